@@ -46,7 +46,8 @@ std::string ReadLine(int socket) {
 
 std::string FromHex(const std::string& digits) {
     std::string bytes;
-    for (size_t i = 0; i < digits.size(); i += 2) bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i < digits.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
     return bytes;
 }
 

@@ -49,7 +49,8 @@ def door_close():
                     (1.4, door_wheel()), (2.05, metal(260, 0.07) * 0.6)), 0.9, 0.35)
 
 
-@clip("FlyBuzz", level=SOFT)
+# Like the watch's tick, the buzz is played late, by a second.
+@clip("FlyBuzz", level=SOFT, silence=1)
 def fly():
     wings = buzz(4, wander(4, 7, 175, 245) * wander(4, 40, 0.98, 1.02), 30)
     return fade(band(wings, 350, 3800) * wander(4, 3, 0.4, 1), 0.4, 0.7)
