@@ -3,8 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "data/base/NoAllocQueue.h"
 #include "engine/core/Service.h"
 
 /// An object that goes back to a pool of its own.
@@ -34,31 +34,20 @@ public:
     /// The object that has waited longest, or a new one.
     static zdPooled<T> Take() {
         zdPool& pool = engine::Service<zdPool>();
-        if (pool._next == pool._waiting.size()) return zdPooled<T>(new T());
-
-        zdPooled<T> object(pool._waiting[pool._next++].release());
-        if (pool._next * 2 >= pool._waiting.size()) {
-            pool._waiting.erase(pool._waiting.begin(), pool._waiting.begin() + pool._next);
-            pool._next = 0;
-        }
-        return object;
+        return zdPooled<T>(pool._waiting.Count() > 0 ? pool._waiting.Dequeue().release() : new T());
     }
 
     /// Takes over a cleared object from the heap. One that comes back after its world has ended is destroyed.
     static void Return(T* object) {
         std::unique_ptr<T> owned(object);
-        if (zdPool* pool = engine::FindService<zdPool>()) pool->_waiting.push_back(std::move(owned));
+        if (zdPool* pool = engine::FindService<zdPool>()) pool->_waiting.Enqueue(std::move(owned));
     }
 
-    static int Count() {
-        const zdPool& pool = engine::Service<zdPool>();
-        return static_cast<int>(pool._waiting.size() - pool._next);
-    }
+    static int Count() { return engine::Service<zdPool>()._waiting.Count(); }
 
     /// Destroys every waiting object.
     static void Clear() { engine::Service<zdPool>() = zdPool(); }
 
 private:
-    std::vector<std::unique_ptr<T>> _waiting;
-    std::size_t _next = 0;  // the entries before it have been handed out
+    NoAllocQueue<std::unique_ptr<T>> _waiting;
 };
