@@ -1,0 +1,8 @@
+// Makes this folder's classes known to content files.
+#pragma once
+
+namespace engine {
+
+void RegisterAudioTypes();
+
+}  // namespace engine
