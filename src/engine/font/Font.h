@@ -1,0 +1,94 @@
+// A family of type that draws characters on demand, at any pixel size and in four styles, into one shared texture.
+// `Assets::Load<Font>("Journal")` reads fonts/<name>.font and its -Bold, -Italic and -BoldItalic faces; a style without
+// a face is imitated. What the family lacks is taken from the font "Japanese".
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/content/Asset.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class GlyphSheet;
+class Material;
+class Texture;
+class Typeface;
+
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+inline EnumNames NamesOf(FontStyle) {
+    return {"Normal", "Bold", "Italic", "BoldItalic"};
+}
+
+/// One character at one size. Lengths are whole pixels, y up; all are zero for an unavailable character.
+struct Glyph {
+    bool isAvailable = false;
+    /// From the pen on the BASELINE: `y` is the top edge and `height` is negative, so the quad runs down from (x, y).
+    /// It is padded so that x + width reaches the advance. Who lays text out from a line's top subtracts the ascent.
+    Rect box;
+    /// In the texture, from the lower left, with a positive height; never rotated.
+    Rect uv;
+    int advance = 0;
+};
+
+class Font : public Asset {
+public:
+    /// Larger characters, and those of no size, are unavailable. So are control characters.
+    static constexpr int LARGEST_SIZE = 512;
+
+    static void Describe(TypeBuilder<Font>& type);
+    static std::shared_ptr<Font> LoadFile(std::string_view name);
+
+    using Faces = std::array<std::unique_ptr<Typeface>, 4>;  // by style; the first must be there
+    explicit Font(Faces faces);
+    ~Font() override;
+
+    /// Raised inside a request, once its characters are in place, when texture coordinates that were given out earlier
+    /// no longer hold. Handlers may make requests of their own.
+    Event<> TextureRebuilt;
+    /// Grows with every rebuild, for those who would sooner ask than be told.
+    int Generation() const { return _generation; }
+
+    /// Puts the characters into the texture.
+    void Request(std::string_view utf8, int size, FontStyle style = FontStyle::Normal);
+    void Request(std::u32string_view characters, int size, FontStyle style = FontStyle::Normal);
+
+    /// Requests the character if nobody has yet.
+    Glyph GetGlyph(char32_t character, int size, FontStyle style = FontStyle::Normal);
+
+    /// The advance before rounding. It draws nothing, so it is the way to try many sizes.
+    float Advance(char32_t character, int size, FontStyle style = FontStyle::Normal);
+    /// The height of a capital letter, as a share of the size.
+    float CapHeight() const;
+
+    /// The font's own material and its main texture. Both are the same objects for as long as the font lives.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    const std::shared_ptr<Texture>& GetTexture() const;
+
+private:
+    struct Source;
+
+    /// A glyph whose `uv` is in pixels, which stay true as the texture grows.
+    using PlacedGlyph = Glyph;
+
+    std::optional<Source> FindSource(char32_t character, int size, FontStyle style);
+    bool Place(char32_t character, int size, FontStyle style);
+    bool PlaceAll(std::u32string_view characters, int size, FontStyle style);
+
+    Faces _faces;
+    std::optional<std::shared_ptr<Font>> _fallback;  // looked for when first needed
+    std::unique_ptr<GlyphSheet> _sheet;
+    std::shared_ptr<Material> _material;
+    std::unordered_map<std::uint64_t, PlacedGlyph> _glyphs;
+    int _generation = 0;
+    bool _isRefilling = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// Triangles to draw, in one or more sub-meshes over the same vertices. It may be rewritten every frame: whatever it is
+// handed is copied, and its storage is kept. A list that is shorter than the positions counts as absent.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class GlMesh;
+
+class Mesh : public Asset {
+public:
+    static void Describe(TypeBuilder<Mesh>& type);
+
+    Mesh();
+    ~Mesh() override;
+
+    /// Leaves no vertices and no sub-meshes.
+    void Clear();
+
+    std::span<const Vec3> Positions() const { return _positions; }
+    std::span<const Vec2> UVs() const { return _uvs; }
+    std::span<const Color32> Colors() const { return _colors; }
+    std::span<const Vec3> Normals() const { return _normals; }
+    std::span<const Vec4> Tangents() const { return _tangents; }
+    void SetPositions(std::span<const Vec3> positions);
+    void SetUVs(std::span<const Vec2> uvs);
+    void SetColors(std::span<const Color32> colors);
+    void SetNormals(std::span<const Vec3> normals);
+    void SetTangents(std::span<const Vec4> tangents);
+
+    int VertexCount() const { return static_cast<int>(_positions.size()); }
+    /// Around the positions.
+    const Bounds& GetBounds() const { return _bounds; }
+
+    int SubMeshCount() const { return _subMeshCount; }
+    void SetSubMeshCount(int count);
+
+    /// Three indices for each triangle, drawn in this order. Setting makes the sub-mesh if need be.
+    std::span<const int> Triangles(int subMesh = 0) const;
+    void SetTriangles(std::span<const int> indices, int subMesh = 0);
+
+private:
+    friend class GlDevice;
+
+    template <class T>
+    void Assign(std::vector<T>& list, std::span<const T> values);
+
+    std::vector<Vec3> _positions;
+    std::vector<Vec2> _uvs;
+    std::vector<Color32> _colors;
+    std::vector<Vec3> _normals;
+    std::vector<Vec4> _tangents;
+    std::vector<std::vector<int>> _triangles;  // those beyond the count are empty, and kept for their storage
+    int _subMeshCount = 0;
+    Bounds _bounds;
+    bool _isStale = true;
+    std::unique_ptr<GlMesh> _onCard;
+};
+
+}  // namespace engine

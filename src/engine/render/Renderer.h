@@ -1,0 +1,75 @@
+// Draws the world's views at the end of every frame: `Service<Renderer>()`.
+// Without a window it does everything but talk to the graphics card, so the game behaves the same unseen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Service.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Drawable;
+class GlDevice;
+class View;
+
+struct DrawStats {
+    int drawCalls = 0;
+    std::int64_t triangles = 0;
+    /// Of the machine's own time, spent in calls to the graphics card.
+    double glSeconds = 0;
+};
+
+class Renderer : public System {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    /// Of the last frame.
+    const DrawStats& Stats() const { return _stats; }
+    /// Makes each frame wait until its picture is complete, so that glSeconds tells what the picture cost.
+    void SetWaitsForCard(bool on) { _waitsForCard = on; }
+    /// While off, frames skip the graphics card as they do without a window; Capture still works.
+    void SetDrawsFrames(bool on) { _drawsFrames = on; }
+
+    /// The screen as it would be drawn now; none without a window.
+    std::optional<Bitmap> Capture();
+
+    /// Values for the uniforms that a material does not set itself, such as a scene's light.
+    ShaderValues& SharedValues() { return _sharedValues; }
+
+    // Views and drawables do this themselves as they are enabled and disabled.
+    void Add(View& view);
+    void Remove(View& view);
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    std::span<Drawable* const> Drawables() const { return _drawables; }
+
+    void OnDraw() override;
+
+private:
+    GlDevice* FindDevice();
+    DrawStats DrawViews(GlDevice* device);
+    void SortViews();
+    void ReportVisibility();
+
+    std::vector<View*> _views;
+    std::vector<View*> _viewsByDepth;
+    std::vector<Drawable*> _drawables;
+    std::vector<Ref<Drawable>> _changedVisibility;
+    DrawList _list;
+    ShaderValues _sharedValues;
+    DrawStats _stats;
+    bool _waitsForCard = false;
+    bool _drawsFrames = true;
+    std::unique_ptr<GlDevice> _device;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// A picture that can be drawn with. Texture coordinates start at its lower left.
+// `Assets::Load<Texture>("atlases/Menu")` reads <path>.png. It takes graphics memory from its first draw until its last
+// holder lets go of it.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/content/Asset.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class GlTexture;
+
+enum class TextureWrap { Clamp, Repeat };
+
+class Texture : public Asset {
+public:
+    static void Describe(TypeBuilder<Texture>& type);
+    static std::shared_ptr<Texture> LoadFile(std::string_view path);
+    /// From the bytes of a PNG or JPEG file; none when they are damaged or something else.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+    explicit Texture(Bitmap pixels);
+    ~Texture() override;
+
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    Vec2 Size() const { return _size; }
+
+    // Both take effect only before the first draw.
+    void SetWrap(TextureWrap wrap) { _wrap = wrap; }
+    /// Keeps smaller copies for drawing it at less than half its size. On for files.
+    void SetHasMipmaps(bool on) { _hasMipmaps = on; }
+
+    /// Empty for a file's texture, whose pixels go straight to the graphics card.
+    const Bitmap& Pixels() const { return _pixels; }
+    void SetPixels(Bitmap pixels);
+    /// Overwrites a part with pixels of the same format, which must fit.
+    void Paste(const Bitmap& patch, int x, int y);
+
+private:
+    friend class GlDevice;
+
+    Bitmap _pixels;
+    glm::ivec2 _size{0};
+    std::string _undecoded;  // a file's bytes, until the first draw
+    TextureWrap _wrap = TextureWrap::Clamp;
+    bool _hasMipmaps = false;
+    int _staleRowsBegin = 0;
+    int _staleRowsEnd = 0;
+    std::unique_ptr<GlTexture> _onCard;
+};
+
+}  // namespace engine
