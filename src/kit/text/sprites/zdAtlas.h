@@ -24,8 +24,6 @@ class Texture;
 
 class zdAtlas : public engine::Component {
 public:
-    static constexpr std::string_view DEFAULT_SHADER = "Lanternfell/Default UI Shader";
-
     enum class TextureAtlasGenerator { Internal, TexturePacker };
 
     /// Items are equal, and ordered, by their names.
