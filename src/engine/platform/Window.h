@@ -1,0 +1,53 @@
+// The game's window and its OpenGL ES 3.0 context. It is provided as a service before anything else, so
+// `FindService<Window>()` tells whether GL may be called, and the context outlives every other service.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Draws into memory and needs no display.
+    bool offscreen = false;
+};
+
+class Window {
+public:
+    /// Throws std::runtime_error with one plain sentence when there is no display or no GL.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Posts what the devices did to Input and keeps Screen true. Closing the window, or SIGTERM, requests a quit.
+    void PollEvents();
+    /// Shows the frame, at the display's pace.
+    void Present();
+
+    bool IsMinimized() const;
+    /// Sleeps until something happens.
+    void WaitForEvent();
+
+    /// Rows from the top, four bytes to a pixel.
+    void SetIcon(int width, int height, std::span<const std::uint8_t> rgba);
+
+private:
+    void Open(const WindowOptions& options);
+    void Close();
+    void UpdateScreen();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+}  // namespace engine
