@@ -3,6 +3,17 @@
 
 #include <type_traits>
 
+#include "engine/core/EnumNames.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+class ContentReader;
+class Node;
+
+}  // namespace engine
+
 /// The point of a control's rectangle that sits at its object's origin.
 enum class zdPivotPoint {
     TopLeft,
@@ -15,6 +26,11 @@ enum class zdPivotPoint {
     BottomCenter,
     BottomRight,
 };
+
+inline engine::EnumNames NamesOf(zdPivotPoint) {
+    return {"TopLeft",     "TopCenter",  "TopRight",     "MiddleLeft", "MiddleCenter",
+            "MiddleRight", "BottomLeft", "BottomCenter", "BottomRight"};
+}
 
 /// Which edges of its parent a control follows.
 enum class zdAnchorStyle {
@@ -29,14 +45,35 @@ enum class zdAnchorStyle {
     Proportional = 256,  // the margins are fractions of the parent's size
 };
 
+inline engine::EnumNames NamesOf(zdAnchorStyle) {
+    return {"None", "Top", "Bottom", {"Left", 4}, {"Right", 8}, {"All", 15}, {"CenterHorizontal", 64},
+            {"CenterVertical", 128}, {"Proportional", 256}};
+}
+
 enum class zdSpriteFlip { None = 0, FlipHorizontal = 1, FlipVertical = 2 };
+
+inline engine::EnumNames NamesOf(zdSpriteFlip) {
+    return {"None", "FlipHorizontal", "FlipVertical"};
+}
 
 enum class zdMouseButtons { None = 0, Left = 1, Right = 2, Middle = 4 };
 
+inline engine::EnumNames NamesOf(zdMouseButtons) {
+    return {"None", "Left", "Right", {"Middle", 4}};
+}
+
 enum class zdControlOrientation { Horizontal, Vertical };
 
+inline engine::EnumNames NamesOf(zdControlOrientation) {
+    return {"Horizontal", "Vertical"};
+}
+
 /// A padding or a nine-slice border, in whole pixels.
+/// In content it is one number for all sides, [left, top, right, bottom], or a map of the sides that are not 0.
 struct zdMargins {
+    static void Describe(engine::TypeBuilder<zdMargins>& type);
+    void Read(const engine::Node& node, engine::ContentReader& reader);
+
     int left = 0, right = 0, top = 0, bottom = 0;
 
     int Horizontal() const { return left + right; }
