@@ -100,10 +100,10 @@ public:
     void SetConsumeMouseEvents(bool value) { consumeMouseEvents = value; }
 
     /// For the controls that name none of their own.
-    const std::shared_ptr<zdAtlas>& DefaultAtlas() const { return atlas; }
-    void SetDefaultAtlas(std::shared_ptr<zdAtlas> value);
-    const std::shared_ptr<zdFontBase>& DefaultFont() const { return defaultFont; }
-    void SetDefaultFont(std::shared_ptr<zdFontBase> value);
+    zdAtlas* DefaultAtlas() const;
+    void SetDefaultAtlas(zdAtlas* value);
+    zdFontBase* DefaultFont() const;
+    void SetDefaultFont(zdFontBase* value);
 
     // The screen
 
@@ -199,8 +199,8 @@ private:
     bool uiScaleLegacy = true;
     int fixedWidth = -1;  // negative stands for four thirds of the height
     int fixedHeight = 600;
-    std::shared_ptr<zdAtlas> atlas;
-    std::shared_ptr<zdFontBase> defaultFont;
+    engine::Ref<zdAtlas> atlas;
+    engine::Ref<zdFontBase> defaultFont;
     bool mergeMaterials = false;
     bool pixelPerfectMode = true;
     engine::Ref<engine::Camera> renderCamera;

@@ -2,7 +2,6 @@
 // box, the list box and the dropdown. It draws nothing itself; a derived control calls renderBackground as it rebuilds.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "kit/core/zdControl.h"
@@ -13,8 +12,8 @@ public:
     static void Describe(engine::TypeBuilder<zdInteractiveBase>& type);
 
     /// A control without an atlas takes its manager's default one, for good.
-    const std::shared_ptr<zdAtlas>& Atlas() const;
-    void SetAtlas(std::shared_ptr<zdAtlas> value);
+    zdAtlas* Atlas() const;
+    void SetAtlas(zdAtlas* value);
 
     /// Setting it also sizes a control that has no size yet.
     const std::string& BackgroundSprite() const { return backgroundSprite; }
@@ -46,7 +45,7 @@ protected:
     /// None without an atlas, and for a name that is empty or unknown.
     const zdAtlas::ItemInfo* FindSprite(const std::string& name) const;
 
-    mutable std::shared_ptr<zdAtlas> atlas;
+    mutable engine::Ref<zdAtlas> atlas;
     std::string backgroundSprite;
     std::string hoverSprite;
     std::string disabledSprite;

@@ -33,8 +33,8 @@ class zdPool {
 public:
     /// The object that has waited longest, or a new one.
     static zdPooled<T> Take() {
-        zdPool& pool = engine::Service<zdPool>();
-        return zdPooled<T>(pool._waiting.Count() > 0 ? pool._waiting.Dequeue().release() : new T());
+        auto& waiting = engine::Service<zdPool>()._waiting;
+        return zdPooled<T>(waiting.Count() > 0 ? waiting.Dequeue().release() : new T());
     }
 
     /// Takes over a cleared object from the heap. One that comes back after its world has ended is destroyed.
@@ -46,7 +46,7 @@ public:
     static int Count() { return engine::Service<zdPool>()._waiting.Count(); }
 
     /// Destroys every waiting object.
-    static void Clear() { engine::Service<zdPool>() = zdPool(); }
+    static void Clear() { engine::Service<zdPool>()._waiting = {}; }
 
 private:
     NoAllocQueue<std::unique_ptr<T>> _waiting;
