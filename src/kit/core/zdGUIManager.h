@@ -28,8 +28,7 @@ struct zdDesignGuide {
 class zdGUIManager : public engine::Component, public IZDControlHost {
 public:
     using RenderCallback = engine::Event<zdGUIManager&>;
-    /// Gets the control that was popped, or none when that is gone.
-    using ModalPoppedCallback = std::function<void(zdControl*)>;
+    using ModalPoppedCallback = std::function<void(zdControl&)>;
 
     static void Describe(engine::TypeBuilder<zdGUIManager>& type);
 
@@ -109,8 +108,10 @@ public:
 
     /// World units per design pixel.
     float PixelsToUnits() const { return uiScale * (2.0f / fixedHeight); }
-    /// In design pixels.
+    /// In design pixels. It is less than GetDesignSize only in pixel-perfect mode or at a legacy scale below 1.
     engine::Vec2 GetScreenSize() const;
+    /// The screen size that content is laid out for, whatever the camera.
+    engine::Vec2 GetDesignSize() const;
     /// From screen pixels, y up, to design pixels, y down, as if the design screen were stretched over the view.
     engine::Vec2 ScreenToGui(engine::Vec2 position) const;
     engine::Vec2 WorldPointToGUI(engine::Vec3 worldPoint) const;

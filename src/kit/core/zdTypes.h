@@ -46,8 +46,15 @@ enum class zdAnchorStyle {
 };
 
 inline engine::EnumNames NamesOf(zdAnchorStyle) {
-    return {"None", "Top", "Bottom", {"Left", 4}, {"Right", 8}, {"All", 15}, {"CenterHorizontal", 64},
-            {"CenterVertical", 128}, {"Proportional", 256}};
+    return {"None",
+            "Top",
+            "Bottom",
+            {"Left", 4},
+            {"Right", 8},
+            {"All", 15},
+            {"CenterHorizontal", 64},
+            {"CenterVertical", 128},
+            {"Proportional", 256}};
 }
 
 enum class zdSpriteFlip { None = 0, FlipHorizontal = 1, FlipVertical = 2 };

@@ -19,7 +19,6 @@ class ListTest : public testing::Test {
 protected:
     ListTest() { list.AddRange({0, 1, 2, 3, 4}); }
 
-
     zdList<int> list;
 };
 
