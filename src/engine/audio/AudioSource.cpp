@@ -126,6 +126,15 @@ void AudioSource::OnFrame() {
     if (!_playbacks.empty()) CatchUp();
 }
 
+void AudioSource::OnAppPause(bool paused) {
+    if (paused) {
+        _pausedWithApp = !IsPaused();
+        Pause();
+    } else if (_pausedWithApp) {
+        Resume();
+    }
+}
+
 double AudioSource::Now() const {
     return _pausedAt.value_or(Clock::PreciseRealTime());
 }

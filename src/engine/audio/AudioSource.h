@@ -55,6 +55,8 @@ public:
     void OnLoaded() override;
     void OnFrame() override;
     void OnDisabled() override { Stop(); }
+    /// A minimised game is silent, and takes up its sounds where it left them.
+    void OnAppPause(bool paused) override;
 
 private:
     /// Times are on the real clock, and are moved on by the length of each pause.
@@ -85,6 +87,7 @@ private:
 
     std::vector<Playback> _playbacks;
     std::optional<double> _pausedAt;
+    bool _pausedWithApp = false;
 };
 
 }  // namespace engine

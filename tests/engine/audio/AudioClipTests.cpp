@@ -6,7 +6,6 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -54,11 +53,9 @@ TEST_F(AudioClipTest, ADamagedClipIsOneErrorThatNamesItsFile) {
     const std::string whole = Content::Read("sound/Siren.ogg").value();
     std::string holed = whole;
     holed.replace(holed.size() / 3, holed.size() / 3, holed.size() / 3, 'x');
-    TempFolder content;
-    content.Write("sound/Text.ogg", "not a sound");
-    content.Write("sound/CutOff.ogg", whole.substr(0, whole.size() / 2));
-    content.Write("sound/Holed.ogg", holed);
-    Content::AddFolder(content.Path());
+    WriteContent("sound/Text.ogg", "not a sound");
+    WriteContent("sound/CutOff.ogg", whole.substr(0, whole.size() / 2));
+    WriteContent("sound/Holed.ogg", holed);
     AudioDevice& device = Service<AudioDevice>();
     device.OpenLoopback();
 

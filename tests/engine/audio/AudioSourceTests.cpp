@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -44,10 +44,10 @@ class AudioSourceTest : public WorldTest {
 protected:
     explicit AudioSourceTest(bool withDevice = true) {
         if (withDevice) Service<AudioDevice>().OpenLoopback();
-        _folder.Write("notes.wav", TwoNoteWave());
-        clip = std::make_shared<AudioClip>(_folder.Path() / "notes.wav");
+        content.Write("notes.wav", TwoNoteWave());
+        clip = std::make_shared<AudioClip>(content.Path() / "notes.wav");
         Build("- {name: Radio, components: {AudioSource: {}}}");
-        Frames(1);
+        source = &Get<AudioSource>("Radio");
         source->SetClip(clip);
     }
 
@@ -86,9 +86,6 @@ protected:
 
     std::shared_ptr<AudioClip> clip;
     Ref<AudioSource> source;
-
-private:
-    TempFolder _folder;
 };
 
 TEST_F(AudioSourceTest, VolumeAndMuteScaleWhatIsHeard) {
@@ -125,6 +122,20 @@ TEST_F(AudioSourceTest, APauseIsSilentAndKeepsThePlace) {
     ExpectNote(HIGH_NOTE);
     Run(0.25f);
     ExpectSilence();
+}
+
+TEST_F(AudioSourceTest, MinimisingSilencesItWithoutUndoingTheGamesOwnPause) {
+    source->Play();
+    Input::PostPause(true);
+    ExpectSilence();
+    Input::PostPause(false);
+    ExpectNote(LOW_NOTE);
+
+    source->Pause();
+    for (const bool minimised : {true, false}) {
+        Input::PostPause(minimised);
+        ExpectSilence();
+    }
 }
 
 TEST_F(AudioSourceTest, ALoopComesRoundWithoutAGap) {
