@@ -86,8 +86,13 @@ void AudioDevice::OpenSpeakers() {
 }
 
 void AudioDevice::OpenLoopback() {
-    constexpr ALCint ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY, LOOPBACK_RATE, 0};
+    constexpr ALCint ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     LOOPBACK_RATE,
+                                     0};
     if (!_output) _output = Output::Open(alcLoopbackOpenDeviceSOFT(nullptr), ATTRIBUTES);
     if (!_output) Log::Error("The loopback sound device could not be opened.");
 }

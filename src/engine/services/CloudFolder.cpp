@@ -49,7 +49,8 @@ std::vector<std::string> CloudFolder::List(std::string_view section) const {
     std::vector<std::string> names;
     std::error_code noSuchSection;
     for (const auto& entry : std::filesystem::directory_iterator(_path / section, noSuchSection)) {
-        if (entry.path().extension() == EXTENSION) names.push_back(Unescape(entry.path().stem().string()));
+        const std::string file = entry.path().filename();
+        if (file.ends_with(EXTENSION)) names.push_back(Unescape(file.substr(0, file.size() - EXTENSION.size())));
     }
     std::ranges::sort(names);
     return names;

@@ -172,7 +172,8 @@ void GamesService::ShowLeaderboards() {
     for (const GamesCatalogue::Leaderboard& board : _catalogue.leaderboards) {
         std::erase(otherBoards, board.id);
         const std::optional<ScoreRange> range = ReadScores(board.id);
-        const std::string best = range ? std::to_string(board.lowerIsBetter ? range->lowest : range->highest) : "No score";
+        const std::string best =
+            range ? std::to_string(board.lowerIsBetter ? range->lowest : range->highest) : "No score";
         rows.push_back({board.title, best, range.has_value()});
     }
     // Nobody has said which way these count.

@@ -1,7 +1,7 @@
 #include "engine/services/ServicesTypes.h"
 
-#include "engine/services/GamesDispatcher.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/services/GamesDispatcher.h"
 
 namespace engine {
 

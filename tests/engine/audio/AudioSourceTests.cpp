@@ -52,10 +52,11 @@ protected:
     }
 
     /// Runs the game and the device side by side, and returns what came out on the left.
-    std::vector<float> Run(float seconds) {
+    std::vector<float> Pass(float seconds) {
         std::vector<float> left;
         for (float time = 0; time < seconds; time += STEP) {
-            for (const Vec2 frame : Service<AudioDevice>().Listen(static_cast<int>(RATE * STEP))) left.push_back(frame.x);
+            for (const Vec2& frame : Service<AudioDevice>().Listen(static_cast<int>(RATE * STEP)))
+                left.push_back(frame.x);
             Frames(1);
         }
         return left;
@@ -63,8 +64,8 @@ protected:
 
     /// Lets the last change settle, then listens: 0.125 seconds in all.
     Heard Hear() {
-        Run(2 * STEP);
-        const std::vector<float> left = Run(6 * STEP);
+        Pass(2 * STEP);
+        const std::vector<float> left = Pass(6 * STEP);
         float energy = 0, cycles = 0;
         for (size_t i = 1; i < left.size(); ++i) {
             energy += left[i] * left[i];
@@ -80,7 +81,7 @@ protected:
     /// How long from now the source goes on saying that it plays.
     float SecondsLeft() {
         float seconds = 0;
-        for (; source->IsPlaying() && seconds < 10; seconds += STEP) Run(STEP);
+        for (; source->IsPlaying() && seconds < 10; seconds += STEP) Pass(STEP);
         return seconds;
     }
 
@@ -94,7 +95,8 @@ TEST_F(AudioSourceTest, VolumeAndMuteScaleWhatIsHeard) {
     const float full = Hear().level;
     ASSERT_GT(full, 0.05f);
 
-    for (const auto& [volume, share] : {std::pair{0.25f, 0.25f}, {3.0f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}, {0.5f, 0.5f}}) {
+    for (const auto& [volume, share] :
+         {std::pair{0.25f, 0.25f}, {3.0f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}, {0.5f, 0.5f}}) {
         source->SetVolume(volume);
         EXPECT_NEAR(Hear().level / full, share, 0.02f) << volume;
     }
@@ -114,13 +116,13 @@ TEST_F(AudioSourceTest, PitchRaisesTheNote) {
 
 TEST_F(AudioSourceTest, APauseIsSilentAndKeepsThePlace) {
     source->Play();
-    Run(0.625f);
+    Pass(0.625f);
     source->Pause();
-    Run(2);
+    Pass(2);
     ExpectSilence();
     source->Resume();
     ExpectNote(HIGH_NOTE);
-    Run(0.25f);
+    Pass(0.25f);
     ExpectSilence();
 }
 
@@ -142,16 +144,16 @@ TEST_F(AudioSourceTest, ALoopComesRoundWithoutAGap) {
     source->SetLoops(true);
     source->Play();
     const float full = Hear().level;
-    Run(0.8f);
+    Pass(0.8f);
     EXPECT_NEAR(Hear().level / full, 1, 0.02f);
     ExpectNote(LOW_NOTE);
 }
 
 TEST_F(AudioSourceTest, ADelayedClipStartsLateFromItsBeginning) {
     source->Play(0.75f);
-    Run(0.5f);
+    Pass(0.5f);
     ExpectSilence();
-    Run(0.125f);
+    Pass(0.125f);
     ExpectNote(LOW_NOTE);
 }
 
@@ -159,13 +161,13 @@ TEST_F(AudioSourceTest, AOneShotSoundsOverTheClipAndOutlastsAChangeOfIt) {
     source->SetLoops(true);
     source->Play();
     const float alone = Hear().level;
-    Run(0.375f);
+    Pass(0.375f);
     source->PlayOneShot(clip);
     EXPECT_NEAR(Hear().level / alone, std::numbers::sqrt2, 0.05f);
 
     source->SetClip(nullptr);
     ExpectNote(LOW_NOTE);
-    Run(0.75f);
+    Pass(0.75f);
     ExpectSilence();
 }
 
@@ -203,7 +205,7 @@ TEST_P(AudioTiming, PlayingLastsForTheDelayAndTheClipAtItsPitch) {
     EXPECT_FLOAT_EQ(SecondsLeft(), 1.5f);
 
     source->Play();
-    Run(0.5f);
+    Pass(0.5f);
     source->SetPitch(2);
     EXPECT_FLOAT_EQ(SecondsLeft(), 0.25f);
 
@@ -213,9 +215,9 @@ TEST_P(AudioTiming, PlayingLastsForTheDelayAndTheClipAtItsPitch) {
 
 TEST_P(AudioTiming, APausedSourceCountsAsPlayingAndHoldsItsDelay) {
     source->Play(0.5f);
-    Run(0.25f);
+    Pass(0.25f);
     source->Pause();
-    Run(3);
+    Pass(3);
     EXPECT_TRUE(source->IsPlaying());
     source->Resume();
     EXPECT_FLOAT_EQ(SecondsLeft(), 1.25f);
@@ -237,7 +239,7 @@ TEST_P(AudioTiming, APauseDoesNotOutliveAStop) {
 TEST_P(AudioTiming, ALoopThatIsLetGoFinishesItsRound) {
     source->SetLoops(true);
     source->Play();
-    Run(2.25f);
+    Pass(2.25f);
     source->SetLoops(false);
     EXPECT_FLOAT_EQ(SecondsLeft(), 0.75f);
 }

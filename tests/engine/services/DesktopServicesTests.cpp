@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Service.h"
 #include "engine/net/NetworkSettings.h"
 #include "engine/scene/World.h"
 #include "engine/services/Analytics.h"
