@@ -40,24 +40,6 @@ Value GuessValue(const Node& node) {
     return node.text;
 }
 
-Value ReadPlain(const Node& node, const Type& type) {
-    switch (type.kind) {
-        case TypeKind::Bool: return node.AsBool();
-        case TypeKind::Int: return node.AsInt();
-        case TypeKind::Float: return node.AsFloat();
-        case TypeKind::Text: return node.AsText();
-        case TypeKind::Enum: return ReadEnumNumber(node, type);
-        case TypeKind::Vec2: return node.AsVec2();
-        case TypeKind::Vec3: return node.AsVec3();
-        case TypeKind::Vec4: return node.AsVec4();
-        case TypeKind::Quat: return FromEuler(node.AsVec3());
-        case TypeKind::Color: return node.AsColor();
-        case TypeKind::Color32: return ToColor32(node.AsColor());
-        case TypeKind::Rect: return node.AsRect();
-        default: return GuessValue(node);
-    }
-}
-
 [[noreturn]] void FailOnUnknownField(const Node& entry, const Type& type) {
     std::vector<std::string_view> names;
     for (const Member* member : type.AllMembers()) {
@@ -76,6 +58,24 @@ const Member* FindField(const Type& type, std::string_view name) {
 }
 
 }  // namespace
+
+Value ContentReader::ReadPlain(const Node& node, const Type& type) {
+    switch (type.kind) {
+        case TypeKind::Bool: return node.AsBool();
+        case TypeKind::Int: return node.AsInt();
+        case TypeKind::Float: return node.AsFloat();
+        case TypeKind::Text: return node.AsText();
+        case TypeKind::Enum: return ReadEnumNumber(node, type);
+        case TypeKind::Vec2: return node.AsVec2();
+        case TypeKind::Vec3: return node.AsVec3();
+        case TypeKind::Vec4: return node.AsVec4();
+        case TypeKind::Quat: return FromEuler(node.AsVec3());
+        case TypeKind::Color: return node.AsColor();
+        case TypeKind::Color32: return ToColor32(node.AsColor());
+        case TypeKind::Rect: return node.AsRect();
+        default: return GuessValue(node);
+    }
+}
 
 void ContentReader::Read(const Node& node, const Type& type, void* address) {
     switch (type.kind) {

@@ -37,6 +37,9 @@ public:
     /// Reads a map's entries into the fields that they name. A bad entry is logged and the others are still read.
     void ReadFields(const Node& map, const Instance& into, std::initializer_list<std::string_view> ignoredKeys = {});
 
+    /// The value of a type that is no class, list or pointer; an enumeration comes as its number.
+    static Value ReadPlain(const Node& node, const Type& type);
+
 private:
     void ReadList(const Node& node, const Type& type, void* address);
     void ReadRecord(const Node& node, const Type& type, void* address);

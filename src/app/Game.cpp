@@ -1,0 +1,33 @@
+#include "app/Game.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/core/Service.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/CloudFolder.h"
+#include "engine/storage/DataFolder.h"
+
+using namespace engine;
+
+Game::Game(const GameOptions& options) {
+    RegisterTypes();
+    if (options.window) ProvideService(std::make_unique<Window>(*options.window));
+    if (!options.dataFolder.empty()) ProvideService(std::make_unique<DataFolder>(options.dataFolder));
+    if (!options.cloudFolder.empty()) ProvideService(std::make_unique<CloudFolder>(options.cloudFolder));
+    if (!options.contentFolder.empty()) Content::AddFolder(options.contentFolder);
+    if (options.calendar) Clock::SetNow(*options.calendar);
+    if (options.locale) Device::SetLocale(*options.locale);
+    Random::Seed(options.seed);
+
+    Input::SetMouseActsAsFinger(true);
+    Input::BindButton("Grab", Key::Space);
+
+    if (!options.firstScene.empty()) Scene::Load(options.firstScene);
+}
+
+void Game::RegisterTypes() {
+    RegisterEngineTypes();
+}

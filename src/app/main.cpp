@@ -1,0 +1,73 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/render/Bitmap.h"
+#include "engine/storage/DataFolder.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* VERSION = "Brinkhold! 1.3.131";
+
+/// Keeps the game from spinning on a display that does not pace it.
+constexpr auto SHORTEST_FRAME = std::chrono::microseconds(4000);
+
+void ShowIcon(Window& window) {
+    const std::optional<Bitmap> icon = Bitmap::Decode(Content::Read("atlases/Icon.png").value_or(""));
+    if (!icon) return;
+    std::vector<std::uint8_t> rows;
+    for (int y = icon->Height() - 1; y >= 0; --y)
+        rows.insert(rows.end(), icon->Row(y), icon->Row(y) + icon->RowBytes());
+    window.SetIcon(icon->Width(), icon->Height(), rows);
+}
+
+void Play(const GameOptions& options) {
+    Game game(options);
+    Window& window = *FindService<Window>();
+    ShowIcon(window);
+    Service<AudioDevice>().OpenSpeakers();
+
+    auto lastFrame = std::chrono::steady_clock::now();
+    while (!World::IsQuitRequested()) {
+        std::this_thread::sleep_until(lastFrame + SHORTEST_FRAME);
+        window.PollEvents();
+        const auto now = std::chrono::steady_clock::now();
+        game.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        if (window.IsMinimized()) {
+            window.WaitForEvent();
+        } else {
+            window.Present();
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options{.window = WindowOptions{.title = Game::TITLE},
+                        .dataFolder = DataFolder::StandardPath(),
+                        .seed = std::random_device()()};
+
+    CLI::App commandLine("A minute to reach the shelter, and a long time to stay there.", "brinkhold");
+    AddCommonOptions(commandLine, options);
+    commandLine.add_flag("--fullscreen", options.window->fullscreen, "Fill the display");
+    commandLine.add_flag_callback(
+        "--verbose", [] { Log::SetDevelopment(true); }, "Log what developers want to know");
+    commandLine.set_version_flag("--version", VERSION);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Play(options);
+    } catch (const std::runtime_error& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,39 @@
+#include "tools/drive/Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::int64_t allocationCount = 0;
+
+}  // namespace
+
+std::int64_t AllocationCount() {
+    return allocationCount;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+
+// Replacing `new` would blind the sanitizer, which offers this hook instead.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+    ++allocationCount;
+}
+
+#else
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+#endif
