@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "engine/reflection/Reflection.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Actor : Component {};
+
+struct RoutineTest : WorldTest {
+    Routine Say(std::string word, engine::Wait wait, int times) {
+        for (int i = 0; i < times; ++i) {
+            said += word;
+            co_await wait;
+        }
+        said += '.';
+    }
+
+    Routine Do(std::function<void()> action) {
+        co_await NextFrame();
+        action();
+        said += "did";
+    }
+
+    Routine Around(Routine inner) {
+        const std::shared_ptr<void> cleanUp(nullptr, [this](void*) { said += '!'; });
+        said += '(';
+        co_await std::move(inner);
+        said += ')';
+    }
+
+    std::string said;
+    Actor& actor = Object::Create("actor").Add<Actor>();
+};
+
+TEST_F(RoutineTest, RunsAtOnceAndThenInTheOrderOfSuspension) {
+    actor.StartRoutine(Around(Say("a", NextFrame(), 2)));
+    actor.StartRoutine(Say("b", Seconds(2 * FRAME_SECONDS), 1));
+    actor.StartRoutine(Say("e", EndOfFrame(), 2));
+    EXPECT_EQ(said, "(abe");
+    Frames();
+    EXPECT_EQ(said, "(abeae");
+    said.clear();
+    Frames();
+    EXPECT_EQ(said, "..)!.");
+}
+
+TEST_F(RoutineTest, APauseHoldsOnlyWaitsOnGameTimeAndTheSwitchNone) {
+    Clock::SetTimeScale(0);
+    actor.SetSwitchedOn(false);
+    actor.StartRoutine(Say("game", Seconds(0.1f), 2));
+    actor.StartRoutine(Say("real", RealSeconds(0.1f), 2));
+    Wait(1);
+    EXPECT_EQ(said, "gamerealreal.");
+}
+
+TEST_F(RoutineTest, OneThatIsEndedFromInsideGoesNoFurtherThanItsNextSuspension) {
+    RoutineId id{};
+    const std::function<void()> endings[] = {[&] { actor.StopRoutine(id); }, [&] { actor.StopAllRoutines(); },
+                                             [&] { actor.GetObject().SetActive(false); }};
+    for (const auto& ending : endings) {
+        said.clear();
+        id = actor.StartRoutine(Around(Do(ending)));
+        Frames(3);
+        EXPECT_EQ(said, "(did!");
+        EXPECT_FALSE(actor.IsRunning(id));
+    }
+    EXPECT_EQ(actor.StartRoutine(Say("never", NextFrame(), 1)), RoutineId::None);
+}
+
+TEST_F(RoutineTest, EndsWithItsOwner) {
+    actor.StartRoutine(Around(Say("a", NextFrame(), 9)));
+    actor.StartRoutine(Do([&] { actor.Destroy(); }));
+    Frames(5);
+    EXPECT_EQ(said, "(aadid!");
+}
+
+TEST_F(RoutineTest, AFailureEndsTheRoutinesAroundItAndNoOther) {
+    actor.StartRoutine(Around(Do([] { throw std::runtime_error("tripped"); })));
+    actor.StartRoutine(Say("a", NextFrame(), 2));
+    LogCapture log;
+    Frames(3);
+    EXPECT_THAT(log.errors, testing::ElementsAre("actor (Actor): tripped"));
+    EXPECT_EQ(said, "(a!a.");
+}
+
+}  // namespace
