@@ -16,7 +16,9 @@ namespace {
 /// Goes where chance, the calendar and the player's finger take it.
 struct Wanderer : Component {
     static void Describe(TypeBuilder<Wanderer>& type) {
-        type.Field("strides", &Wanderer::strides).Method("Stride", [](Wanderer& self, int i) { return self.strides.at(i); });
+        type.Field("strides", &Wanderer::strides).Method("Stride", [](Wanderer& self, int i) {
+            return self.strides.at(i);
+        });
     }
 
     void OnFrame() override {

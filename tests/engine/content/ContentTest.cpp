@@ -42,9 +42,8 @@ struct Lamp : Component {
             .Field("mains", &Lamp::mains)
             .Field("bulb", &Lamp::bulb)
             .Method("Flick", [](Lamp& lamp) { lamp.flicks += "none "; })
-            .Method("Flick", [](Lamp& lamp, Component& by, int times) {
-                lamp.flicks += fmt::format("{}x{} ", by.GetObject().Name(), times);
-            })
+            .Method("Flick", [](Lamp& lamp, Component& by,
+                                int times) { lamp.flicks += fmt::format("{}x{} ", by.GetObject().Name(), times); })
             .Method("Blink", &Lamp::Blink)
             .Event("Blinked", &Lamp::Blinked);
     }

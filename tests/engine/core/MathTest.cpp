@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 TEST(Math, AnglesComeBackAsTheyWereGiven) {
-    for (const Vec3 degrees : {Vec3(0, 0, 354), Vec3(0, 200, 0), Vec3(30, 120, 45), Vec3(300, 10, 190)}) {
+    for (const Vec3& degrees : {Vec3(0, 0, 354), Vec3(0, 200, 0), Vec3(30, 120, 45), Vec3(300, 10, 190)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(degrees)), degrees), 0.01f);
     }
     EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * FORWARD, RIGHT), 1e-5f);
