@@ -2,13 +2,17 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/services/ServicesTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
     Register<Object, Transform>();
+    RegisterRenderTypes();
+    RegisterUiTypes();
     RegisterAudioTypes();
     RegisterServicesTypes();
 }

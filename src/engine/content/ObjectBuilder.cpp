@@ -11,6 +11,9 @@ namespace {
 constexpr std::array<std::string_view, 9> OBJECT_KEYS{"name",     "tag",   "layer",      "active",  "position",
                                                       "rotation", "scale", "components", "children"};
 
+/// Like the types, these are registered once and outlast the worlds.
+std::vector<ObjectBuilder::Implication> implications;
+
 /// Runs one step of the build and logs its failure as a fault of `node`.
 template <class Step>
 void Attempt(const Node& node, const Step& step) {
@@ -32,6 +35,10 @@ int StepsToCommonAncestor(const Object& from, const Object& other) {
 
 }  // namespace
 
+void ObjectBuilder::AddImplication(Implication implication) {
+    if (std::ranges::count(implications, implication) == 0) implications.push_back(implication);
+}
+
 std::vector<Object*> ObjectBuilder::Build(const Node& entries) {
     for (const Node& entry : entries.items) _roots.push_back(&Create(entry, nullptr));
     Finish();
@@ -52,6 +59,9 @@ Object& ObjectBuilder::Create(const Node& entry, Object* parent) {
     _objectsByName[object._name].push_back(&object);
 
     for (const Node& key : entry.items) Attempt(key, [&] { ReadOwnKey(object, key); });
+    for (const Implication implication : implications) {
+        if (const Type* type = implication(object, entry)) object.Attach(*type);
+    }
     if (const Node* children = entry.Find("children")) {
         for (const Node& child : children->items) Create(child, &object);
     }

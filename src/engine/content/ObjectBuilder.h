@@ -14,6 +14,12 @@ namespace engine {
 
 class ObjectBuilder {
 public:
+    /// Tells which component an entry needs without listing it, if any. The object has its parent and the components
+    /// that it lists, but no fields yet.
+    using Implication = const Type* (*)(const Object& object, const Node& entry);
+    /// Adding one again is harmless.
+    static void AddImplication(Implication implication);
+
     /// From expanded entries. Returns the top objects, which the caller puts into the scene.
     std::vector<Object*> Build(const Node& entries);
     /// `root` is set before any field is read, so that what the template refers to can refer back to it.

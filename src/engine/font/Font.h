@@ -45,6 +45,8 @@ public:
 
     static void Describe(TypeBuilder<Font>& type);
     static std::shared_ptr<Font> LoadFile(std::string_view name);
+    /// For texts that name none. If it is missing, that is logged, once.
+    static std::shared_ptr<Font> Default();
 
     using Faces = std::array<std::unique_ptr<Typeface>, 4>;  // by style; the first must be there
     explicit Font(Faces faces);

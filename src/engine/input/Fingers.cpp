@@ -12,9 +12,9 @@ constexpr float REPEAT_TAP_PIXELS = 30;
 
 }  // namespace
 
-void Fingers::Press(long device, Vec2 position) {
+void Fingers::Press(long device, Vec2 position, bool isFromWheel) {
     Lift(device);
-    _fingers.push_back({device, position, position});
+    _fingers.push_back({device, position, position, TouchPhase::Stationary, false, {.isFromWheel = isFromWheel}});
 }
 
 void Fingers::Move(long device, Vec2 position) {

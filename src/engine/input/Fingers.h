@@ -9,7 +9,7 @@ namespace engine {
 
 class Fingers {
 public:
-    void Press(long device, Vec2 position);
+    void Press(long device, Vec2 position, bool isFromWheel = false);
     void Move(long device, Vec2 position);
     void Lift(long device);
     void CancelAll();

@@ -64,7 +64,7 @@ void SetHeld(ButtonState& state, bool held) {
 
 void FollowFirstFinger(InputState& state) {
     const auto first = std::ranges::find(state.fingers.Touches(), 0, &Touch::finger);
-    if (first == state.fingers.Touches().end()) return;
+    if (first == state.fingers.Touches().end() || first->isFromWheel) return;
     state.pointer = first->position;
     if (state.touchesActAsMouse) {
         state.now[MouseButton::Left] = {!first->IsOver(), first->phase == TouchPhase::Began, first->IsOver()};

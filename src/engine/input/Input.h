@@ -25,6 +25,8 @@ struct Touch {
     Vec2 delta{0};        // since the last frame
     float deltaTime = 0;  // real seconds since the last frame
     int tapCount = 0;     // 2 for the second of two quick taps on one spot
+    /// One of the two fingers that stand for the mouse wheel, which press nothing on the standard interface.
+    bool isFromWheel = false;
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };

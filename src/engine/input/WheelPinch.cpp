@@ -26,8 +26,8 @@ void WheelPinch::Update(Fingers& fingers, Vec2 pointer, float notches) {
     if (begins) {
         _center = pointer;
         _reach = _targetReach = START_REACH * height;
-        fingers.Press(LEFT_FINGER, _center - Vec2(_reach, 0));
-        fingers.Press(RIGHT_FINGER, _center + Vec2(_reach, 0));
+        fingers.Press(LEFT_FINGER, _center - Vec2(_reach, 0), true);
+        fingers.Press(RIGHT_FINGER, _center + Vec2(_reach, 0), true);
     }
 
     _targetReach = Clamp(_targetReach + notches * REACH_PER_NOTCH * height, LEAST_REACH * height, height);

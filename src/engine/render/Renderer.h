@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,12 @@ public:
     /// Values for the uniforms that a material does not set itself, such as a scene's light.
     ShaderValues& SharedValues() { return _sharedValues; }
 
+    /// What fills one more list after all the views.
+    void SetOverlay(std::function<void(DrawList&)> compose) { _overlay = std::move(compose); }
+
+    /// In the order of drawing. Good until a view is enabled or disabled.
+    std::span<View* const> ViewsByDepth();
+
     // Views and drawables do this themselves as they are enabled and disabled.
     void Add(View& view);
     void Remove(View& view);
@@ -57,13 +64,13 @@ public:
 private:
     GlDevice* FindDevice();
     DrawStats DrawViews(GlDevice* device);
-    void SortViews();
     void ReportVisibility();
 
     std::vector<View*> _views;
     std::vector<View*> _viewsByDepth;
     std::vector<Drawable*> _drawables;
     std::vector<Ref<Drawable>> _changedVisibility;
+    std::function<void(DrawList&)> _overlay;
     DrawList _list;
     ShaderValues _sharedValues;
     DrawStats _stats;

@@ -1,0 +1,175 @@
+#include "engine/font/Font.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/content/Assets.h"
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/font/GlyphSheet.h"
+#include "engine/font/Typeface.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/text/Unicode.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view DEFAULT = "Body";
+constexpr std::string_view FALLBACK = "Japanese";
+constexpr std::array<std::string_view, 4> STYLE_SUFFIXES{"", "-Bold", "-Italic", "-BoldItalic"};
+constexpr int BOLD_BIT = static_cast<int>(FontStyle::Bold);
+constexpr int ITALIC_BIT = static_cast<int>(FontStyle::Italic);
+
+struct DefaultFont {
+    DefaultFont() {
+        if (!Content::Find(fmt::format("fonts/{}.font", DEFAULT))) Log::Error("fonts/{}.font is missing", DEFAULT);
+    }
+
+    std::shared_ptr<Font> font = Assets::Load<Font>(DEFAULT);
+};
+
+bool IsDrawable(char32_t character, int size) {
+    const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    return !isControl && size > 0 && size <= Font::LARGEST_SIZE;
+}
+
+std::uint64_t KeyOf(char32_t character, int size, FontStyle style) {
+    return std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size) << 8 | static_cast<std::uint8_t>(style);
+}
+
+}  // namespace
+
+struct Font::Source {
+    Typeface* face;
+    Typeface::Imitation imitation;
+};
+
+void Font::Describe(TypeBuilder<Font>& type) {
+    type.Property("Generation", &Font::Generation);
+}
+
+std::shared_ptr<Font> Font::LoadFile(std::string_view name) {
+    Faces faces;
+    for (std::size_t style = 0; style < faces.size(); ++style) {
+        const std::string file = fmt::format("fonts/{}{}.font", name, STYLE_SUFFIXES[style]);
+        std::optional<std::string> bytes = Content::Read(file);
+        if (!bytes && style == 0) return nullptr;
+        if (!bytes) continue;
+        faces[style] = Typeface::Open(std::move(*bytes));
+        if (!faces[style]) throw std::runtime_error(file + ": the font is damaged");
+    }
+    return std::make_shared<Font>(std::move(faces));
+}
+
+std::shared_ptr<Font> Font::Default() {
+    return Service<DefaultFont>().font;
+}
+
+Font::Font(Faces faces)
+    : _faces(std::move(faces)),
+      _sheet(std::make_unique<GlyphSheet>()),
+      _material(std::make_shared<Material>(Shader::Require(Shader::TEXT), _sheet->GetTexture())) {
+    _material->SetTextureScale(Vec2(0));
+}
+
+Font::~Font() = default;
+
+const std::shared_ptr<Texture>& Font::GetTexture() const {
+    return _sheet->GetTexture();
+}
+
+float Font::CapHeight() const {
+    return _faces[0]->CapHeight();
+}
+
+float Font::Advance(char32_t character, int size, FontStyle style) {
+    const std::optional<Source> source = FindSource(character, size, style);
+    return source ? source->face->Advance(character, size, source->imitation) : 0;
+}
+
+void Font::Request(std::string_view utf8, int size, FontStyle style) {
+    Request(ToUtf32(utf8), size, style);
+}
+
+void Font::Request(std::u32string_view characters, int size, FontStyle style) {
+    const int sideBefore = GetTexture()->Width();
+    // A handler that finds the fresh texture full as well goes without, or the rebuilds would never end.
+    const bool startsOver = !PlaceAll(characters, size, style) && !_isRefilling;
+    if (startsOver) {
+        _glyphs.clear();
+        _sheet->Clear();
+        if (!PlaceAll(characters, size, style)) Log::Warning("Too much large text at once for the font {}", Name());
+    }
+    if (!startsOver && GetTexture()->Width() == sideBefore) return;
+
+    ++_generation;
+    const bool wasRefilling = std::exchange(_isRefilling, _isRefilling || startsOver);
+    const std::shared_ptr<void> restore(nullptr, [&](void*) { _isRefilling = wasRefilling; });
+    TextureRebuilt.Raise();
+}
+
+Glyph Font::GetGlyph(char32_t character, int size, FontStyle style) {
+    if (!IsDrawable(character, size)) return {};
+    auto placed = _glyphs.find(KeyOf(character, size, style));
+    if (placed == _glyphs.end()) {
+        Request(std::u32string_view(&character, 1), size, style);
+        placed = _glyphs.find(KeyOf(character, size, style));
+        if (placed == _glyphs.end()) return {};
+    }
+    Glyph glyph = placed->second;
+    const float side = GetTexture()->Width();
+    glyph.uv = {glyph.uv.x / side, glyph.uv.y / side, glyph.uv.width / side, glyph.uv.height / side};
+    return glyph;
+}
+
+std::optional<Font::Source> Font::FindSource(char32_t character, int size, FontStyle style) {
+    if (!IsDrawable(character, size)) return {};
+    const int wanted = static_cast<int>(style);
+    for (const int drawn : {wanted & (BOLD_BIT | ITALIC_BIT), wanted & BOLD_BIT, wanted & ITALIC_BIT, 0}) {
+        if (!_faces[drawn] || !_faces[drawn]->Has(character)) continue;
+        const int lacking = wanted & ~drawn;
+        return Source{_faces[drawn].get(), {(lacking & BOLD_BIT) != 0, (lacking & ITALIC_BIT) != 0}};
+    }
+
+    if (!_fallback) {
+        std::shared_ptr<Font> fallback = Assets::Load<Font>(FALLBACK);
+        _fallback = fallback.get() == this ? nullptr : std::move(fallback);
+    }
+    if (!*_fallback) return {};
+    return (*_fallback)->FindSource(character, size, style);
+}
+
+bool Font::PlaceAll(std::u32string_view characters, int size, FontStyle style) {
+    bool allFit = true;
+    for (const char32_t character : characters) {
+        const bool isNew = IsDrawable(character, size) && !_glyphs.contains(KeyOf(character, size, style));
+        if (isNew && !Place(character, size, style)) allFit = false;
+    }
+    return allFit;
+}
+
+bool Font::Place(char32_t character, int size, FontStyle style) {
+    PlacedGlyph glyph;
+    if (const std::optional<Source> source = FindSource(character, size, style)) {
+        const auto [coverage, left, top] = source->face->Draw(character, size, source->imitation);
+        const int advance = RoundToInt(source->face->Advance(character, size, source->imitation));
+        glyph = {.isAvailable = true, .box = Rect::Between({0, 0}, {advance, 0}), .advance = advance};
+
+        if (coverage.Width() > 0 && coverage.Height() > 0) {
+            // An empty rim keeps a scaled quad from cutting into the ink. There is none on the right, where it would
+            // add to the advance.
+            const glm::ivec2 cell{std::max(coverage.Width(), advance - left) + 1, coverage.Height() + 2};
+            const std::optional<glm::ivec2> place = _sheet->Reserve(cell);
+            if (!place) return false;
+            GetTexture()->Paste(coverage, place->x + 1, place->y + 1);
+            glyph.box = Rect::Between({left - 1, top + 1}, {left - 1 + cell.x, top + 1 - cell.y});
+            glyph.uv = Rect::Between(*place, *place + cell);
+        }
+    }
+    _glyphs.emplace(KeyOf(character, size, style), glyph);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/Bitmap.h"
+
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <memory>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace engine {
+namespace {
+
+constexpr int LARGEST_SIDE = 8192;  // pixels
+constexpr int RGBA_BYTES = 4;
+
+const stbi_uc* Start(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, PixelFormat format)
+    : _width(width), _height(height), _format(format), _bytes(static_cast<std::size_t>(height) * RowBytes()) {}
+
+std::optional<glm::ivec2> Bitmap::PeekSize(std::string_view bytes) {
+    const bool isPngOrJpeg = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
+    if (!isPngOrJpeg || bytes.size() > std::numeric_limits<int>::max()) return {};
+    glm::ivec2 size;
+    if (!stbi_info_from_memory(Start(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) return {};
+    if (size.x > LARGEST_SIDE || size.y > LARGEST_SIDE) return {};
+    return size;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    if (!PeekSize(bytes)) return {};
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(Start(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, RGBA_BYTES),
+        stbi_image_free);
+    if (!decoded) return {};
+
+    Bitmap bitmap(width, height);
+    const std::size_t rowBytes = bitmap.RowBytes();
+    for (int y = 0; y < height; ++y) std::memcpy(bitmap.Row(height - 1 - y), decoded.get() + y * rowBytes, rowBytes);
+    return bitmap;
+}
+
+Color32 Bitmap::At(int x, int y) const {
+    if (_format == PixelFormat::Coverage) return {255, 255, 255, Row(y)[x]};
+    const std::uint8_t* pixel = Row(y) + RGBA_BYTES * x;
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+void Bitmap::Set(int x, int y, Color32 color) {
+    if (_format == PixelFormat::Coverage) {
+        Row(y)[x] = color.a;
+        return;
+    }
+    std::memcpy(Row(y) + RGBA_BYTES * x, &color, RGBA_BYTES);
+}
+
+bool Bitmap::WritePng(const std::filesystem::path& file) const {
+    if (_bytes.empty()) return false;
+    std::ofstream stream(file, std::ios::binary);
+    const auto write = [](void* target, void* bytes, int count) {
+        static_cast<std::ofstream*>(target)->write(static_cast<const char*>(bytes), count);
+    };
+    const int channels = RowBytes() / _width;
+    return stbi_write_png_to_func(write, &stream, _width, _height, channels, Row(_height - 1), -RowBytes()) &&
+           stream.flush();
+}
+
+}  // namespace engine

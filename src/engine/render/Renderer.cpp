@@ -1,0 +1,118 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/GlDevice.h"
+
+namespace engine {
+namespace {
+
+/// Logs what `work` throws, and returns whether it got through.
+template <class Work>
+bool Attempt(const Component& component, Work work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", Whereabouts(component), error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
+void Renderer::Add(View& view) {
+    _views.push_back(&view);
+}
+
+void Renderer::Remove(View& view) {
+    std::erase(_views, &view);
+}
+
+void Renderer::Add(Drawable& drawable) {
+    _drawables.push_back(&drawable);
+}
+
+void Renderer::Remove(Drawable& drawable) {
+    std::erase(_drawables, &drawable);
+}
+
+void Renderer::OnDraw() {
+    _stats = DrawViews(_drawsFrames ? FindDevice() : nullptr);
+    ReportVisibility();
+}
+
+std::optional<Bitmap> Renderer::Capture() {
+    GlDevice* device = FindDevice();
+    if (!device) return {};
+    DrawViews(device);
+    return device->ReadScreen();
+}
+
+GlDevice* Renderer::FindDevice() {
+    if (!_device && FindService<Window>()) _device = std::make_unique<GlDevice>();
+    return _device.get();
+}
+
+DrawStats Renderer::DrawViews(GlDevice* device) {
+    DrawStats stats;
+    const auto onCard = [&](auto work) {
+        if (!device) return;
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        stats.glSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+
+    for (Drawable* drawable : _drawables) drawable->_isSeen = false;
+    onCard([&] { device->BeginFrame({Screen::Width(), Screen::Height()}); });
+
+    const auto drawList = [&] {
+        for (const DrawList::Draw& draw : _list.Draws()) {
+            ++stats.drawCalls;
+            stats.triangles += std::ssize(draw.mesh->Triangles(draw.subMesh)) / 3;
+        }
+        onCard([&] { device->Draw(_list, _sharedValues); });
+    };
+    for (View* view : ViewsByDepth()) {
+        if (Attempt(*view, [&] { view->Compose(_list); })) drawList();
+    }
+    if (_overlay) {
+        _overlay(_list);
+        drawList();
+    }
+
+    if (_waitsForCard) onCard([&] { device->Finish(); });
+    return stats;
+}
+
+std::span<View* const> Renderer::ViewsByDepth() {
+    // An insertion sort, because it is stable and needs no memory.
+    _viewsByDepth.clear();
+    for (View* view : _views) {
+        _viewsByDepth.insert(std::ranges::upper_bound(_viewsByDepth, view->Depth(), {}, &View::Depth), view);
+    }
+    return _viewsByDepth;
+}
+
+void Renderer::ReportVisibility() {
+    _changedVisibility.clear();
+    for (Drawable* drawable : _drawables) {
+        if (drawable->_isSeen != drawable->_isVisible) _changedVisibility.emplace_back(drawable);
+    }
+    for (const Ref<Drawable>& drawable : _changedVisibility) {
+        if (drawable && drawable->IsLive()) Attempt(*drawable, [&] { drawable->SetIsVisible(drawable->_isSeen); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/content/Content.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/render/gl/GlTexture.h"
+
+namespace engine {
+
+void Texture::Describe(TypeBuilder<Texture>& type) {
+    type.Property("Width", &Texture::Width).Property("Height", &Texture::Height);
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
+    const std::string file = fmt::format("{}.png", path);
+    std::optional<std::string> bytes = Content::Read(file);
+    if (!bytes) return nullptr;
+    const std::optional<glm::ivec2> size = Bitmap::PeekSize(*bytes);
+    if (!size) throw std::runtime_error(file + ": the picture is damaged");
+
+    auto texture = std::make_shared<Texture>(Bitmap());
+    texture->_size = *size;
+    texture->_undecoded = std::move(*bytes);
+    texture->_hasMipmaps = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+    return pixels ? std::make_shared<Texture>(std::move(*pixels)) : nullptr;
+}
+
+Texture::Texture(Bitmap pixels) {
+    SetPixels(std::move(pixels));
+}
+
+Texture::~Texture() = default;
+
+void Texture::SetPixels(Bitmap pixels) {
+    _pixels = std::move(pixels);
+    _size = {_pixels.Width(), _pixels.Height()};
+    _undecoded.clear();
+    _onCard.reset();
+}
+
+void Texture::Paste(const Bitmap& patch, int x, int y) {
+    const bool fits =
+        x >= 0 && y >= 0 && x + patch.Width() <= _pixels.Width() && y + patch.Height() <= _pixels.Height();
+    if (!fits || patch.Format() != _pixels.Format()) throw std::out_of_range("The patch does not suit the texture");
+    if (patch.Width() == 0) return;
+
+    const int offset = x * (patch.RowBytes() / patch.Width());
+    for (int row = 0; row < patch.Height(); ++row) {
+        std::copy_n(patch.Row(row), patch.RowBytes(), _pixels.Row(y + row) + offset);
+    }
+    _staleRowsBegin = _staleRowsBegin == _staleRowsEnd ? y : std::min(_staleRowsBegin, y);
+    _staleRowsEnd = std::max(_staleRowsEnd, y + patch.Height());
+}
+
+}  // namespace engine

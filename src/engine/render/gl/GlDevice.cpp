@@ -1,0 +1,167 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <array>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace engine {
+namespace {
+
+/// A gamma this close to 1 moves no byte of the picture.
+constexpr float NEUTRAL_GAMMA_RANGE = 0.005f;
+
+Bitmap OnePixel(Color32 color) {
+    Bitmap bitmap(1, 1);
+    bitmap.Set(0, 0, color);
+    return bitmap;
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+void SetBlend(BlendMode mode) {
+    Switch(GL_BLEND, mode != BlendMode::Off);
+    // The screen's own alpha stays 1.
+    if (mode == BlendMode::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    if (mode == BlendMode::Add) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    if (mode == BlendMode::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+}
+
+}  // namespace
+
+GlDevice::GlDevice()
+    : _white(OnePixel(WHITE32), TextureWrap::Clamp, false), _screenCopy(Bitmap(), TextureWrap::Clamp, false) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    _wholeScreen.SetPositions(std::array<Vec3, 3>{{{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}});
+    _wholeScreen.SetTriangles(std::array{0, 1, 2});
+}
+
+void GlDevice::BeginFrame(glm::ivec2 screenSize) {
+    _screenSize = screenSize;
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    Clear(ClearMode::Color, BLACK);
+}
+
+void GlDevice::Draw(const DrawList& list, const ShaderValues& sharedValues) {
+    const ViewSettings& view = list.Settings();
+    Clear(view.clear, view.background);
+
+    const GlProgram* lastProgram = nullptr;
+    const Material* lastMaterial = nullptr;
+    for (const DrawList::Draw& draw : list.Draws()) {
+        Shader& shader = *draw.material->GetShader();
+        GlProgram* program = ProgramOf(shader);
+        if (!program) continue;
+        if (std::exchange(lastProgram, program) != program) program->Use(view, _screenSize);
+        if (std::exchange(lastMaterial, draw.material) != draw.material) {
+            SetState(shader.State());
+            Bind(draw.material->MainTexture().get());
+            program->SetMaterial(*draw.material, sharedValues);
+        }
+        if (shader.State().depth == DepthMode::Write) _isDepthClean = false;
+        if (shader.State().cull != CullMode::Off) {
+            const bool isMirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0;
+            glFrontFace(isMirrored ? GL_CCW : GL_CW);
+        }
+        program->SetModel(draw.toWorld);
+        DrawMesh(*draw.mesh, draw.subMesh);
+    }
+
+    if (view.gamma > 0 && std::abs(view.gamma - 1) > NEUTRAL_GAMMA_RANGE) ApplyGamma(view.gamma);
+}
+
+void GlDevice::Finish() {
+    // Unlike glFinish, reading a pixel waits on every driver.
+    Color32 pixel;
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+}
+
+Bitmap GlDevice::ReadScreen() {
+    Bitmap screen(_screenSize.x, _screenSize.y);
+    glReadPixels(0, 0, _screenSize.x, _screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE, screen.Row(0));
+    for (int y = 0; y < screen.Height(); ++y) {
+        std::uint8_t* row = screen.Row(y);
+        for (int x = 0; x < screen.Width(); ++x) row[4 * x + 3] = 255;
+    }
+    return screen;
+}
+
+void GlDevice::Clear(ClearMode mode, Color background) {
+    GLbitfield buffers = 0;
+    if (mode == ClearMode::Color) {
+        glClearColor(background.r, background.g, background.b, 1);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    // Flat screens never write depth, and then there is none to wipe. The frame's first clear takes no chances.
+    if (mode == ClearMode::Color || (mode == ClearMode::DepthOnly && !_isDepthClean)) {
+        SetState({});
+        buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        _isDepthClean = true;
+    }
+    if (buffers != 0) glClear(buffers);
+}
+
+void GlDevice::ApplyGamma(float gamma) {
+    if (!_gamma.GetShader()) _gamma.SetShader(Shader::Require("Gamma"));
+    GlProgram* program = _gamma.GetShader() ? ProgramOf(*_gamma.GetShader()) : nullptr;
+    if (!program) return;
+
+    _gamma.SetFloat("_Gamma", 1 / gamma);
+    _screenCopy.CopyScreen(_screenSize);
+    SetState(_gamma.GetShader()->State());
+    program->Use({}, _screenSize);
+    program->SetMaterial(_gamma, {});
+    DrawMesh(_wholeScreen, 0);
+}
+
+void GlDevice::SetState(DrawState state) {
+    if (std::exchange(_state, state) == state) return;
+    SetBlend(state.blend);
+    Switch(GL_DEPTH_TEST, state.depth != DepthMode::Off);
+    glDepthMask(state.depth == DepthMode::Write);
+    Switch(GL_CULL_FACE, state.cull != CullMode::Off);
+    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+}
+
+void GlDevice::Bind(Texture* texture) {
+    if (!texture) return _white.Bind();
+
+    const int staleBegin = std::exchange(texture->_staleRowsBegin, 0);
+    const int staleEnd = std::exchange(texture->_staleRowsEnd, 0);
+    if (texture->_onCard) {
+        if (staleBegin < staleEnd) texture->_onCard->UpdateRows(texture->_pixels, staleBegin, staleEnd);
+        return texture->_onCard->Bind();
+    }
+
+    std::optional<Bitmap> decoded;
+    if (!texture->_undecoded.empty()) {
+        decoded = Bitmap::Decode(std::exchange(texture->_undecoded, {}));
+        if (!decoded) {
+            Log::Error("{}.png: the picture is damaged", texture->Name());
+            decoded = Bitmap(1, 1);
+        }
+    }
+    texture->_onCard =
+        std::make_unique<GlTexture>(decoded ? *decoded : texture->_pixels, texture->_wrap, texture->_hasMipmaps);
+}
+
+GlProgram* GlDevice::ProgramOf(Shader& shader) {
+    if (!shader._onCard) shader._onCard = std::make_unique<GlProgram>(shader._fullName, shader._source);
+    return shader._onCard->IsUsable() ? shader._onCard.get() : nullptr;
+}
+
+void GlDevice::DrawMesh(Mesh& mesh, int subMesh) {
+    if (!mesh._onCard) mesh._onCard = std::make_unique<GlMesh>();
+    if (std::exchange(mesh._isStale, false)) mesh._onCard->Upload(mesh);
+    mesh._onCard->Draw(subMesh);
+}
+
+}  // namespace engine

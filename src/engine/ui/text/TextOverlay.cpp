@@ -1,0 +1,34 @@
+#include "engine/ui/text/TextOverlay.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+TextOverlay::TextOverlay() {
+    Service<Renderer>().SetOverlay([this](DrawList& list) { Compose(list); });
+}
+
+TextOverlay::~TextOverlay() {
+    if (Renderer* renderer = FindService<Renderer>()) renderer->SetOverlay({});
+}
+
+void TextOverlay::Show(std::string_view text, Rect area, int fontSize, Color color, Alignment align) {
+    const std::shared_ptr<Font> font = Font::Default();
+    if (!font) return;
+    if (_labelCount == std::ssize(_labels)) _labels.emplace_back();
+    Label& label = _labels[_labelCount++];
+    area.y = Screen::Height() - area.y - area.height;
+    label.layout.Update(text, {.font = font, .smallestSize = fontSize, .largestSize = fontSize, .align = align}, area);
+    label.color = ToColor32(color);
+}
+
+void TextOverlay::Compose(DrawList& list) {
+    const UiPlacement screen{.clip = Rect::Between({0, 0}, Screen::Size())};
+    _painter.PaintFrame([&] {
+        for (Label& label : std::span(_labels).first(_labelCount)) label.layout.Paint(_painter, screen, label.color);
+    });
+    _painter.Submit(list);
+}
+
+}  // namespace engine

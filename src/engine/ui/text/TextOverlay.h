@@ -1,0 +1,38 @@
+// Text over everything else, for one frame, with no object or canvas: `Service<TextOverlay>().Show(...)` in each frame
+// in which it should be seen. It is meant for diagnostics.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace engine {
+
+class TextOverlay : public System {
+public:
+    TextOverlay();
+    ~TextOverlay() override;
+
+    /// `area` is in screen pixels from the TOP left, and so is the font size.
+    void Show(std::string_view text, Rect area, int fontSize, Color color = WHITE,
+              Alignment align = Alignment::TopLeft);
+
+    void OnInput() override { _labelCount = 0; }
+
+private:
+    struct Label {
+        TextLayout layout;
+        Color32 color;
+    };
+
+    void Compose(DrawList& list);
+
+    std::vector<Label> _labels;  // those beyond the count are kept for their storage
+    int _labelCount = 0;
+    UiPainter _painter;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/text/UiText.h"
+
+#include "engine/reflection/Reflection.h"
+
+namespace engine {
+
+void UiText::Describe(TypeBuilder<UiText>& type) {
+    type.Base<UiGraphic>()
+        .Field("text", &UiText::_text)
+        .Field("font", &UiText::_font)
+        .Field("fontSize", &UiText::_fontSize)
+        .Field("style", &UiText::_style)
+        .Field("align", &UiText::_align)
+        .Field("lineSpacing", &UiText::_lineSpacing)
+        .Field("wraps", &UiText::_wraps)
+        .Field("bestFit", &UiText::_bestFit)
+        .Field("minFontSize", &UiText::_minFontSize)
+        .Property("Text", &UiText::Text, &UiText::SetText)
+        .Property("FittedFontSize", &UiText::FittedFontSize);
+}
+
+int UiText::FittedFontSize() {
+    const std::optional<UiPlacement> placement = FindPlacement();
+    return placement && LayOut(placement->local) ? _layout.FontSize() : _fontSize;
+}
+
+std::optional<ShownText> UiText::GetShownText() {
+    const std::optional<UiPlacement> placement = IsLive() ? FindPlacement() : std::nullopt;
+    if (!placement || ShownColor().a == 0 || !LayOut(placement->local)) return {};
+    const std::optional<Rect> area = placement->Shown(_layout.Extent());
+    if (!area) return {};
+    return ShownText{_layout.PlainText(), *area, _layout.Overflows()};
+}
+
+void UiText::Paint(UiPainter& painter, const UiPlacement& placement) {
+    const Color32 color = ShownColor();
+    if (color.a != 0 && LayOut(placement.local)) _layout.Paint(painter, placement, color);
+}
+
+bool UiText::LayOut(Rect room) {
+    if (!_font) _font = Font::Default();
+    if (!_font) return false;
+    const int smallestSize = _bestFit ? _minFontSize : _fontSize;
+    _layout.Update(_text, {_font, _style, smallestSize, _fontSize, _lineSpacing, _align, _wraps}, room);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// A text in a rectangle, with the markup of Markup.h. What does not fit is drawn all the same.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Inspection.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace engine {
+
+class UiText : public UiGraphic, public ITextSource {
+public:
+    static void Describe(TypeBuilder<UiText>& type);
+
+    /// The field is `text`; the property `Text` goes through SetText.
+    const std::string& Text() const { return _text; }
+    virtual void SetText(std::string text) { _text = std::move(text); }
+
+    /// With best fit, the largest size that it may take.
+    int FontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size; }
+
+    /// Shrinks a text that does not fit, down to `minFontSize`.
+    void SetBestFit(bool on) { _bestFit = on; }
+    void SetAlign(Alignment align) { _align = align; }
+
+    /// The size at which it is drawn now.
+    int FittedFontSize();
+
+    std::optional<ShownText> GetShownText() override;
+    void Paint(UiPainter& painter, const UiPlacement& placement) override;
+
+private:
+    /// False when there is no font.
+    bool LayOut(Rect room);
+
+    std::string _text;
+    std::shared_ptr<Font> _font;  // "Body" unless another is set
+    int _fontSize = 36;
+    FontStyle _style = FontStyle::Normal;
+    Alignment _align = Alignment::Center;
+    float _lineSpacing = 1.2f;
+    bool _wraps = true;
+    bool _bestFit = false;
+    int _minFontSize = 20;
+    TextLayout _layout;
+};
+
+}  // namespace engine
