@@ -135,6 +135,14 @@ private:
     /// The parsed text and its boxes.
     struct Markup;
 
+    /// A font that some of the text is drawn in, and the base font whose texture the label follows for it.
+    struct WatchedFont {
+        engine::Ref<zdDynamicFont> font;
+        std::shared_ptr<engine::Font> baseFont;
+
+        bool operator==(const WatchedFont&) const = default;
+    };
+
     void PreWrap();
     void LayOutIfInvalidated();
     void processMarkup();
@@ -147,13 +155,13 @@ private:
     zdMarkupTag* TagAt(const zdMouseEventArgs& args) const;
     void RaiseLinkAround(zdMarkupTag& tag);
 
-    void WatchFont(const zdDynamicFont* watched);
+    void WatchFont(zdDynamicFont* used);
     void UnwatchFonts();
     void OnFontTextureRebuilt();
-    void QueueCharactersInView(bool onlyDirtyFonts);
+    void QueueCharactersInView();
 
     bool CanScroll() const { return allowScrolling && !autoHeight; }
-    void MoveViewport(engine::Vec2 position);
+    bool ScrollByKey(zdKeyCode key);
     void Coast(float seconds);
     void SettleOnSnap(float seconds);
     void UpdateScrollbars();
@@ -182,7 +190,7 @@ private:
 
     std::shared_ptr<Markup> _markup;  // shared with whoever calls out while walking it
     std::unique_ptr<zdMarkupCanvas> _canvas;
-    std::vector<std::shared_ptr<engine::Font>> _watchedFonts;
+    std::vector<WatchedFont> _watchedFonts;
     bool isMarkupInvalidated = true;
     bool initialized = false;
     engine::Vec2 startSize;

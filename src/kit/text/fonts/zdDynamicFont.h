@@ -60,9 +60,6 @@ public:
     /// A character's metrics. The top of its box is measured from FontSize above the baseline, whatever its size.
     engine::Glyph GetGlyph(char32_t character, int size, engine::FontStyle style) const;
 
-    /// Gives a font without an authored material one of its own.
-    void OnLoaded() override;
-
 private:
     struct FontCharacterRequest {
         std::string Characters;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "engine/core/Color.h"
 #include "engine/core/EnumNames.h"
@@ -32,6 +31,16 @@ struct zdQuad {
         const engine::Vec2 max = region.Max();
         return {{upperLeft, upperLeft + across, upperLeft + across + down, upperLeft + down},
                 {{{min.x, max.y}, max, {max.x, min.y}, min}}};
+    }
+
+    /// For a letter at a pen position on its baseline, or wherever else its box is measured from.
+    static zdQuad OfGlyph(engine::Vec2 pen, const engine::Rect& box, const engine::Rect& region) {
+        return At(engine::Vec3(pen + box.Min(), 0), {box.width, -box.height}, region);
+    }
+
+    /// Moves the corners by `offset`, then scales them about the origin.
+    void Place(engine::Vec3 offset, float scale = 1) {
+        for (engine::Vec3& corner : corners) corner = (corner + offset) * scale;
     }
 
     /// Mirrors the picture; the corners stay.
