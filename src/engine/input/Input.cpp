@@ -50,6 +50,8 @@ struct InputState {
     std::map<std::string, Key, std::less<>> buttons{{"Escape", Key::Escape}};
     bool mouseActsAsFinger = false;
     bool touchesActAsMouse = true;
+    std::function<void()> interceptor;
+    bool isWithheld = false;
 };
 
 InputState& State() {
@@ -78,10 +80,17 @@ void HandKeysToOnScreenKeyboard(InputState& state) {
     state.now.typed.clear();
 }
 
+void HandAllToInterceptor(InputState& state) {
+    state.interceptor();
+    state.isWithheld = true;
+    state.now = {.mousePosition = state.now.mousePosition, .focused = state.now.focused, .paused = state.now.paused};
+}
+
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() {
-    return State().fingers.Touches();
+    static const std::vector<Touch> NO_TOUCHES;
+    return State().isWithheld ? NO_TOUCHES : State().fingers.Touches();
 }
 
 ButtonState Input::Mouse(MouseButton button) {
@@ -121,7 +130,7 @@ void Input::BindButton(std::string name, Key key) {
 bool Input::IsAnyKeyHeld() {
     const auto isPressed = [](const ButtonState& state) { return state.held || state.wentDown; };
     return std::ranges::any_of(State().now.keys, isPressed) || std::ranges::any_of(State().now.mouse, isPressed) ||
-           State().fingers.IsDown(MOUSE_FINGER);
+           (State().fingers.IsDown(MOUSE_FINGER) && !State().isWithheld);
 }
 
 const std::u32string& Input::TypedText() {
@@ -138,6 +147,10 @@ void Input::SetMouseActsAsFinger(bool on) {
 
 void Input::SetTouchesActAsMouse(bool on) {
     State().touchesActAsMouse = on;
+}
+
+void Input::Intercept(std::function<void()> reader) {
+    State().interceptor = std::move(reader);
 }
 
 void Input::PostFingerDown(long device, Vec2 position) {
@@ -201,6 +214,7 @@ void Input::BeginFrame() {
     const bool pauseChanged = state.next.paused != state.now.paused;
     state.mouseDelta = state.next.mousePosition - state.now.mousePosition;
     state.now = state.next;
+    state.isWithheld = false;
     state.next.KeepOnlyWhatLasts();
 
     if (state.mouseDelta != Vec2(0) || state.now[MouseButton::Left].wentDown) state.pointer = state.now.mousePosition;
@@ -208,6 +222,7 @@ void Input::BeginFrame() {
     state.fingers.BeginFrame();
     FollowFirstFinger(state);
     if (OnScreenKeyboard::IsVisible()) HandKeysToOnScreenKeyboard(state);
+    if (state.interceptor) HandAllToInterceptor(state);
 
     if (focusChanged) Service<Lifecycle>().Notify([&](Component& each) { each.OnAppFocus(state.now.focused); });
     if (pauseChanged) Service<Lifecycle>().Notify([&](Component& each) { each.OnAppPause(state.now.paused); });

@@ -2,6 +2,7 @@
 // begins by turning those into a snapshot. Positions are screen pixels from the lower left.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,10 @@ public:
     static void SetMouseActsAsFinger(bool on);
     /// Whether the first finger also presses the left button. On at first.
     static void SetTouchesActAsMouse(bool on);
+
+    /// For a screen of the system that lies over the game: from the next frame on, `reader` is called to read each
+    /// snapshot, and everybody else finds it empty. An empty reader ends that.
+    static void Intercept(std::function<void()> reader);
 
     // Events for the next frame. `device` is any number that tells one finger from the others.
     static void PostFingerDown(long device, Vec2 position);

@@ -1,4 +1,5 @@
-// The plain list with which the games service shows its achievements and leaderboards over the game.
+// The plain list with which the games service shows its achievements and leaderboards, as Service<ServiceScreen>().
+// It covers the game and takes all input until it is closed, by its button or Escape. Arrow keys turn its pages too.
 #pragma once
 
 #include <string>
@@ -10,25 +11,35 @@ namespace engine {
 
 class ServiceScreen : public System {
 public:
+    static constexpr int ROWS_PER_PAGE = 10;
+
     struct Row {
         std::string label;
         std::string value;
         bool isEarned = false;
-
-        bool operator==(const Row&) const = default;
     };
 
-    void Show(std::string title, std::vector<Row> rows) {
-        _title = std::move(title);
-        _rows = std::move(rows);
-    }
+    void Show(std::string title, std::vector<Row> rows);
 
+    bool IsShown() const { return _isShown; }
     const std::string& Title() const { return _title; }
     const std::vector<Row>& Rows() const { return _rows; }
+    /// From 0.
+    int Page() const { return _page; }
+
+    void OnAnimate() override;
 
 private:
+    int PageCount() const;
+    void TurnPage(int pages);
+    void ReadInput();
+    void Draw() const;
+
     std::string _title;
     std::vector<Row> _rows;
+    int _page = 0;
+    bool _isShown = false;
+    bool _hasInput = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/services/ServiceScreen.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/text/TextOverlay.h"
+
+namespace engine {
+namespace {
+
+// Laid out from the top left of a sheet of this size, which is scaled to fit the screen.
+const Vec2 SHEET{1920, 1080};
+const Rect TITLE{260, 40, 1400, 120};
+const Rect FIRST_ROW{260, 180, 1400, 64};
+const Rect PREVIOUS_BUTTON{260, 920, 400, 110};
+const Rect CLOSE_BUTTON{760, 920, 400, 110};
+const Rect NEXT_BUTTON{1260, 920, 400, 110};
+constexpr float ROW_PITCH = 71;
+constexpr float TEXT_INSET = 24;
+constexpr float TITLE_SIZE = 68;
+constexpr float TEXT_SIZE = 40;
+
+const Color BACKDROP{0.137f, 0.188f, 0.231f, 1};
+const Color PLATE{0.2f, 0.26f, 0.31f, 1};
+const Color BUTTON{0.184f, 0.498f, 0.478f, 1};
+const Color INK{0.949f, 0.91f, 0.816f, 1};
+const Color FAINT_INK{0.66f, 0.68f, 0.68f, 1};
+const Color EARNED_INK{0.898f, 0.659f, 0.231f, 1};
+
+float Scale() {
+    const Vec2 room = Screen::Size() / SHEET;
+    return std::min(room.x, room.y);
+}
+
+/// In pixels from the top left.
+Rect OnScreen(Rect area) {
+    const float scale = Scale();
+    const Vec2 margin = (Screen::Size() - SHEET * scale) / 2.0f;
+    return {margin.x + area.x * scale, margin.y + area.y * scale, area.width * scale, area.height * scale};
+}
+
+void Write(std::string_view text, Rect area, float size, Color color, Alignment align) {
+    const Rect inner{area.x + TEXT_INSET, area.y, area.width - 2 * TEXT_INSET, area.height};
+    Service<TextOverlay>().Show(text, OnScreen(inner), static_cast<int>(size * Scale()), color, align);
+}
+
+void DrawButton(std::string_view text, Rect area) {
+    Service<TextOverlay>().Fill(OnScreen(area), BUTTON);
+    Write(text, area, TEXT_SIZE, INK, Alignment::Center);
+}
+
+void DrawRow(const ServiceScreen::Row& row, Rect area) {
+    Service<TextOverlay>().Fill(OnScreen(area), PLATE);
+    Write(row.label, area, TEXT_SIZE, row.isEarned ? INK : FAINT_INK, Alignment::Left);
+    Write(row.value, area, TEXT_SIZE, row.isEarned ? EARNED_INK : FAINT_INK, Alignment::Right);
+}
+
+bool WasTapped(Rect button) {
+    // Two fingers are a pinch, which is what the mouse wheel makes.
+    if (Input::Touches().size() > 1 || !Input::Mouse(MouseButton::Left).wentUp) return false;
+    const Vec2 pointer = Input::PointerPosition();
+    return OnScreen(button).Contains({pointer.x, Screen::Size().y - pointer.y});
+}
+
+bool IsPointerDown() {
+    return Input::Mouse(MouseButton::Left).held || !std::ranges::all_of(Input::Touches(), &Touch::IsOver);
+}
+
+}  // namespace
+
+void ServiceScreen::Show(std::string title, std::vector<Row> rows) {
+    _title = std::move(title);
+    _rows = std::move(rows);
+    _page = 0;
+    _isShown = true;
+}
+
+void ServiceScreen::OnAnimate() {
+    // The game first sees the end of the touch that opened the screen, or its button would stay pressed.
+    if (_isShown != _hasInput && (_hasInput || !IsPointerDown())) {
+        _hasInput = _isShown;
+        Input::Intercept(_hasInput ? [this] { ReadInput(); } : std::function<void()>());
+    }
+    if (_isShown) Draw();
+}
+
+int ServiceScreen::PageCount() const {
+    return std::max(1, (static_cast<int>(_rows.size()) + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE);
+}
+
+void ServiceScreen::TurnPage(int pages) {
+    _page = std::clamp(_page + pages, 0, PageCount() - 1);
+}
+
+void ServiceScreen::ReadInput() {
+    if (WasTapped(PREVIOUS_BUTTON) || Input::Keyboard(Key::Left).wentDown) TurnPage(-1);
+    if (WasTapped(NEXT_BUTTON) || Input::Keyboard(Key::Right).wentDown) TurnPage(1);
+    // On the release, so that the game behind does not take it for its own back key.
+    if (WasTapped(CLOSE_BUTTON) || Input::Keyboard(Key::Escape).wentUp) _isShown = false;
+}
+
+void ServiceScreen::Draw() const {
+    Service<TextOverlay>().Fill(Rect::Between({0, 0}, Screen::Size()), BACKDROP);
+    Write(_title, TITLE, TITLE_SIZE, INK, Alignment::Left);
+    if (PageCount() > 1) {
+        Write(fmt::format("Page {} of {}", _page + 1, PageCount()), TITLE, TEXT_SIZE, FAINT_INK, Alignment::Right);
+    }
+
+    Rect area = FIRST_ROW;
+    const int end = std::min((_page + 1) * ROWS_PER_PAGE, static_cast<int>(_rows.size()));
+    for (int row = _page * ROWS_PER_PAGE; row < end; ++row, area.y += ROW_PITCH) DrawRow(_rows[row], area);
+
+    if (_page > 0) DrawButton("Previous", PREVIOUS_BUTTON);
+    DrawButton("Close", CLOSE_BUTTON);
+    if (_page + 1 < PageCount()) DrawButton("Next", NEXT_BUTTON);
+}
+
+}  // namespace engine
