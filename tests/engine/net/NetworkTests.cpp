@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Service.h"
+#include "engine/net/ImageDownload.h"
 #include "engine/net/Mail.h"
 #include "engine/net/Md5.h"
 #include "engine/net/WebRequest.h"
@@ -89,6 +90,24 @@ TEST_F(Network, ADownloadFollowsRedirectionsButNeverOffTheWeb) {
     EXPECT_EQ(Finished(WebRequest::Get(server.Address() + "/redirect//menu.txt")).Answer(), "soup");
     ExpectFailure(Finished(WebRequest::Get(server.Address() + "/redirect/" + localFile)), "not supported");
     ExpectFailure(Finished(WebRequest::Get(localFile)), "not supported");
+}
+
+TEST_F(Network, AnImageDownloadEndsWithAPictureOrAnError) {
+    TestServer server(Kind::Http);
+    server.Put("text.png", "not a picture");
+    Bitmap flag(3, 2);
+    flag.Set(2, 0, {200, 100, 50, 255});
+    ASSERT_TRUE(flag.WritePng(server.Files() / "flag.png"));
+    const auto fetch = [&](const char* path) {
+        ImageDownload download(server.Address() + path);
+        while (!download.Poll()) std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(download.Picture().has_value(), download.Error().empty());
+        return download;
+    };
+
+    EXPECT_EQ(fetch("/flag.png").Picture().value().At(2, 0), flag.At(2, 0));
+    EXPECT_THAT(fetch("/text.png").Error(), HasSubstr("not a picture"));
+    EXPECT_THAT(fetch("/absent.png").Error(), HasSubstr("404"));
 }
 
 TEST_F(Network, AnEndlessAnswerIsGivenUp) {
