@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Content.h"
 #include "engine/core/Service.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::array KIND_NAMES{"http", "https", "smtp", "plain-smtp", "ftp", "hanging", "refusing"};
 
 std::filesystem::path Script() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fixtures/net/server.py";
+    return engine::Content::ProgramFolder() / "fixtures/net/server.py";
 }
 
 /// Starts the server with `socket` as its standard input and output. Returns 0 when it cannot.

@@ -76,7 +76,6 @@ TEST_F(ServiceScreenTest, ItCoversTheScreenUntilItIsClosed) {
     OpenWindow();
     ShowRows(21);
     const Bitmap shown = Service<Renderer>().Capture().value();
-    (void)shown.WritePng("/tmp/snd-screen.png");
     int earnedInk = 0;
     for (int y = 0; y < shown.Height(); ++y) {
         for (int x = 0; x < shown.Width(); ++x) earnedInk += shown.At(x, y).r > 200 && shown.At(x, y).b < 80;

@@ -23,9 +23,21 @@ void TextOverlay::Show(std::string_view text, Rect area, int fontSize, Color col
     label.color = ToColor32(color);
 }
 
+void TextOverlay::Fill(Rect area, Color color) {
+    area.y = Screen::Height() - area.y - area.height;
+    _plates.push_back({area, ToColor32(color)});
+}
+
+void TextOverlay::OnInput() {
+    _plates.clear();
+    _labelCount = 0;
+}
+
 void TextOverlay::Compose(DrawList& list) {
     const UiPlacement screen{.clip = Rect::Between({0, 0}, Screen::Size())};
     _painter.PaintFrame([&] {
+        if (!_plates.empty()) _painter.Use(nullptr, nullptr);
+        for (const Plate& plate : _plates) _painter.Quad(screen, plate.area, {}, plate.color);
         for (Label& label : std::span(_labels).first(_labelCount)) label.layout.Paint(_painter, screen, label.color);
     });
     _painter.Submit(list);

@@ -1,5 +1,5 @@
 // Text over everything else, for one frame, with no object or canvas: `Service<TextOverlay>().Show(...)` in each frame
-// in which it should be seen. It is meant for diagnostics.
+// in which it should be seen. It is meant for diagnostics and the system's own screens.
 #pragma once
 
 #include <string_view>
@@ -20,7 +20,10 @@ public:
     void Show(std::string_view text, Rect area, int fontSize, Color color = WHITE,
               Alignment align = Alignment::TopLeft);
 
-    void OnInput() override { _labelCount = 0; }
+    /// A plain rectangle, measured the same way, under all of the frame's text.
+    void Fill(Rect area, Color color);
+
+    void OnInput() override;
 
 private:
     struct Label {
@@ -28,8 +31,14 @@ private:
         Color32 color;
     };
 
+    struct Plate {
+        Rect area;
+        Color32 color;
+    };
+
     void Compose(DrawList& list);
 
+    std::vector<Plate> _plates;
     std::vector<Label> _labels;  // those beyond the count are kept for their storage
     int _labelCount = 0;
     UiPainter _painter;
