@@ -37,26 +37,8 @@ constexpr int MAJOR_VERSION = 1;
 constexpr int MINOR_VERSION = 0;
 constexpr std::size_t SMALLEST_MESSAGE_BYTES = 19;
 
-constexpr std::uint8_t LENGTH_BITS = 0x7F;
-constexpr std::uint8_t LENGTH_CONTINUES = 0x80;
-
 Box EnumBox(std::string_view type) {
     return {type, "value__", INT32.primitive};
-}
-
-void PutByte(std::string& out, std::uint8_t value) {
-    out += static_cast<char>(value);
-}
-
-void PutInt(std::string& out, int value) {
-    for (int shift = 0; shift < 32; shift += 8) PutByte(out, static_cast<std::uint8_t>(value >> shift));
-}
-
-void PutText(std::string& out, std::string_view text) {
-    std::size_t length = text.size();
-    for (; length > LENGTH_BITS; length >>= 7) PutByte(out, static_cast<std::uint8_t>(length | LENGTH_CONTINUES));
-    PutByte(out, static_cast<std::uint8_t>(length));
-    out += text;
 }
 
 /// The header, and the type of the message's first record.
@@ -76,34 +58,7 @@ void PutBox(std::string& out, const Box& box) {
 }
 
 void Require(bool condition, const char* problem) {
-    if (!condition) throw NrbfError(problem);
-}
-
-std::string_view Take(std::string_view& in, std::uint64_t count) {
-    Require(count <= in.size(), "the data is cut off");
-    const std::string_view taken = in.substr(0, count);
-    in.remove_prefix(count);
-    return taken;
-}
-
-std::uint8_t TakeByte(std::string_view& in) {
-    return static_cast<std::uint8_t>(Take(in, 1).front());
-}
-
-int TakeInt(std::string_view& in) {
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t{TakeByte(in)} << shift;
-    return static_cast<int>(value);
-}
-
-std::string_view TakeText(std::string_view& in) {
-    std::uint64_t length = 0;
-    for (int shift = 0; shift < 32; shift += 7) {
-        const std::uint8_t byte = TakeByte(in);
-        length |= static_cast<std::uint64_t>(byte & LENGTH_BITS) << shift;
-        if (!(byte & LENGTH_CONTINUES)) return Take(in, length);
-    }
-    throw NrbfError("the length of a string has too many bytes");
+    if (!condition) throw DataError(problem);
 }
 
 Box TakeBox(std::string_view& in) {
@@ -143,7 +98,7 @@ NrbfValue TakeValue(std::string_view& in) {
         case SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES: return TakePrimitive(in);
         case BINARY_LIBRARY: return TakeEnum(in);
         case BINARY_OBJECT_STRING: TakeInt(in); return std::string(TakeText(in));
-        default: throw NrbfError(fmt::format("record type {} is unknown", record));
+        default: throw DataError(fmt::format("record type {} is unknown", record));
     }
 }
 
@@ -215,7 +170,7 @@ void NrbfWriter::WriteEnum(std::string_view type, int value) {
 
 NrbfValue NrbfReader::Read() {
     Require(TakeByte(_rest) == SERIALIZATION_HEADER, "a message has no header");
-    Take(_rest, 2 * sizeof(std::int32_t));  // ids, which writers choose freely
+    TakeBytes(_rest, 2 * sizeof(std::int32_t));  // ids, which writers choose freely
     Require(TakeInt(_rest) == MAJOR_VERSION && TakeInt(_rest) == MINOR_VERSION, "a message has an unknown version");
     NrbfValue value = TakeValue(_rest);
     Require(TakeByte(_rest) == MESSAGE_END, "a message holds more than one value");

@@ -3,12 +3,12 @@
 // the data names and allocates nothing that the data does not hold.
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/storage/Bytes.h"
 
 namespace engine {
 
@@ -21,12 +21,6 @@ struct NrbfEnum {
 
 /// The first alternative is null, which is not the same as an empty string.
 using NrbfValue = std::variant<std::monostate, bool, int, float, std::string, NrbfEnum>;
-
-/// The data is cut off, malformed, or not what was asked for.
-class NrbfError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class NrbfWriter {
 public:
@@ -51,7 +45,7 @@ private:
     std::string _bytes;
 };
 
-/// Each read consumes exactly one message, or throws NrbfError.
+/// Each read consumes exactly one message, or throws DataError.
 class NrbfReader {
 public:
     /// The bytes must outlive the reader.

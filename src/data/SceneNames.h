@@ -1,0 +1,10 @@
+// The scenes that the lasting services must recognise.
+#pragma once
+
+namespace SceneNames {
+
+inline constexpr char MAIN_MENU[] = "main_menu";
+inline constexpr char LOADING[] = "loading";
+inline constexpr char CONCLUSION[] = "conclusion";
+
+}  // namespace SceneNames

@@ -1,0 +1,54 @@
+#include "engine/storage/Bytes.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint8_t LENGTH_BITS = 0x7F;
+constexpr std::uint8_t LENGTH_CONTINUES = 0x80;
+
+}  // namespace
+
+void PutByte(std::string& out, std::uint8_t value) {
+    out += static_cast<char>(value);
+}
+
+void PutInt(std::string& out, int value) {
+    for (int shift = 0; shift < 32; shift += 8) PutByte(out, static_cast<std::uint8_t>(value >> shift));
+}
+
+void PutText(std::string& out, std::string_view text) {
+    std::size_t length = text.size();
+    for (; length > LENGTH_BITS; length >>= 7) PutByte(out, static_cast<std::uint8_t>(length | LENGTH_CONTINUES));
+    PutByte(out, static_cast<std::uint8_t>(length));
+    out += text;
+}
+
+std::string_view TakeBytes(std::string_view& in, std::uint64_t count) {
+    if (count > in.size()) throw DataError("the data is cut off");
+    const std::string_view taken = in.substr(0, count);
+    in.remove_prefix(count);
+    return taken;
+}
+
+std::uint8_t TakeByte(std::string_view& in) {
+    return static_cast<std::uint8_t>(TakeBytes(in, 1).front());
+}
+
+int TakeInt(std::string_view& in) {
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t{TakeByte(in)} << shift;
+    return static_cast<int>(value);
+}
+
+std::string_view TakeText(std::string_view& in) {
+    std::uint64_t length = 0;
+    for (int shift = 0; shift < 32; shift += 7) {
+        const std::uint8_t byte = TakeByte(in);
+        length |= static_cast<std::uint64_t>(byte & LENGTH_BITS) << shift;
+        if (!(byte & LENGTH_CONTINUES)) return TakeBytes(in, length);
+    }
+    throw DataError("the length of a string has too many bytes");
+}
+
+}  // namespace engine
