@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Object.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterUiTypes();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
     RegisterServicesTypes();
 }
 
