@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/model/ModelTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/RenderTypes.h"
@@ -15,6 +17,8 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterUiTypes();
     RegisterAudioTypes();
+    RegisterAnimationTypes();
+    RegisterModelTypes();
     RegisterPhysicsTypes();
     RegisterServicesTypes();
 }

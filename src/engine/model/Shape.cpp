@@ -4,10 +4,12 @@
 #include <array>
 #include <numeric>
 
+#include "engine/render/Mesh.h"
+
 namespace engine {
 namespace {
 
-using Index = std::uint32_t;
+using Index = int;
 
 /// Where a profile or an outline bends less than this, it is shaded as one smooth surface.
 constexpr float CREASE_COSINE = 0.64f;  // 50 degrees
@@ -78,7 +80,7 @@ bool IsEar(const std::vector<Vec2>& points, const std::vector<Index>& left, Inde
 /// A box has three vertices at each corner, one for each face that meets there. Bit n of a corner is its side on axis
 /// n.
 Index BoxVertex(int corner, int axis) {
-    return static_cast<Index>(corner * 3 + axis);
+    return corner * 3 + axis;
 }
 
 }  // namespace
@@ -245,6 +247,25 @@ Bounds Shape::Extent() const {
     Bounds extent{positions.front(), positions.front()};
     for (const Vec3& position : positions) extent.Include(position);
     return extent;
+}
+
+void Shape::Clear() {
+    positions.clear();
+    normals.clear();
+    colors.clear();
+    indices.clear();
+}
+
+void Shape::CopyTo(Mesh& mesh) const {
+    mesh.SetPositions(positions);
+    mesh.SetNormals(normals);
+    mesh.SetColors(colors);
+    mesh.SetTriangles(indices);
+}
+
+Bounds Joined(const std::optional<Bounds>& before, Bounds bounds) {
+    if (!before) return bounds;
+    return {glm::min(before->min, bounds.min), glm::max(before->max, bounds.max)};
 }
 
 std::vector<Vec2> Oval(Vec2 radii, int count) {

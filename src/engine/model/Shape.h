@@ -2,7 +2,7 @@
 // A triangle is seen from the side on which its corners run clockwise.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,11 +11,13 @@
 
 namespace engine {
 
+class Mesh;
+
 struct Shape {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Color32> colors;
-    std::vector<std::uint32_t> indices;
+    std::vector<int> indices;
 
     /// A box around the origin whose edges are cut back by `rounding` and shaded as if round.
     static Shape Box(Vec3 size, float rounding);
@@ -32,10 +34,14 @@ struct Shape {
     /// Adds a transformed copy of `other`, which still faces outwards if the matrix mirrors it.
     void Append(const Shape& other, const Mat4& matrix = {});
     void Paint(Color32 color);
+    void Clear();
 
-    bool IsEmpty() const { return indices.empty(); }
     Bounds Extent() const;
+    void CopyTo(Mesh& mesh) const;
 };
+
+/// The box around `bounds` and whatever came before it.
+Bounds Joined(const std::optional<Bounds>& before, Bounds bounds);
 
 /// `count` points around an ellipse.
 std::vector<Vec2> Oval(Vec2 radii, int count);
