@@ -16,6 +16,9 @@ public:
         return instance == &candidate;
     }
 
+    /// For a class whose latest instance is the one that counts.
+    static void Set(engine::Ref<T> instance) { engine::Service<Singleton>()._instance = instance; }
+
 private:
     engine::Ref<T> _instance;
 };
