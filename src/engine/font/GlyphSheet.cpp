@@ -1,5 +1,6 @@
 #include "engine/font/GlyphSheet.h"
 
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace {
 constexpr int FIRST_SIDE = 1024;    // pixels
 constexpr int LARGEST_SIDE = 4096;  // pixels
 constexpr int GAP = 1;              // pixels between neighbours
-constexpr int ROW_STEP = 8;         // pixels; characters of nearly one height share their rows
+constexpr int LEAST_ROW_STEP = 8;   // pixels
 
 }  // namespace
 
@@ -27,7 +28,9 @@ void GlyphSheet::Clear() {
 }
 
 std::optional<glm::ivec2> GlyphSheet::FindRoom(glm::ivec2 size) {
-    const int height = (size.y + ROW_STEP - 1) / ROW_STEP * ROW_STEP;
+    // Characters of nearly one height share their rows.
+    const int step = std::max(LEAST_ROW_STEP, static_cast<int>(std::bit_floor(static_cast<unsigned>(size.y))) / 4);
+    const int height = (size.y + step - 1) / step * step;
     for (Row& row : _rows) {
         if (row.height != height || row.usedWidth + size.x > _texture->Width()) continue;
         return glm::ivec2(std::exchange(row.usedWidth, row.usedWidth + size.x), row.y);

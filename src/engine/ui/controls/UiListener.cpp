@@ -1,6 +1,6 @@
 #include "engine/ui/controls/UiListener.h"
 
-#include "engine/reflection/Reflection.h"
+#include "engine/content/ContentReader.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
 
@@ -36,9 +36,11 @@ const Member* FindMember(const UiListener& listener, const Type& type, const Val
 }
 
 Action Resolve(const UiListener& listener, const Value& argument) {
-    Object& object = listener.target->GetObject();
-    std::vector<Instance> candidates{InstanceOf(*listener.target)};
-    if (listener.target == &object.GetTransform()) {
+    Object& object = listener.component ? listener.component->GetObject() : *listener.object;
+    std::vector<Instance> candidates;
+    if (listener.component) {
+        candidates.push_back(InstanceOf(*listener.component));
+    } else {
         for (const auto& component : object.Components()) candidates.push_back(InstanceOf(*component));
         candidates.push_back(InstanceOf(object));
     }
@@ -52,21 +54,31 @@ Action Resolve(const UiListener& listener, const Value& argument) {
 }  // namespace
 
 void UiListener::Describe(TypeBuilder<UiListener>& type) {
-    type.Field("target", &UiListener::target)
+    type.Field("object", &UiListener::object)
+        .Field("component", &UiListener::component)
         .Field("call", &UiListener::call)
         .Field("set", &UiListener::set)
         .Field("with", &UiListener::with);
 }
 
+void UiListener::Read(const Node& entry, ContentReader& reader) {
+    entry.AllowOnly({"target", "call", "set", "with"});
+    reader.ReadFields(entry, InstanceOf(*this), {"target"});
+    if (call.empty() == set.empty()) entry.Fail("expected either `call` or `set`");
+    const Node& target = entry["target"];
+    if (target.AsText().find(':') == std::string::npos) return reader.Read(target, object);
+    reader.Read(target, component);
+}
+
 void CheckListeners(const std::vector<UiListener>& listeners, const Value& value) {
     for (const UiListener& listener : listeners) {
-        if (listener.target) Resolve(listener, ArgumentOf(listener, value));
+        if (listener.object || listener.component) Resolve(listener, ArgumentOf(listener, value));
     }
 }
 
 void NotifyListeners(const std::vector<UiListener>& listeners, const Value& value) {
     for (const UiListener& listener : listeners) {
-        if (!listener.target) continue;
+        if (!listener.object && !listener.component) continue;
         const Value argument = ArgumentOf(listener, value);
         const auto [self, member] = Resolve(listener, argument);
         if (member->IsValue()) {

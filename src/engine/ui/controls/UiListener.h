@@ -16,12 +16,17 @@
 
 namespace engine {
 
+class ContentReader;
 class Value;
 
 struct UiListener {
     static void Describe(TypeBuilder<UiListener>& type);
 
-    Ref<Component> target;
+    void Read(const Node& entry, ContentReader& reader);
+
+    // The target is one of these two.
+    Ref<Object> object;
+    Ref<Component> component;
     std::string call;
     std::string set;
     std::optional<std::string> with;

@@ -16,11 +16,11 @@ std::optional<Rect> PointerRouter::TapAreaOf(const UiElement& element) const {
 }
 
 void PointerRouter::OnInput() {
+    FollowMouse();
     // A handler may close the router, and then the pointers after it are not heard.
     for (const Touch& touch : Input::Touches()) {
         if (IsOpen() && !touch.isFromWheel) Follow(touch);
     }
-    FollowMouse();
     if (!IsOpen()) {
         for (Pointer& finger : _fingers) finger.Withdraw();
     }

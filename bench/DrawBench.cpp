@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/EngineTypes.h"
+#include "engine/content/Content.h"
+#include "engine/content/Node.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "tools/drive/Allocations.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 64;
+
+void OpenWindow() {
+    RegisterEngineTypes();
+    ProvideService(std::make_unique<Window>(WindowOptions{.offscreen = true}));
+    Service<Renderer>().SetWaitsForCard(true);
+}
+
+void MeasureFrames(benchmark::State& state, World& world) {
+    for (int warmUp = 0; warmUp < 4; ++warmUp) world.Step(FRAME_SECONDS);
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        const std::int64_t before = AllocationCount();
+        world.Step(FRAME_SECONDS);
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["draw_calls"] = Service<Renderer>().Stats().drawCalls;
+}
+
+/// A whole frame at 1280 x 720, up to its last pixel.
+void DrawGallery(benchmark::State& state, float gamma) {
+    World world;
+    OpenWindow();
+    Content::AddFolder(Content::ProgramFolder() / "fixtures");
+    Scene::Add(Node::Load("scenes/ui_gallery.yaml"));
+    Camera& last = Object::Create("Camera").Add<Camera>();
+    last.SetDepth(1000);
+    last.SetClearMode(ClearMode::Nothing);
+    last.SetGamma(gamma);
+    MeasureFrames(state, world);
+}
+BENCHMARK_CAPTURE(DrawGallery, plain, 1.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawGallery, with_gamma, 1.2f)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The processor's share of a crowded screen: 500 pictures with a caption each.
+void PaintCanvas1000(benchmark::State& state) {
+    World world;
+    RegisterEngineTypes();
+    std::string scene = "- name: Screen\n  components: {Canvas: {}}\n  children:\n";
+    for (int i = 0; i < 500; ++i) {
+        scene += fmt::format(
+            "    - {{name: Card, rect: [{}, {}, 90, 40], components: {{UiImage: {{atlas: Widgets, sprite: card}}}},"
+            " children: [{{name: Caption, components: {{UiText: {{text: Day {}, fontSize: 20}}}}}}]}}\n",
+            i % 20 * 96, i / 20 * 43, i);
+    }
+    Scene::Add(Node::Parse(scene, "crowd.yaml"));
+    MeasureFrames(state, world);
+}
+BENCHMARK(PaintCanvas1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "engine/content/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/WorldTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Color32 RED{255, 0, 0};
+constexpr Color32 GREEN{0, 255, 0};
+constexpr Color32 BLUE{0, 0, 255};
+
+constexpr std::string_view SOLID_SHADER = R"(
+#ifdef VERTEX
+void main() { gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0); }
+#else
+uniform vec4 _Ink;
+void main() { fragment = _Ink; }
+#endif)";
+
+class Drawing : public WorldTest {
+protected:
+    /// A camera that sees -2..2 by -1..1, on 200 by 100 pixels if there is a window.
+    Camera& AddCamera() {
+        Camera& camera = Object::Create("Camera").Add<Camera>();
+        camera.SetIsOrthographic(true);
+        camera.SetNearClip(-10);
+        return camera;
+    }
+
+    static std::shared_ptr<Material> Flat(int queue = TRANSPARENT_QUEUE) {
+        auto material = std::make_shared<Material>(Shader::Find(Shader::FLAT));
+        material->SetTextureScale(Vec2(0));
+        material->SetQueue(queue);
+        return material;
+    }
+
+    std::shared_ptr<Material> Solid(std::optional<Color32> ink) {
+        WriteContent("shaders/Solid.glsl", SOLID_SHADER);
+        auto material = std::make_shared<Material>(Shader::Find("Solid"));
+        if (ink) material->SetColor("_Ink", ToColor(*ink));
+        return material;
+    }
+
+    /// One unit wide, facing the camera.
+    static MeshRenderer& AddSquare(Vec3 position, Color32 color, std::shared_ptr<Material> material) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetPositions(std::vector<Vec3>{{-.5, -.5, 0}, {-.5, .5, 0}, {.5, .5, 0}, {.5, -.5, 0}});
+        mesh->SetUVs(std::vector<Vec2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        mesh->SetColors(std::vector(4, color));
+        mesh->SetTriangles(std::vector{0, 1, 2, 0, 2, 3});
+        auto& renderer = Object::Create("Square").Add<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.SetMaterial(std::move(material));
+        renderer.GetTransform().SetPosition(position);
+        return renderer;
+    }
+};
+
+TEST_F(Drawing, QueuesOrderDrawsAcrossRenderersAndAlphaBlends) {
+    OpenWindow(200, 100);
+    AddCamera().SetBackground(ToColor(BLUE));
+    AddSquare({0.5f, 0, 5}, {0, 255, 0, 128}, Flat(3001));
+    AddSquare({0, 0, 0}, RED, Flat(3000));
+    Frames();
+
+    const Bitmap screen = CaptureScreen();
+    EXPECT_THAT(screen.At(10, 50), IsRgb(0, 0, 255));
+    EXPECT_THAT(screen.At(85, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(screen.At(110, 50), IsRgb(127, 128, 0));
+    EXPECT_THAT(screen.At(140, 50), IsRgb(0, 128, 127));
+    EXPECT_EQ(Service<Renderer>().Stats().drawCalls, 2);
+}
+
+TEST_F(Drawing, EachSubMeshTakesItsMaterialAndARewrittenMeshShows) {
+    OpenWindow(200, 100);
+    AddCamera();
+    MeshRenderer& square = AddSquare({}, WHITE32, nullptr);
+    square.SetMaterials(std::vector{Solid(RED), Solid(GREEN)});
+    square.GetMesh()->SetTriangles(std::vector{0, 1, 2}, 0);
+    square.GetMesh()->SetTriangles(std::vector{0, 2, 3}, 1);
+    EXPECT_THAT(CaptureScreen().At(85, 65), IsRgb(255, 0, 0));
+    EXPECT_THAT(CaptureScreen().At(115, 35), IsRgb(0, 255, 0));
+
+    square.GetMesh()->SetSubMeshCount(1);
+    EXPECT_THAT(CaptureScreen().At(115, 35), IsRgb(0, 0, 0));
+}
+
+TEST_F(Drawing, DepthHidesWhatIsBehindAndOnlyFrontFacesShow) {
+    OpenWindow(200, 100);
+    AddCamera();
+    AddSquare({0, 0, 1}, WHITE32, Solid(RED));
+    AddSquare({0, 0, 2}, WHITE32, Solid(GREEN)).OwnMaterial(0).SetQueue(OPAQUE_QUEUE + 1);
+    AddSquare({-1.2f, 0, 0}, WHITE32, Solid(BLUE)).GetTransform().SetLocalAngles({0, 180, 0});
+    AddSquare({1.2f, 0, 0}, WHITE32, Solid(BLUE)).GetTransform().SetLocalScale({-1, 1, 1});
+
+    const Bitmap screen = CaptureScreen();
+    EXPECT_THAT(screen.At(100, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(screen.At(40, 50), IsRgb(0, 0, 0)) << "turned away";
+    EXPECT_THAT(screen.At(160, 50), IsRgb(0, 0, 255)) << "mirrored, but still facing us";
+}
+
+TEST_F(Drawing, AMaterialWithoutAValueTakesTheSharedOneNotItsPredecessors) {
+    OpenWindow(200, 100);
+    AddCamera();
+    AddSquare({-1, 0, 0}, WHITE32, Solid(RED));
+    AddSquare({1, 0, 1}, WHITE32, Solid(std::nullopt));
+    Service<Renderer>().SharedValues().Set("_Ink", {0, 1, 0, 1});
+    EXPECT_THAT(CaptureScreen().At(50, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(CaptureScreen().At(150, 50), IsRgb(0, 255, 0));
+}
+
+TEST_F(Drawing, CamerasDrawTheirOwnLayersInOrderOfDepth) {
+    OpenWindow(200, 100);
+    Camera& upper = AddCamera();
+    upper.SetDepth(1);
+    upper.SetClearMode(ClearMode::DepthOnly);
+    upper.SetLayers(LayerMask::Of({Layer::Gui}));
+    AddCamera().SetLayers(LayerMask::Of({Layer::Default}));
+    AddSquare({0, 0, 1}, WHITE32, Solid(RED));
+    AddSquare({0.5f, 0, 5}, WHITE32, Solid(GREEN)).GetObject().SetLayer(Layer::Gui);
+    AddSquare({0, 0, 0}, WHITE32, Solid(BLUE)).GetObject().SetLayer(Layer::Prop);
+
+    EXPECT_THAT(CaptureScreen().At(85, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(CaptureScreen().At(110, 50), IsRgb(0, 255, 0));
+    upper.SetClearMode(ClearMode::Nothing);
+    EXPECT_THAT(CaptureScreen().At(110, 50), IsRgb(255, 0, 0));
+}
+
+TEST_F(Drawing, APictureFileStandsUprightAndTheFlatShaderClips) {
+    OpenWindow(200, 100);
+    Bitmap picture(8, 8);
+    for (int i = 0; i < 64; ++i) picture.Set(i % 8, i / 8, i / 8 < 4 ? RED : GREEN);
+    ASSERT_TRUE(picture.WritePng(content.Path() / "flag.png"));
+    WriteContent("readme.txt", "");
+    AddCamera();
+    const auto material = Flat();
+    material->SetMainTexture(Assets::Load<Texture>("Flag"));
+    AddSquare({}, WHITE32, material);
+    EXPECT_THAT(CaptureScreen().At(80, 30), IsRgb(255, 0, 0));
+    EXPECT_THAT(CaptureScreen().At(80, 70), IsRgb(0, 255, 0));
+
+    // Keeps x from 0 to 0.5.
+    material->SetTextureScale({4, 0});
+    material->SetTextureOffset({-1, 0});
+    EXPECT_THAT(CaptureScreen().At(98, 70), IsRgb(0, 0, 0));
+    EXPECT_THAT(CaptureScreen().At(102, 70), IsRgb(0, 255, 0));
+}
+
+TEST_F(Drawing, GammaChangesWhatItsCameraHasDrawnAndNothingLater) {
+    OpenWindow(200, 100);
+    Camera& camera = AddCamera();
+    camera.SetBackground({0.25f, 0.25f, 0.25f});
+    camera.SetLayers({});
+    camera.SetGamma(2);
+    AddCamera().SetClearMode(ClearMode::Nothing);
+    AddSquare({}, {64, 64, 64}, Flat());
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap screen = CaptureScreen();
+        EXPECT_THAT(screen.At(10, 90), IsRgb(128, 128, 128));
+        EXPECT_THAT(screen.At(100, 50), IsRgb(64, 64, 64));
+    }
+}
+
+TEST_F(Drawing, ACamerasPointsAndRaysAgreeWithItsPicture) {
+    OpenWindow(200, 100);
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.GetTransform().SetPosition({-3, 2, -6});
+    camera.GetTransform().LookAt({});
+    const Vec3 spot{2, 1, 1};
+    AddSquare(spot, RED, Flat()).GetTransform().SetLocalScale(Vec3(0.5f));
+
+    for (const bool isOrthographic : {false, true}) {
+        camera.SetIsOrthographic(isOrthographic);
+        camera.SetOrthographicSize(4);
+        const Vec3 onScreen = camera.WorldToScreen(spot);
+        EXPECT_GT(onScreen.x, 105);
+        EXPECT_THAT(CaptureScreen().At(onScreen.x, onScreen.y), IsRgb(255, 0, 0));
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), spot), 1e-4f);
+        const Ray ray = camera.RayThrough(onScreen);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, spot)), spot), 1e-4f);
+        EXPECT_NEAR(camera.WorldToScreen(ray.origin).z, camera.NearClip(), 1e-4f);
+    }
+}
+
+TEST_F(Drawing, VisibilityIsReportedWithoutAWindow) {
+    AddCamera();
+    MeshRenderer& square = AddSquare({5, 0, 0}, RED, Flat());
+    std::string heard;
+    square.BecameVisible.Add(&square, [&] { heard += '+'; });
+    square.BecameInvisible.Add(&square, [&] { heard += '-'; });
+    for (const float x : {5.0f, 0.0f, 1.0f, -5.0f, 2.0f}) {
+        square.GetTransform().SetPosition({x, 0, 0});
+        Frames();
+        heard += std::to_string(Service<Renderer>().Stats().drawCalls);
+    }
+    square.GetObject().SetActive(false);
+    EXPECT_EQ(heard, "0+11-0+1-");
+    EXPECT_FALSE(Service<Renderer>().Capture());
+}
+
+TEST_F(Drawing, WhatIsDamagedIsLoggedOnceByNameAndTheRestIsDrawn) {
+    OpenWindow(200, 100);
+    ASSERT_TRUE(Bitmap(64, 64).WritePng(content.Path() / "whole.png"));
+    WriteContent("torn.png", content.Read("whole.png").substr(0, 50));
+    WriteContent("junk.png", "no picture");
+    WriteContent("shaders/Typo.glsl", "void main() { oops }");
+    WriteContent("shaders/Odd.glsl", "\n#pragma blend sideways");
+    LogCapture log;
+    AddCamera();
+    AddSquare({}, RED, Flat());
+    AddSquare({}, GREEN, std::make_shared<Material>(Shader::Find("Typo"))).OwnMaterial(0).SetQueue(3001);
+    AddSquare({}, GREEN, Flat(3002)).OwnMaterial(0).SetMainTexture(Assets::Load<Texture>("torn"));
+    AddSquare({}, GREEN, Flat(3003)).GetMesh()->SetTriangles(std::vector{0, 1, 4});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(Assets::Load<Texture>("junk"));
+        EXPECT_FALSE(Shader::Require("Odd"));
+        EXPECT_FALSE(Shader::Require("Absent"));
+        Frames();
+    }
+    EXPECT_THAT(CaptureScreen().At(100, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("junk.png"), HasSubstr("Odd.glsl:2"), HasSubstr("Absent.glsl"),
+                                        HasSubstr("Typo.glsl"), HasSubstr("torn.png"), HasSubstr("vertex")));
+}
+
+}  // namespace

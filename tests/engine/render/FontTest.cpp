@@ -1,0 +1,99 @@
+#include "engine/font/Font.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/content/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Fonts : public WorldTest {
+protected:
+    /// The coverage that the glyph's texture coordinates enclose.
+    int InkOf(char32_t character, int size, FontStyle style = FontStyle::Normal) {
+        const Rect uv = font->GetGlyph(character, size, style).uv;
+        const Bitmap& pixels = font->GetTexture()->Pixels();
+        const glm::ivec2 from = uv.Min() * font->GetTexture()->Size();
+        const glm::ivec2 to = uv.Max() * font->GetTexture()->Size();
+        int ink = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) ink += pixels.At(x, y).a;
+        }
+        return ink;
+    }
+
+    std::shared_ptr<Font> font = Assets::Load<Font>("Journal");
+};
+
+TEST_F(Fonts, GlyphsHangFromTheirTopAndReachTheirAdvance) {
+    EXPECT_EQ(font->GetMaterial()->MainTexture(), font->GetTexture());
+    for (const char32_t character : std::u32string_view(U"Hi.g•™©é")) {
+        const Glyph glyph = font->GetGlyph(character, 40);
+        EXPECT_TRUE(glyph.isAvailable);
+        EXPECT_EQ(glyph.advance, 24) << "a typewriter's pitch is 0.6";
+        EXPECT_NEAR(glyph.box.x + glyph.box.width, 24.5f, 0.5f);
+        EXPECT_LT(glyph.box.height, 0);
+        EXPECT_EQ(glyph.uv.Size() * font->GetTexture()->Size(), Vec2(glyph.box.width, -glyph.box.height));
+    }
+    const auto bottomOf = [&](char32_t character) { return font->GetGlyph(character, 40).box.Max().y; };
+    EXPECT_NEAR(bottomOf('H'), 0, 1);
+    EXPECT_LT(bottomOf('g'), -5);
+    EXPECT_TRUE(font->GetGlyph(' ', 40).isAvailable);
+    EXPECT_EQ(font->GetGlyph(' ', 40).advance, 24);
+}
+
+TEST_F(Fonts, WhatCannotBeDrawnIsUnavailableAndTakesNoRoom) {
+    const std::pair<char32_t, int> cases[] = {{'\n', 30}, {'\t', 30}, {0x10FFFD, 30},
+                                              {'A', 0},   {'A', -4},  {'A', 99999}};
+    for (const auto& [character, size] : cases) {
+        const Glyph glyph = font->GetGlyph(character, size);
+        EXPECT_FALSE(glyph.isAvailable) << int(character) << " at " << size;
+        EXPECT_EQ(glyph.box, Rect{});
+        EXPECT_EQ(glyph.advance, 0);
+    }
+}
+
+TEST_F(Fonts, JapaneseComesFromTheFallbackAndMissingStylesAreImitated) {
+    EXPECT_EQ(font->GetGlyph(U'家', 40).advance, 40);
+    for (const char32_t character : {U'H', U'家'}) {
+        EXPECT_GT(InkOf(character, 40, FontStyle::Bold), InkOf(character, 40) * 1.15);
+    }
+    EXPECT_GT(font->GetGlyph(U'国', 40, FontStyle::Italic).box.width, font->GetGlyph(U'国', 40).box.width);
+}
+
+TEST_F(Fonts, EveryChangeOfTextureCoordinatesIsAnnouncedAndSettles) {
+    // Stands for a label that keeps the coordinates of its letter.
+    Tracked label;
+    Rect kept = font->GetGlyph('Q', 30).uv;
+    const int ink = InkOf('Q', 30);
+    int rebuilds = 0;
+    font->TextureRebuilt.Add(&label, [&] {
+        ++rebuilds;
+        kept = font->GetGlyph('Q', 30).uv;
+    });
+
+    // More than the largest texture holds: it grows twice and then starts over.
+    for (char32_t character = U'あ'; character < U'あ' + 80; ++character) {
+        for (const int size : {400, 500}) {
+            EXPECT_TRUE(font->GetGlyph(character, size).isAvailable);
+            ASSERT_EQ(font->GetGlyph('Q', 30).uv, kept);
+        }
+    }
+    EXPECT_GE(rebuilds, 3);
+    EXPECT_LE(rebuilds, 5);
+    EXPECT_EQ(InkOf('Q', 30), ink);
+}
+
+TEST_F(Fonts, ADamagedFontIsLoggedByName) {
+    WriteContent("fonts/Smudge.font", "no font");
+    LogCapture log;
+    EXPECT_FALSE(Assets::Load<Font>("Smudge"));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("fonts/Smudge.font")));
+}
+
+}  // namespace
