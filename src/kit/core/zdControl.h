@@ -449,6 +449,7 @@ private:
     void Adopt(zdControl& child);
     void SortIntoChildren(zdControl& child);
     void MoveChild(zdControl& child, int zorder);
+    void RenumberChildren();
     void initializeControl();
     void FollowNewParent();
     void FollowTransform();

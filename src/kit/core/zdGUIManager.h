@@ -16,6 +16,7 @@ class zdAtlas;
 class zdBatcher;
 class zdFontBase;
 class zdInputManager;
+class zdMeshOutput;
 
 /// A guide line for whoever lays a screen out. The game does nothing with it.
 struct zdDesignGuide {
@@ -71,7 +72,7 @@ public:
     /// Whether the scale multiplies the screen size instead of dividing it.
     bool UIScaleLegacyMode() const { return uiScaleLegacy; }
     void SetUIScaleLegacyMode(bool value);
-    int FixedWidth() const { return fixedWidth; }
+    int FixedWidth() const;
     void SetFixedWidth(int value);
     int FixedHeight() const { return fixedHeight; }
     void SetFixedHeight(int value);
@@ -169,7 +170,6 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
-    void OnFirstActivation() override;
     void OnFrame() override;
     void OnLateFrame() override;
     void OnDisabled() override;
@@ -177,8 +177,9 @@ public:
     void OnAppQuit() override { shutdownInProcess = true; }
 
 private:
+    static zdList<engine::Ref<zdGUIManager>>& EnabledManagers();
+
     void initialize();
-    void TakeLayerFromEngineTaps();
     zdPooled<zdControlList> getTopLevelControls() const;
     zdPooled<zdControlList> GetAllControls() const;
     void updateRenderOrder(const zdControlList& topLevel);
@@ -193,7 +194,10 @@ private:
     void updateRenderCamera(engine::Camera& camera);
 
     void MarkDirty();
-    void RunPass(engine::Camera& camera);
+    void RunPass();
+    bool DrawAllControls();
+    void HidePicture();
+    static void RenderDirtyManagers();
     void updateDrawCalls();
 
     float uiScale = 1;
@@ -213,13 +217,16 @@ private:
 
     engine::Ref<zdInputManager> inputManager;
     std::unique_ptr<zdBatcher> batcher;
+    std::unique_ptr<zdMeshOutput> output;  // none until there is a camera
     engine::Vec2 uiOffset{0};
     engine::Vec2 cachedScreenSize{0};  // design pixels
     engine::Vec2 cachedViewSize{0};    // the camera's pixels
+    std::array<engine::Mat4, 2> viewOfLastPass;  // the camera's matrix and the manager's own
     int cachedChildCount = 0;
     int suspendCount = 0;
     bool isDirty = false;
     bool abortRendering = false;
+    bool hasNewDrawCalls = false;  // that have not been given their materials yet
     bool shutdownInProcess = false;
 
     int totalDrawCalls = 0;
