@@ -34,6 +34,14 @@ void Mesh::SetPositions(std::span<const Vec3> positions) {
     for (const Vec3& position : positions) _bounds.Include(position);
 }
 
+void Mesh::ReplacePositions(int first, std::span<const Vec3> positions) {
+    for (const Vec3& position : positions) {
+        _positions.at(first++) = position;
+        _bounds.Include(position);
+    }
+    _isStale = true;
+}
+
 void Mesh::SetUVs(std::span<const Vec2> uvs) {
     Assign(_uvs, uvs);
 }

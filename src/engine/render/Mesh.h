@@ -35,6 +35,9 @@ public:
     void SetNormals(std::span<const Vec3> normals);
     void SetTangents(std::span<const Vec4> tangents);
 
+    /// Overwrites a run of the positions. The bounds grow to hold them, but do not shrink.
+    void ReplacePositions(int first, std::span<const Vec3> positions);
+
     int VertexCount() const { return static_cast<int>(_positions.size()); }
     /// Around the positions.
     const Bounds& GetBounds() const { return _bounds; }

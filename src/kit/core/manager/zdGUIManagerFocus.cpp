@@ -40,9 +40,9 @@ bool IsInsideAllClipRegions(const zdControl* control, engine::Vec3 point) {
 }
 
 bool IsHitBy(const zdControl& control, const engine::Ray& ray, float maxDistance) {
-    const engine::BoxCollider* collider = control.CachedCollider();
-    if (!collider || !collider->IsSwitchedOn() || !control.IsInteractive() || !control.IsEnabled()) return false;
-    const auto hit = collider->Cast(ray, maxDistance);
+    engine::BoxCollider* collider = control.CachedCollider();
+    if (!collider || !control.IsInteractive() || !control.IsEnabled()) return false;
+    const auto hit = collider->Raycast(ray, maxDistance);
     return hit && IsInsideAllClipRegions(&control, hit->point);
 }
 
