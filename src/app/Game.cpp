@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
+#include "kit/KitTypes.h"
 
 using namespace engine;
 
@@ -30,4 +31,5 @@ Game::Game(const GameOptions& options) {
 
 void Game::RegisterTypes() {
     RegisterEngineTypes();
+    RegisterKitTypes();
 }

@@ -1,0 +1,9 @@
+#include "kit/KitTypes.h"
+
+#include "kit/core/CoreTypes.h"
+#include "kit/text/TextTypes.h"
+
+void RegisterKitTypes() {
+    RegisterKitCoreTypes();
+    RegisterKitTextTypes();
+}
