@@ -31,8 +31,9 @@ protected:
         ++rebuilds;
         renderData->Material = MaterialOf(material);
         renderData->Triangles.AddRange({0, 1, 2, 0, 2, 3});
-        for (const engine::Vec2 corner : {engine::Vec2(0, 0), {1, 0}, {1, -1}, {0, -1}}) {
-            const engine::Vec3 place = zdPivotExtensions::TransformToUpperLeft(pivot, size) + engine::Vec3(corner * size, 0);
+        for (const engine::Vec2& corner : {engine::Vec2(0, 0), {1, 0}, {1, -1}, {0, -1}}) {
+            const engine::Vec3 place =
+                zdPivotExtensions::TransformToUpperLeft(pivot, size) + engine::Vec3(corner * size, 0);
             renderData->Vertices.Add(place * PixelsToUnits());
             renderData->UV.Add({});
             renderData->Colors.Add(ApplyOpacity({color.r, color.g, color.b, 255}));

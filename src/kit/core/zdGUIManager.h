@@ -219,8 +219,8 @@ private:
     std::unique_ptr<zdBatcher> batcher;
     std::unique_ptr<zdMeshOutput> output;  // none until there is a camera
     engine::Vec2 uiOffset{0};
-    engine::Vec2 cachedScreenSize{0};  // design pixels
-    engine::Vec2 cachedViewSize{0};    // the camera's pixels
+    engine::Vec2 cachedScreenSize{0};            // design pixels
+    engine::Vec2 cachedViewSize{0};              // the camera's pixels
     std::array<engine::Mat4, 2> viewOfLastPass;  // the camera's matrix and the manager's own
     int cachedChildCount = 0;
     int suspendCount = 0;

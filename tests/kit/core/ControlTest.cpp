@@ -193,7 +193,8 @@ TEST_F(ControlTest, FocusMovesBetweenSiblingsWithoutLeavingTheirParent) {
     Control("A").Focus();
     EventLog::Take();
     Control("B").Focus();
-    EXPECT_THAT(EventLog::Take(), ElementsAre("A.LeaveFocus", "A.LostFocus", "B.EnterFocus", "B.GotFocus", "Panel.GotFocus"));
+    EXPECT_THAT(EventLog::Take(),
+                ElementsAre("A.LeaveFocus", "A.LostFocus", "B.EnterFocus", "B.GotFocus", "Panel.GotFocus"));
 
     zdGUIManager::SetFocus(&Control("Panel"));
     EXPECT_TRUE(Control("B").HasFocus()) << "the panel cannot take it";

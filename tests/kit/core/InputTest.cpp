@@ -144,8 +144,9 @@ TEST_F(InputTest, AMouseDragVisitsOthersAndDiesWithItsControl) {
     AllowDrags(isAccepted);
     MoveMouse(ON_A);
     PressMouse();
-    for (const Vec2 place : {ON_A + Vec2(20), ON_B, ON_B + Vec2(20), ON_NOTHING}) MoveMouse(place);
-    EXPECT_THAT(EventLog::Take(), ElementsAre("A.MouseDown", "A.DragStart", "B.DragEnter", "B.DragOver", "B.DragLeave"));
+    for (const Vec2& place : {ON_A + Vec2(20), ON_B, ON_B + Vec2(20), ON_NOTHING}) MoveMouse(place);
+    EXPECT_THAT(EventLog::Take(),
+                ElementsAre("A.MouseDown", "A.DragStart", "B.DragEnter", "B.DragOver", "B.DragLeave"));
 
     GetObject("A").Destroy();
     Frames();

@@ -29,10 +29,12 @@ TEST_F(LayoutTest, AnchorsFollowTheParentsSize) {
     };
     for (const char* pivot : {"TopLeft", "MiddleCenter", "BottomRight"}) {
         std::string scene = fmt::format(
-            "- name: Parent\n  rect: [100, 100, 300, 100]\n  components: {{Swatch: {{pivot: {}}}}}\n  children:\n", pivot);
+            "- name: Parent\n  rect: [100, 100, 300, 100]\n  components: {{Swatch: {{pivot: {}}}}}\n  children:\n",
+            pivot);
         for (const auto& c : cases) {
-            scene += fmt::format("  - {{name: C{}, rect: [30, 20, 51, 40], anchor: {}, components: {{Swatch: {{}}}}}}\n",
-                                 &c - cases, c.anchor);
+            scene +=
+                fmt::format("  - {{name: C{}, rect: [30, 20, 51, 40], anchor: {}, components: {{Swatch: {{}}}}}}\n",
+                            &c - cases, c.anchor);
         }
         BuildScreen(scene);
         Control("Parent").SetSize({600, 200});
@@ -54,7 +56,7 @@ TEST_F(LayoutTest, PlacesAndHitsHoldOnEveryScreenAndAcrossResizes) {
   components: {Swatch: {pivot: MiddleCenter}}
   children: [{name: Inner, rect: [150, 50, 50, 50], components: {Swatch: {pivot: BottomRight}}}]
 )");
-    for (const Vec2 size : {Vec2(1024, 768), {1280, 720}, {2520, 1080}, {641, 481}}) {
+    for (const Vec2& size : {Vec2(1024, 768), {1280, 720}, {2520, 1080}, {641, 481}}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         Screen::SetSize(size.x, size.y);
         Manager().RenderCamera()->SetOrthographicSize(std::max(1.0f, 16 / 9.0f * size.y / size.x));

@@ -67,7 +67,8 @@ void zdAnchorMargins::Record(zdAnchorStyle style, const Rect& rect, Vec2 parentS
 }
 
 Rect zdAnchorMargins::Place(zdAnchorStyle style, const Rect& current, Vec2 parentSize) const {
-    const Axis across{IsSet(style, Left), IsSet(style, Right), IsSet(style, CenterHorizontal), left, right, parentSize.x};
+    const Axis across{IsSet(style, Left), IsSet(style, Right), IsSet(style, CenterHorizontal), left, right,
+                      parentSize.x};
     const Axis down{IsSet(style, Top), IsSet(style, Bottom), IsSet(style, CenterVertical), top, bottom, parentSize.y};
     const auto place = IsSet(style, Proportional) ? &Axis::PlaceProportional : &Axis::PlaceAbsolute;
 

@@ -149,7 +149,8 @@ bool zdControl::IsTopLevelControl(const zdGUIManager& manager) const {
 zdGUIManager* zdControl::GetManager() const {
     if (cachedManager || !GetObject().IsActiveInScene()) return cachedManager.Get();
 
-    cachedManager = parent && parent->cachedManager ? parent->cachedManager.Get() : GetObject().FindAbove<zdGUIManager>();
+    cachedManager =
+        parent && parent->cachedManager ? parent->cachedManager.Get() : GetObject().FindAbove<zdGUIManager>();
     return cachedManager ? cachedManager.Get() : zdGUIManager::ActiveManagers().FirstOrDefault().Get();
 }
 

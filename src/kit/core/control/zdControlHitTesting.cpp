@@ -98,7 +98,8 @@ Vec3 zdControl::getScaledDirection(Vec3 direction) const {
 }
 
 Vec3 zdControl::transformOffset(Vec3 offset) const {
-    return (offset.x * getScaledDirection(engine::RIGHT) + offset.y * getScaledDirection(-engine::UP)) * PixelsToUnits();
+    return (offset.x * getScaledDirection(engine::RIGHT) + offset.y * getScaledDirection(-engine::UP)) *
+           PixelsToUnits();
 }
 
 std::optional<Vec3> zdControl::FindHitPoint(const Ray& ray) const {

@@ -103,7 +103,8 @@ void ControlTouchTracker::RaiseMultiTouch(const TouchRaycast& info) {
 }
 
 bool ControlTouchTracker::TryStartDrag(const TouchRaycast& info) {
-    const auto offer = std::make_shared<zdDragEventArgs>(info.control, None, engine::Value(), info.ray, info.touch.position);
+    const auto offer =
+        std::make_shared<zdDragEventArgs>(info.control, None, engine::Value(), info.ray, info.touch.position);
     control->OnDragStart(*offer);
     dragState = offer->Used && offer->State == Dragging ? Dragging : Denied;
     if (IsDragging()) dragData = offer->Data;
@@ -122,11 +123,13 @@ void ControlTouchTracker::EndDrag(const TouchRaycast& info) {
     touches.clear();
     capture.clear();
 
-    const auto end = std::make_shared<zdDragEventArgs>(control.Get(), CancelledNoTarget, data, info.ray, info.touch.position);
+    const auto end =
+        std::make_shared<zdDragEventArgs>(control.Get(), CancelledNoTarget, data, info.ray, info.touch.position);
     if (info.touch.phase == TouchPhase::Canceled) {
         end->State = Cancelled;
     } else if (info.control && control != info.control) {
-        const auto drop = std::make_shared<zdDragEventArgs>(info.control, Dragging, data, info.ray, info.touch.position);
+        const auto drop =
+            std::make_shared<zdDragEventArgs>(info.control, Dragging, data, info.ray, info.touch.position);
         info.control->OnDragDrop(*drop);
         if (!drop->Used || drop->State != Dropped) drop->State = Cancelled;
         end->State = drop->State;

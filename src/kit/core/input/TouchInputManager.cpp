@@ -30,7 +30,8 @@ bool Router::IsIgnored(const zdTouchInfo& touch, const zdControl* under) {
 }
 
 void Router::Route(const TouchRaycast& info) {
-    auto tracker = std::ranges::find_if(tracked, [&](const auto& each) { return each.IsTrackingFinger(info.touch.fingerId); });
+    auto tracker =
+        std::ranges::find_if(tracked, [&](const auto& each) { return each.IsTrackingFinger(info.touch.fingerId); });
     if (tracker == tracked.end()) {
         if (!info.control) return;
         tracker = std::ranges::find(tracked, info.control, &ControlTouchTracker::Control);

@@ -42,7 +42,8 @@ void zdInputManager::Describe(engine::TypeBuilder<zdInputManager>& type) {
         .Property("UseMouse", &zdInputManager::UseMouse, &zdInputManager::SetUseMouse)
         .Property("RetainFocus", &zdInputManager::RetainFocus, &zdInputManager::SetRetainFocus)
         .Property("HoverStartDelay", &zdInputManager::HoverStartDelay, &zdInputManager::SetHoverStartDelay)
-        .Property("HoverNotificationFrequency", &zdInputManager::HoverNotificationFrequency, &zdInputManager::SetHoverNotificationFrequency);
+        .Property("HoverNotificationFrequency", &zdInputManager::HoverNotificationFrequency,
+                  &zdInputManager::SetHoverNotificationFrequency);
 }
 
 const zdList<Ref<zdInputManager>>& zdInputManager::ActiveInstances() {
@@ -151,7 +152,8 @@ void zdInputManager::RouteTypedText() {
     if (!Serves(target)) return;
     for (const char32_t character : engine::Input::TypedText()) {
         if (character == U'\b' || character == U'\n') continue;
-        const auto args = std::make_shared<zdKeyEventArgs>(target, static_cast<zdKeyCode>(character), false, false, false);
+        const auto args =
+            std::make_shared<zdKeyEventArgs>(target, static_cast<zdKeyCode>(character), false, false, false);
         args->Character = character;
         target->OnKeyPress(*args);
     }

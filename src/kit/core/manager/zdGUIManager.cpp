@@ -84,7 +84,8 @@ const zdList<Ref<zdGUIManager>>& zdGUIManager::ActiveManagers() {
 int zdGUIManager::CompareTo(const zdGUIManager& other) const {
     if (renderQueueBase != other.renderQueueBase) return renderQueueBase < other.renderQueueBase ? -1 : 1;
     if (!renderCamera || !other.renderCamera) return 0;
-    return (renderCamera->Depth() > other.renderCamera->Depth()) - (renderCamera->Depth() < other.renderCamera->Depth());
+    return (renderCamera->Depth() > other.renderCamera->Depth()) -
+           (renderCamera->Depth() < other.renderCamera->Depth());
 }
 
 void zdGUIManager::OnCreated() {

@@ -119,7 +119,8 @@ zdControl* zdGUIManager::HitTest(Vec2 screenPosition) const {
         if (!occluders[index].Contains(fromTop)) continue;
         zdControl* control = ControlsRendered()[index].Get();
         if (!control || (modal && !modal->Contains(control))) continue;
-        if (IsHitBy(*control, camera->RayThrough(screenPosition), camera->FarClip() - camera->NearClip())) return control;
+        if (IsHitBy(*control, camera->RayThrough(screenPosition), camera->FarClip() - camera->NearClip()))
+            return control;
     }
     return nullptr;
 }

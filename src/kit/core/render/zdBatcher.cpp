@@ -133,7 +133,8 @@ zdRenderData& zdBatcher::DrawCallFor(const zdRenderData& buffer) {
 
     auto found = drawCallBuffers.end();
     if (_options.mergesMaterials) {
-        found = std::ranges::find_if(drawCallBuffers, [&](const auto& other) { return other->Material == buffer.Material; });
+        found = std::ranges::find_if(drawCallBuffers,
+                                     [&](const auto& other) { return other->Material == buffer.Material; });
     }
     if (found == drawCallBuffers.end()) {
         found = drawCallBuffers.insert(found, zdRenderData::Obtain());

@@ -1,5 +1,6 @@
 // The planes within which the descendants of a clipping control may draw: its own and those of every clipping control
-// above it. The region decides by a buffer's bounds whether the buffer is drawn, and remembers the answer in the buffer.
+// above it. The region decides by a buffer's bounds whether the buffer is drawn, and remembers the answer in the
+// buffer.
 #pragma once
 
 #include <cstdint>
