@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
@@ -32,4 +33,5 @@ Game::Game(const GameOptions& options) {
 void Game::RegisterTypes() {
     RegisterEngineTypes();
     RegisterKitTypes();
+    RegisterDataTypes();
 }

@@ -52,8 +52,8 @@ TEST(Nrbf, EveryCutOffMessageIsAnError) {
 }
 
 TEST(Nrbf, RefusesWhatItDoesNotKnowOrWasNotAskedFor) {
-    for (const std::string& records : {"\6\1\0\0\0\xFF\xFF\xFF\xFF\7"s,       // two gigabytes of text
-                                       "\6\1\0\0\0\x80\x80\x80\x80\x80\0"s,   // a length of six bytes
+    for (const std::string& records : {"\6\1\0\0\0\xFF\xFF\xFF\xFF\7"s,      // two gigabytes of text
+                                       "\6\1\0\0\0\x80\x80\x80\x80\x80\0"s,  // a length of six bytes
                                        "\4\1\0\0\0\4Evil\1\0\0\0\7m_value\0\10\0\0\0\0"s, "\11\1\0\0\0"s, "\12\12"s}) {
         const std::string message = Message(records);
         EXPECT_THROW(NrbfReader(message).Read(), DataError);

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Assets.h"
+#include "tests/data/support/FakeShelter.h"
+#include "tests/data/support/ServicesTest.h"
+#include "tests/support/LogCapture.h"
+
+using engine::NrbfValue;
+
+namespace {
+
+// clang-format off
+const std::vector<NrbfValue> GAME = {
+    10008, "test_name", "test_description", 6, 3, true, false, 12,
+    2, "food", "", 1, "axe", 1, "map", 1, "radio", 2, "torch", "cards", 0,
+    4, 5, "Tillock", "major", "one", "two", "three", "Events/Custom",
+    "Dear diary",
+    58.5f,
+    true, false, true, engine::NrbfEnum{"EGameResolution", 6}, false, 2, 1.5f, 2.25f, 12, 7, 6, 8, 9, 10, "text", "Jingle",
+    2, "rocket", "cat",
+};
+// clang-format on
+
+std::string Bytes(const std::vector<NrbfValue>& values) {
+    engine::NrbfWriter file;
+    for (const NrbfValue& value : values) file.Write(value);
+    return file.Bytes();
+}
+
+class SaveFileTest : public ServicesTest {
+protected:
+    SaveFileTest() {
+        WriteContent("scenes/main_menu.yaml", "[]");
+        WriteContent("resources/DLC/Setups/Challenge/Survival/TestChallenge.yaml", R"(
+{type: GameSetup, _setupName: test_name, _gameType: CHALLENGE_SURVIVAL, _rewardId: hat, _achievementId: ACH_RICK,
+ _scoreId: board, _difficulties: {_hard: {_foodCollected: 3}}})");
+        WriteContent("resources/Test/Other.yaml", "{type: GameSetup, _setupName: other, _gameType: FULL}");
+        StartServices();
+    }
+
+    bool Load(std::string_view bytes) {
+        WriteData(Tags::SAVEFILE, bytes);
+        Session().SetToLoad(true);
+        return Session().Load(&shelter, Tags::SAVEFILE);
+    }
+
+    FakeShelter shelter;
+};
+
+}  // namespace
+
+TEST_F(SaveFileTest, EveryValueHasItsPlaceAndIsWrittenBackByteForByte) {
+    ASSERT_TRUE(Load(Bytes(GAME)));
+    GameSessionData& game = Session();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(std::tuple(game.Setup()->SetupDescription(), game.Difficulty(), game.GotToBunker(), game.Alive(),
+                         game.DaysSurvived()),
+              std::tuple("test_description", EGameDifficulty::HARD, true, false, 12));
+    EXPECT_EQ(
+        (std::vector{game.CollectedItems(), game.RemainingItems(), game.ReportedItems(), game.DamagedItems(),
+                     game.ShelterStock(), game.SuitcaseStock()}),
+        (std::vector{Names{"food", ""}, Names{"axe"}, Names{"map"}, Names{"radio"}, Names{"torch", "cards"}, Names{}}));
+    EXPECT_EQ(std::tuple(game.ShelterStockFood(), game.ShelterStockWater(), game.ScavengeFinishedTime()),
+              std::tuple(4, 5, 58.5f));
+    EXPECT_EQ((Names{game.Surname(), game.MajorCharName(), game.MinorChar1Name(), game.MinorChar2Name(),
+                     game.MinorChar3Name(), game.CustomEventsPath(), shelter.journal}),
+              (Names{"Tillock", "major", "one", "two", "three", "Events/Custom", "Dear diary"}));
+    EXPECT_EQ(game.GetAvailableItemCount("radio"), 0);
+    EXPECT_EQ(game.GetAvailableItemCount(true), 1);
+
+    const ConclusionData& end = game.Conclusion();
+    EXPECT_EQ(std::tuple(end.ControlCharsAlive(), end.GoalFailed(), end.GoalAchieved(), end.Resolution(),
+                         end.AbsenceFail(), end.WaterConsumed(), end.FoodConsumed()),
+              std::tuple(true, false, true, EGameResolution::CATS, false, 1.5f, 2.25f));
+    EXPECT_EQ((std::vector{end.TimesDefendedBunker(), end.DaysSurvived(), end.ExpeditionCount(),
+                           end.SuccessfulExpeditions(), end.YesCount(), end.NoCount(), end.ItemsBroughtBack()}),
+              (std::vector{2, 12, 7, 6, 8, 9, 10}));
+    EXPECT_EQ(end.CustomConclusionAudio(), "Jingle");
+
+    engine::RemoveFile(DataFile(Tags::SAVEFILE));
+    std::optional<std::string> announced;
+    game.on_save_game.Add(&game, [&](const std::string& path) { announced = engine::ReadFile(path); });
+    game.Save(&shelter);
+    EXPECT_EQ(announced, Bytes(GAME));
+}
+
+TEST_F(SaveFileTest, AContinuedGameGetsItsIdsButNoPresetsAndSparesTheChosenSetup) {
+    const auto chosen = engine::Assets::Load<GameSetup>("Test/Other");
+    Session().SetSetup(chosen);
+    ASSERT_TRUE(Load(Bytes(GAME)));
+
+    const GameSetup& setup = *Session().Setup();
+    EXPECT_EQ(std::tuple(setup.Name(), setup.RewardId(), setup.AchievementId(), setup.ScoreId()),
+              std::tuple("TestChallenge", "hat", "ACH_RICK", "board"));
+    EXPECT_FALSE(Session().GetCurrentDifficulty().FoodCollected().Available());
+    EXPECT_EQ(chosen->SetupName(), "other");
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsDeletedAndLeadsBackToTheMenu) {
+    const std::string sound = Bytes(GAME);
+    std::vector<std::string> damaged;
+    for (std::size_t size = 0; size < sound.size(); size += 97) damaged.push_back(sound.substr(0, size));
+    damaged.push_back(sound.substr(0, sound.size() - 1));
+    for (const auto& [place, value] :
+         {std::pair<int, NrbfValue>{0, 10007}, {5, 1}, {7, "12"}, {8, -1}, {8, 2'000'000'000}, {30, 58}}) {
+        std::vector<NrbfValue> values = GAME;
+        values[place] = value;
+        damaged.push_back(Bytes(values));
+    }
+
+    const LogCapture log;
+    for (const std::string& bytes : damaged) {
+        EXPECT_FALSE(Load(bytes));
+        EXPECT_FALSE(Session().ToLoad());
+        EXPECT_FALSE(ReadData(Tags::SAVEFILE));
+    }
+    EXPECT_EQ(log.warnings.size(), damaged.size());
+    Frames();
+    EXPECT_EQ(engine::Scene::Name(), "main_menu");
+}
+
+TEST_F(SaveFileTest, AFileOfAnotherVersionGoesAtStartUpAndWhenTheMenuAsks) {
+    for (const std::string& bytes : {Bytes({10007}), Bytes({"10008"}), std::string("noise"), std::string()}) {
+        WriteData(Tags::SAVEFILE, bytes);
+        EXPECT_FALSE(Session().CanBeLoaded());
+        EXPECT_FALSE(ReadData(Tags::SAVEFILE));
+    }
+    for (const int version : {10008, 10007}) {
+        WriteData(Tags::SAVEFILE, Bytes({version}));
+        Reboot();
+        StartServices();
+        EXPECT_EQ(ReadData(Tags::SAVEFILE).has_value(), version == 10008);
+        EXPECT_EQ(Session().CanBeLoaded(), version == 10008);
+    }
+}
+
+TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousGameAndAnnouncesNothing) {
+    ASSERT_TRUE(Load(Bytes(GAME)));
+    Session().SetDaysSurvived(13);
+    Session().on_save_game.Add(&Session(), [] { FAIL(); });
+    Session().on_can_be_loaded.Add(&Session(), [] { FAIL(); });
+    const LogCapture log;
+
+    shelter.failsToSave = true;
+    Session().Save(&shelter);
+    shelter.failsToSave = false;
+    std::filesystem::create_directory(DataFile(Tags::SAVEFILE) += ".tmp");
+    Session().Save(&shelter);
+    Session().SaveGameFromGoogle("from the cloud");
+
+    EXPECT_EQ(ReadData(Tags::SAVEFILE), Bytes(GAME));
+    EXPECT_EQ(log.errors.size() + log.warnings.size(), 3u);
+}
+
+TEST_F(SaveFileTest, ACloudCopyReplacesTheWholeFileAndAnEmptyOneRemovesIt) {
+    WriteData(Tags::SAVEFILE, Bytes(GAME));
+    std::vector<bool> answers;
+    Session().on_can_be_loaded.Add(&Session(), [&](bool can) { answers.push_back(can); });
+    Session().SaveGameFromGoogle("short");
+    EXPECT_EQ(ReadData(Tags::SAVEFILE), "short");
+    Session().SaveGameFromGoogle("");
+    EXPECT_FALSE(ReadData(Tags::SAVEFILE));
+    EXPECT_THAT(answers, testing::ElementsAre(true, false));
+}
