@@ -13,8 +13,8 @@ void main() {
     gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
 }
 #else
-const vec3 HALF_SHADE = vec3(0.91, 0.88, 0.89);
-const vec3 SHADE = vec3(0.77, 0.72, 0.78);
+const vec3 HALF_SHADE = vec3(0.94, 0.92, 0.91);
+const vec3 SHADE = vec3(0.85, 0.79, 0.82);
 
 void main() {
     vec3 light = v_light > 0.56 ? vec3(1.0) : v_light > -0.12 ? HALF_SHADE : SHADE;

@@ -1,6 +1,7 @@
 #include "engine/model/ModelTypes.h"
 
 #include "engine/model/BlobShadow.h"
+#include "engine/model/FaceCamera.h"
 #include "engine/model/ModelRenderer.h"
 #include "engine/model/Outline.h"
 #include "engine/model/ParticleEffect.h"
@@ -10,7 +11,7 @@
 namespace engine {
 
 void RegisterModelTypes() {
-    Register<BlobShadow, ModelRenderer, Outline, ParticleEffect, StaticBatch>();
+    Register<BlobShadow, FaceCamera, ModelRenderer, Outline, ParticleEffect, StaticBatch>();
 }
 
 }  // namespace engine
