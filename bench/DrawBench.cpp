@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/content/Node.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +51,32 @@ void DrawGallery(benchmark::State& state, float gamma) {
 }
 BENCHMARK_CAPTURE(DrawGallery, plain, 1.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawGallery, with_gamma, 1.2f)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+Routine RunInCircles(Ref<CharacterController> player) {
+    while (true) {
+        Transform& transform = player->GetTransform();
+        transform.SetRotation(transform.Rotation() * FromEuler({0, 1.5f, 0}));
+        player->Walk(transform.Forward() * 7.0f);
+        co_await NextFrame();
+    }
+}
+
+/// A whole frame of a furnished house at 1280 x 720, or only the processor's share of it, as the parent runs in circles
+/// through the furniture.
+void RunThroughHouse(benchmark::State& state, bool draws) {
+    World world;
+    OpenWindow();
+    Service<Renderer>().SetDrawsFrames(draws);
+    Content::AddFolder(Content::ProgramFolder() / "fixtures");
+    Scene::Add(Node::Load("scenes/sample_house.yaml"));
+    Object& player = *Scene::Find("Player");
+    player.Find<Animator>()->SetBool("running", true);
+    player.Find<SphereCollider>()->Entered.Add(&player, [] {});
+    player.GetTransform().StartRoutine(RunInCircles(player.Find<CharacterController>()));
+    MeasureFrames(state, world);
+}
+BENCHMARK_CAPTURE(RunThroughHouse, drawn, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK_CAPTURE(RunThroughHouse, processor, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 /// The processor's share of a crowded screen: 500 pictures with a caption each.
 void PaintCanvas1000(benchmark::State& state) {

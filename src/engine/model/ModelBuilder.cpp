@@ -49,7 +49,7 @@ Shape Transformed(const Shape& shape, const Mat4& matrix) {
 
 /// [radius, height] or [bottom radius, height, top radius]
 Shape Cylinder(const Node& sizes, int sides) {
-    const Vec3 size = sizes.AsVec3(sizes.AsList().at(0).AsFloat());
+    const Vec3 size = sizes.AsVec3(sizes.AsVec3().x);
     const float top = size.y / 2;
     const Vec2 profile[] = {{0, -top}, {size.x, -top}, {size.z, top}, {0, top}};
     return Shape::Lathe(profile, sides);
