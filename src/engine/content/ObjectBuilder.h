@@ -25,7 +25,8 @@ public:
     /// `root` is set before any field is read, so that what the template refers to can refer back to it.
     void BuildTemplate(const Node& entry, Object*& root);
 
-    static Object& Duplicate(const Object& original);
+    /// The copy lies below `parent` by the time its components hear OnLoaded, but has not entered the scene.
+    static Object& Duplicate(const Object& original, Object* parent);
 
     /// The object of this file that a reference's path means when it is written on `from`.
     Object* Resolve(std::string_view path, Object& from) const;

@@ -41,15 +41,17 @@ void CopyVariable(const Type& type, void* to, void* from, const Counterparts& co
 
 }  // namespace
 
-Object& ObjectBuilder::Duplicate(const Object& original) {
+Object& ObjectBuilder::Duplicate(const Object& original, Object* parent) {
     Counterparts counterparts;
     Object& copy = CopyStructure(original, nullptr, counterparts);
     for (Component* component : original.FindAllBelow<Component>(Search::IncludeInactive)) {
         CopyFields(InstanceOf(*counterparts.at(component)), InstanceOf(*component), counterparts);
     }
+    copy.Link(parent);
     for (Component* component : copy.FindAllBelow<Component>(Search::IncludeInactive)) {
         Guarded(*component, &Component::OnLoaded);
     }
+    copy.Unlink();
     return copy;
 }
 

@@ -42,13 +42,13 @@ Object& Object::Create(std::string name, Object* parent) {
 }
 
 Object& Object::Copy(Object* parent) const {
-    Object& copy = ObjectBuilder::Duplicate(*this);
+    Object& copy = ObjectBuilder::Duplicate(*this, parent);
     Service<Lifecycle>().Enter({&copy}, parent);
     return copy;
 }
 
 Object& Object::Copy(Vec3 position, Quat rotation, Object* parent) const {
-    Object& copy = ObjectBuilder::Duplicate(*this);
+    Object& copy = ObjectBuilder::Duplicate(*this, parent);
     const Transform* above = parent ? &parent->GetTransform() : nullptr;
     copy._transform->SetLocalPosition(above ? above->PointToLocal(position) : position);
     copy._transform->SetLocalRotation(above ? glm::conjugate(above->Rotation()) * rotation : rotation);

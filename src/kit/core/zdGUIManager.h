@@ -219,9 +219,9 @@ private:
     std::unique_ptr<zdBatcher> batcher;
     std::unique_ptr<zdMeshOutput> output;  // none until there is a camera
     engine::Vec2 uiOffset{0};
-    engine::Vec2 cachedScreenSize{0};            // design pixels
-    engine::Vec2 cachedViewSize{0};              // the camera's pixels
-    std::array<engine::Mat4, 2> viewOfLastPass;  // the camera's matrix and the manager's own
+    engine::Vec2 cachedScreenSize{0};                  // design pixels
+    std::pair<engine::Vec2, engine::Mat4> cachedView;  // the camera's size in pixels and its matrix
+    std::uint32_t moveCountOfLastPass = 0;             // of the manager's own transform
     int cachedChildCount = 0;
     int suspendCount = 0;
     bool isDirty = false;

@@ -148,6 +148,8 @@ TEST_F(ControlTest, AnotherKindOfColliderBlocksHiding) {
     Control("Other").Hide();
     EXPECT_TRUE(Control("Other").IsVisible());
     EXPECT_THAT(log.errors, testing::Contains("Invalid collider type on control: SphereCollider"));
+    GetObject("Other").Destroy();
+    Frames();
 }
 
 TEST_F(ControlTest, UsedArgumentsSilenceOnlyTheControlsAbove) {

@@ -132,7 +132,7 @@ TEST_F(RenderingTest, AMoveGivesTheSameMeshAsAWholePass) {
 
 TEST_F(RenderingTest, AMoveAlsoPicksUpWhatChangedInSilence) {
     BuildStack();
-    Manager().RenderCamera()->SetOrthographicSize(2);
+    Manager().GetTransform().SetLocalPosition({1, 0, 0});
     Control("Front").SetRelativePosition({900, 200, 0});
     Frames();
     EXPECT_EQ(HitAt({150, 150}), "Child");

@@ -74,9 +74,9 @@ void zdGUIManager::OnFrame() {
 
     if (const Vec2 size = GetScreenSize(); size != cachedScreenSize) onResolutionChanged(cachedScreenSize, size);
 
-    // The design screen may well stay the same when the window is resized, but the hit rectangles are in its pixels.
-    const Vec2 viewSize(renderCamera->PixelWidth(), renderCamera->PixelHeight());
-    if (std::exchange(cachedViewSize, viewSize) != viewSize) invalidateAllControls();
+    // The design screen stays the same when the window is resized or the camera zooms, but the hit rectangles do not.
+    const std::pair view(Vec2(renderCamera->PixelWidth(), renderCamera->PixelHeight()), renderCamera->ViewProjection());
+    if (std::exchange(cachedView, view) != view) invalidateAllControls();
 }
 
 void zdGUIManager::OnLateFrame() {
@@ -121,8 +121,8 @@ void zdGUIManager::RunPass() {
     }
     output->SetShown(true);
 
-    const std::array view{renderCamera->ViewProjection(), GetTransform().LocalToWorld()};
-    if (std::exchange(viewOfLastPass, view) != view || abortRendering) DistrustLastPass();
+    const std::uint32_t moveCount = GetTransform().MoveCount();
+    if (std::exchange(moveCountOfLastPass, moveCount) != moveCount || abortRendering) DistrustLastPass();
     if (batcher->ApplyMoves(*output)) return;
 
     totalDrawCalls = totalTriangles = 0;
