@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Frames.h"
 #include "engine/EngineTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
@@ -11,13 +12,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
-#include "tools/drive/Allocations.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr double FRAME_SECONDS = 1.0 / 64;
 
 void OpenWindow() {
     RegisterEngineTypes();
@@ -25,15 +23,8 @@ void OpenWindow() {
     Service<Renderer>().SetWaitsForCard(true);
 }
 
-void MeasureFrames(benchmark::State& state, World& world) {
-    for (int warmUp = 0; warmUp < 4; ++warmUp) world.Step(FRAME_SECONDS);
-    std::int64_t allocations = 0;
-    for (auto _ : state) {
-        const std::int64_t before = AllocationCount();
-        world.Step(FRAME_SECONDS);
-        allocations += AllocationCount() - before;
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
+void MeasureDrawing(benchmark::State& state, World& world) {
+    MeasureFrames(state, world);
     state.counters["draw_calls"] = Service<Renderer>().Stats().drawCalls;
 }
 
@@ -47,7 +38,7 @@ void DrawGallery(benchmark::State& state, float gamma) {
     last.SetDepth(1000);
     last.SetClearMode(ClearMode::Nothing);
     last.SetGamma(gamma);
-    MeasureFrames(state, world);
+    MeasureDrawing(state, world);
 }
 BENCHMARK_CAPTURE(DrawGallery, plain, 1.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawGallery, with_gamma, 1.2f)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -90,7 +81,7 @@ void PaintCanvas1000(benchmark::State& state) {
             i % 20 * 96, i / 20 * 43, i);
     }
     Scene::Add(Node::Parse(scene, "crowd.yaml"));
-    MeasureFrames(state, world);
+    MeasureDrawing(state, world);
 }
 BENCHMARK(PaintCanvas1000)->Unit(benchmark::kMicrosecond);
 

@@ -3,19 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
-#include "tools/drive/Allocations.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr double FRAME_SECONDS = 1.0 / 64;
 
 struct Ticker : Component {
     static void Describe(TypeBuilder<Ticker>& type) { type.Field("step", &Ticker::step).Field("next", &Ticker::next); }
@@ -30,15 +28,7 @@ struct Ticker : Component {
 void StepComponents10000(benchmark::State& state) {
     World world;
     for (int i = 0; i < 10'000; ++i) Object::Create("Ticker").Add<Ticker>();
-    world.Step(FRAME_SECONDS);
-
-    std::int64_t allocations = 0;
-    for (auto _ : state) {
-        const std::int64_t before = AllocationCount();
-        world.Step(FRAME_SECONDS);
-        allocations += AllocationCount() - before;
-    }
-    state.counters["allocations"] = static_cast<double>(allocations);
+    MeasureFrames(state, world);
 }
 BENCHMARK(StepComponents10000)->Unit(benchmark::kMicrosecond);
 
