@@ -5,7 +5,8 @@
 void zdEventBinding::Bind() {
     if (IsBound() || !DataSource.IsSet()) return;
     if (!RequireComplete("event")) return;
-    _link.Connect(*this, DataSource, DataTarget);
+    // One that cannot work is switched off, so that it is not tried and reported again at every enabling.
+    if (!_link.Connect(*this, DataSource, DataTarget)) SetSwitchedOn(false);
 }
 
 void zdEventBinding::OnLoaded() {
