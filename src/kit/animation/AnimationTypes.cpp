@@ -7,6 +7,13 @@
 #include "kit/animation/bindings/zdExpressionPropertyBinding.h"
 #include "kit/animation/bindings/zdProxyPropertyBinding.h"
 #include "kit/animation/bindings/zdTweenEventBinding.h"
+#include "kit/animation/gestures/zdDoubleTapGesture.h"
+#include "kit/animation/gestures/zdFlickGesture.h"
+#include "kit/animation/gestures/zdHoldGesture.h"
+#include "kit/animation/gestures/zdPanGesture.h"
+#include "kit/animation/gestures/zdResizeGesture.h"
+#include "kit/animation/gestures/zdRotateGesture.h"
+#include "kit/animation/gestures/zdTapGesture.h"
 #include "kit/animation/tweens/zdTweenGroup.h"
 #include "kit/animation/tweens/zdTweens.h"
 
@@ -15,4 +22,6 @@ void RegisterKitAnimationTypes() {
                      zdTweenRotation, zdTweenGroup>();
     engine::Register<zdEventBinding, zdTweenEventBinding, zdPropertyBinding, zdEventDrivenPropertyBinding,
                      zdProxyPropertyBinding, zdDataObjectProxy, zdExpressionPropertyBinding>();
+    engine::Register<zdTapGesture, zdDoubleTapGesture, zdHoldGesture, zdPanGesture, zdFlickGesture, zdRotateGesture,
+                     zdResizeGesture>();
 }
