@@ -1,9 +1,11 @@
 #include "kit/KitTypes.h"
 
+#include "kit/controls/ControlTypes.h"
 #include "kit/core/CoreTypes.h"
 #include "kit/text/TextTypes.h"
 
 void RegisterKitTypes() {
     RegisterKitCoreTypes();
     RegisterKitTextTypes();
+    RegisterKitControlTypes();
 }
