@@ -326,6 +326,7 @@ const zdList<zdRenderData*>* zdButton::RenderMultiple() {
     buffers->Clear();
     renderData->Clear();
     if (zdAtlas* currentAtlas = Atlas()) {
+        currentAtlas->CreateMaterial();
         renderData->Material = currentAtlas->Material();
         renderData->Transform = GetTransform().LocalToWorld();
         renderBackground();

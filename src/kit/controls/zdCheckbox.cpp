@@ -27,6 +27,10 @@ void zdCheckbox::SetIsChecked(bool value) {
     if (value && group) UncheckOthers();
 }
 
+zdLabel* zdCheckbox::Label() const {
+    return label.Get();
+}
+
 void zdCheckbox::SetLabel(zdLabel* value) {
     Change(label, value);
 }

@@ -20,7 +20,7 @@ public:
 
     zdControl* CheckIcon() const { return checkIcon.Get(); }
     void SetCheckIcon(zdControl* value) { Change(checkIcon, value); }
-    zdLabel* Label() const { return label.Get(); }
+    zdLabel* Label() const;
     void SetLabel(zdLabel* value);
     zdControl* GroupContainer() const { return group.Get(); }
     void SetGroupContainer(zdControl* value) { Change(group, value); }

@@ -192,7 +192,8 @@ engine::Vec2 zdLabel::CalculateMinimumSize() {
 
 void zdLabel::Invalidate() {
     zdControl::Invalidate();
-    zdFontBase* current = Font();
+    // A label that is being switched on has no font yet: it sizes itself once it has one.
+    zdFontBase* current = font.Get();
     if (!current || !current->IsValid() || !GetManager()) return;
 
     const bool zero = IsSizeZero();
@@ -273,6 +274,7 @@ const zdList<zdRenderData*>* zdLabel::RenderMultiple() {
     zdAtlas* currentAtlas = Atlas();
     zdFontBase* currentFont = Font();
     if (!currentAtlas || !currentFont || !isVisible) return nullptr;
+    currentAtlas->CreateMaterial();
     if (!renderData) renderData = zdRenderData::Obtain();
     if (!textRenderData) textRenderData = zdRenderData::Obtain();
 

@@ -52,6 +52,7 @@ void zdPanel::OnRebuildRenderData() {
     const zdAtlas* current = Atlas();
     const zdAtlas::ItemInfo* item = current && !backgroundSprite.empty() ? current->Item(backgroundSprite) : nullptr;
     if (!item) return;
+    Atlas()->CreateMaterial();
     renderData->Material = current->Material();
     zdSlicedSprite::renderItem(*renderData, {.atlas = current,
                                              .spriteInfo = item,

@@ -259,6 +259,7 @@ void zdSlider::OnKeyDown(zdKeyEventArgs& args) {
 
 void zdSlider::OnRebuildRenderData() {
     if (!Atlas()) return;
+    atlas->CreateMaterial();
     renderData->Material = atlas->Material();
     renderBackground();
 }

@@ -119,6 +119,7 @@ const zdList<zdRenderData*>* zdTextbox::RenderMultiple() {
     zdAtlas* currentAtlas = Atlas();
     zdFontBase* currentFont = Font();
     if (!currentAtlas || !currentFont || !isVisible) return nullptr;
+    currentAtlas->CreateMaterial();
     if (!renderData) {
         renderData = zdRenderData::Obtain();
         textRenderData = zdRenderData::Obtain();
