@@ -4,6 +4,7 @@
 #include "kit/animation/behaviours/zdFollowObject.h"
 #include "kit/animation/behaviours/zdFollowObject3D.h"
 #include "kit/animation/behaviours/zdFollowObjectSorter.h"
+#include "kit/animation/behaviours/zdKitBehaviours.h"
 #include "kit/animation/bindings/zdControlKeyBinding.h"
 #include "kit/animation/bindings/zdDataObjectProxy.h"
 #include "kit/animation/bindings/zdEventBinding.h"
@@ -30,4 +31,5 @@ void RegisterKitAnimationTypes() {
     engine::Register<zdTapGesture, zdDoubleTapGesture, zdHoldGesture, zdPanGesture, zdFlickGesture, zdRotateGesture,
                      zdResizeGesture>();
     engine::Register<zdFollowObject, zdFollowObject3D, zdFollowObjectSorter>();
+    engine::Register<AnimatePopup, zdLoadLevelByName, zdQuitOnClick, zdRadarMain, zdRadarMarker, zdWindowTilt>();
 }
