@@ -10,6 +10,7 @@
 #include "screens/loading/LoadingSetup.h"
 #include "screens/loading/Obscurer.h"
 #include "screens/common/SimpleAnimation.h"
+#include "screens/conclusion/ConclusionControl.h"
 #include "screens/menu/ButtonPanel.h"
 #include "screens/menu/ChallengeDetails.h"
 #include "screens/menu/ChallengeGamePanelButton.h"
@@ -44,6 +45,6 @@ void RegisterScreenTypes() {
     engine::Register<ChallengeDifficultyDataPanel, ChallengeCollectItem>();
     engine::Register<Prestartup, Startup, SimpleIntroStartup, SimpleIntro, Intro, PlayVideo>();
     engine::Register<Loading, LoadingSetup, CompactLoading, LoadingIcon, CircleFader, Obscurer>();
-    engine::Register<PauseMenuControl>();
+    engine::Register<PauseMenuControl, ConclusionControl>();
     engine::Register<ErrorMenuControl, ErrorMenuOpener, ErrorReporter, FPSDisplay, DevConsole>();
 }
