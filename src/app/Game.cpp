@@ -11,6 +11,7 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
+#include "screens/ScreenTypes.h"
 
 using namespace engine;
 
@@ -34,4 +35,5 @@ void Game::RegisterTypes() {
     RegisterEngineTypes();
     RegisterKitTypes();
     RegisterDataTypes();
+    RegisterScreenTypes();
 }
