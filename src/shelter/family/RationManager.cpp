@@ -15,6 +15,7 @@
 #include "shelter/family/Character.h"
 #include "shelter/family/ItemManager.h"
 #include "shelter/journal/SurvivalGUI.h"
+#include "shelter/journal/widgets/SurvivalInventoryItem.h"
 
 namespace {
 
@@ -107,6 +108,14 @@ Character* RationManager::MedkitTarget() const {
 
 void RationManager::SetMedkitTarget(Character* value) {
     _medkitTarget = value;
+}
+
+bool RationManager::MedkitChosenForExpedition() const {
+    const SurvivalControl* control = SurvivalControl::Find();
+    if (!control) return false;
+    return std::ranges::any_of(control->TheSurvivalGUI().InventoryItems(), [](const auto& slot) {
+        return slot && slot->ItemName() == SurvivalInventoryItem::MEDKIT_ITEM_NAME;
+    });
 }
 
 void RationManager::AddSupplies(int food, int water) {
