@@ -11,6 +11,8 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
+#include "shelter/control/ControlTypes.h"
+#include "shelter/events/EventTypes.h"
 
 using namespace engine;
 
@@ -34,4 +36,6 @@ void Game::RegisterTypes() {
     RegisterEngineTypes();
     RegisterKitTypes();
     RegisterDataTypes();
+    RegisterShelterControlTypes();
+    RegisterShelterEventTypes();
 }
