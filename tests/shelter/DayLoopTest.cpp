@@ -5,12 +5,12 @@
 
 #include "data/Tags.h"
 #include "engine/storage/Preferences.h"
-#include "tests/shelter/support/ShelterTest.h"
+#include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-class DayLoopTest : public ShelterTest {
+class DayLoopTest : public ShelterGameTest {
 protected:
     DayLoopTest() { Session().SetCustomEventsPath("Test/Days"); }
 

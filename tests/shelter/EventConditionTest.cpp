@@ -4,7 +4,7 @@
 #include "engine/content/Node.h"
 #include "engine/reflection/Reflection.h"
 #include "shelter/events/EventCondition.h"
-#include "tests/shelter/support/ShelterTest.h"
+#include "tests/shelter/support/ShelterGameTest.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ T Read(std::string_view yaml) {
     return record;
 }
 
-class EventConditionTest : public ShelterTest {
+class EventConditionTest : public ShelterGameTest {
 protected:
     EventConditionTest() {
         SetUpFamilyRun();

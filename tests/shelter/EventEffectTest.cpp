@@ -6,7 +6,7 @@
 #include "engine/content/Node.h"
 #include "engine/reflection/Reflection.h"
 #include "shelter/events/EventEffect.h"
-#include "tests/shelter/support/ShelterTest.h"
+#include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -18,7 +18,7 @@ EventEffect ReadEffect(std::string_view yaml) {
     return effect;
 }
 
-class EventEffectTest : public ShelterTest {
+class EventEffectTest : public ShelterGameTest {
 protected:
     EventEffectTest() {
         SetUpFamilyRun();

@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "shelter/events/SurvivalEvent.h"
-#include "tests/shelter/support/ShelterTest.h"
+#include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-class EventRecordTest : public ShelterTest {
+class EventRecordTest : public ShelterGameTest {
 protected:
     EventRecordTest() {
         SetUpFamilyRun();

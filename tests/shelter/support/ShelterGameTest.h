@@ -5,35 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "data/items/Item.h"
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
 #include "screens/ScreenTypes.h"
 #include "shelter/TheShelter.h"
-#include "shelter/control/ControlTypes.h"
 #include "shelter/control/SurvivalControl.h"
 #include "shelter/events/EventManager.h"
-#include "shelter/events/EventTypes.h"
 #include "shelter/family/Character.h"
 #include "shelter/family/CharacterManager.h"
-#include "shelter/family/FamilyTypes.h"
 #include "shelter/family/ItemManager.h"
 #include "shelter/family/RationManager.h"
 #include "tests/data/support/ServicesTest.h"
 
-class ShelterTest : public ServicesTest {
+class ShelterGameTest : public ServicesTest {
 protected:
     using State = SurvivalControl::ESurvivalState;
 
     static constexpr const char* ITEMS[] = {"axe",      "gasmask",  "padlock", "suitcase", "radio", "cards",
                                             "checkers", "firstaid", "map",     "food",     "water"};
 
-    ShelterTest() {
-        RegisterScreenTypes();
-        RegisterFamilyTypes();
-        RegisterShelterControlTypes();
-        RegisterShelterEventTypes();
+    ShelterGameTest() {
+        Game::RegisterTypes();
+        RegisterScreenTypes();  // the loader that leaves the shelter
         // 10:20:30 seeds 6000, and every test the same.
         engine::Clock::SetNow(std::chrono::sys_days(std::chrono::year{2026} / 6 / 1) + std::chrono::hours(10) +
                               std::chrono::minutes(20) + std::chrono::seconds(30));
@@ -61,11 +57,20 @@ protected:
                        _expeditionTexts: Texts/Shelter/Expedition}}}}}}}},
 )",
                                           templates);
+        // What the journal shows of the room: everybody, and each item whole and broken.
+        objects +=
+            "  {name: Screen, template: Kit/Screen, children: [{name: Scene, components: {zdControl: {}}, "
+            "children: [\n";
         for (const char* name : {"dad", "mom", "daughter", "son", "dog", "cat", "doc"}) {
-            objects += fmt::format("  {{name: {}}},\n", name);
+            objects += fmt::format("    {{name: {}, components: {{zdControl: {{}}}}}},\n", name);
         }
-        for (const char* name : ITEMS) objects += fmt::format("  {{name: {0}}}, {{name: {0}_broken}},\n", name);
-        objects += "]";
+        for (const char* name : ITEMS) {
+            objects += fmt::format(
+                "    {{name: {0}, components: {{zdControl: {{}}}}}}, "
+                "{{name: {0}_broken, components: {{zdControl: {{}}}}}},\n",
+                name);
+        }
+        objects += "  ]}]}\n]";
         sceneObjects = objects;
         StartServices();
     }
