@@ -11,6 +11,9 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
+#include "shelter/family/FamilyTypes.h"
+#include "shelter/journal/JournalTypes.h"
+#include "shelter/room/RoomTypes.h"
 
 using namespace engine;
 
@@ -34,4 +37,7 @@ void Game::RegisterTypes() {
     RegisterEngineTypes();
     RegisterKitTypes();
     RegisterDataTypes();
+    RegisterFamilyTypes();
+    RegisterJournalTypes();
+    RegisterRoomTypes();
 }
