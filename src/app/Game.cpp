@@ -13,6 +13,9 @@
 #include "kit/KitTypes.h"
 #include "shelter/control/ControlTypes.h"
 #include "shelter/events/EventTypes.h"
+#include "shelter/family/FamilyTypes.h"
+#include "shelter/journal/JournalTypes.h"
+#include "shelter/room/RoomTypes.h"
 
 using namespace engine;
 
@@ -38,4 +41,7 @@ void Game::RegisterTypes() {
     RegisterDataTypes();
     RegisterShelterControlTypes();
     RegisterShelterEventTypes();
+    RegisterFamilyTypes();
+    RegisterJournalTypes();
+    RegisterRoomTypes();
 }
