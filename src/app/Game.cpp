@@ -12,6 +12,11 @@
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
 #include "screens/ScreenTypes.h"
+#include "shelter/control/ControlTypes.h"
+#include "shelter/events/EventTypes.h"
+#include "shelter/family/FamilyTypes.h"
+#include "shelter/journal/JournalTypes.h"
+#include "shelter/room/RoomTypes.h"
 
 using namespace engine;
 
@@ -36,4 +41,9 @@ void Game::RegisterTypes() {
     RegisterKitTypes();
     RegisterDataTypes();
     RegisterScreenTypes();
+    RegisterShelterControlTypes();
+    RegisterShelterEventTypes();
+    RegisterFamilyTypes();
+    RegisterJournalTypes();
+    RegisterRoomTypes();
 }
