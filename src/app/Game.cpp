@@ -11,6 +11,8 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
+#include "scavenge/props/PropTypes.h"
+#include "scavenge/run/RunTypes.h"
 
 using namespace engine;
 
@@ -34,4 +36,6 @@ void Game::RegisterTypes() {
     RegisterEngineTypes();
     RegisterKitTypes();
     RegisterDataTypes();
+    RegisterRunTypes();
+    RegisterPropTypes();
 }
