@@ -11,8 +11,11 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
+#include "scavenge/player/PlayerTypes.h"
 #include "scavenge/props/PropTypes.h"
 #include "scavenge/run/RunTypes.h"
+#include "scavenge/tutorial/TutorialTypes.h"
+#include "scavenge/widgets/WidgetTypes.h"
 
 using namespace engine;
 
@@ -38,4 +41,7 @@ void Game::RegisterTypes() {
     RegisterDataTypes();
     RegisterRunTypes();
     RegisterPropTypes();
+    RegisterPlayerTypes();
+    RegisterTutorialTypes();
+    RegisterWidgetTypes();
 }

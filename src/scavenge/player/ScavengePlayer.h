@@ -1,7 +1,8 @@
-// The root of the running parent, through which the rest of the run reaches its movement, sight and arms.
+// The parent who runs through the house. Others reach the parent's movement, hands and arms through it.
 #pragma once
 
 #include "data/IDestroyable.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 class PlayerInteraction;
@@ -13,8 +14,13 @@ public:
     static void Describe(engine::TypeBuilder<ScavengePlayer>& type);
 
     PlayerMovement* Movement() const;
-    PlayerInteraction* Interaction() const;
     PlayerInventory* Inventory() const;
+    PlayerInteraction* Interaction() const;
 
-    void OnDestroyed() override;
+    void OnDestroyed() override { onDestroy.Raise(); }
+
+private:
+    engine::Ref<PlayerInteraction> playerInteraction;
+    engine::Ref<PlayerInventory> playerInventory;
+    engine::Ref<PlayerMovement> playerMovement;
 };
