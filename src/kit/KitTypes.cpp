@@ -1,9 +1,11 @@
 #include "kit/KitTypes.h"
 
+#include "kit/animation/AnimationTypes.h"
 #include "kit/core/CoreTypes.h"
 #include "kit/text/TextTypes.h"
 
 void RegisterKitTypes() {
     RegisterKitCoreTypes();
     RegisterKitTextTypes();
+    RegisterKitAnimationTypes();
 }
