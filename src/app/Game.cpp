@@ -16,6 +16,7 @@
 #include "scavenge/run/RunTypes.h"
 #include "scavenge/tutorial/TutorialTypes.h"
 #include "scavenge/widgets/WidgetTypes.h"
+#include "screens/ScreenTypes.h"
 
 using namespace engine;
 
@@ -39,6 +40,7 @@ void Game::RegisterTypes() {
     RegisterEngineTypes();
     RegisterKitTypes();
     RegisterDataTypes();
+    RegisterScreenTypes();
     RegisterRunTypes();
     RegisterPropTypes();
     RegisterPlayerTypes();

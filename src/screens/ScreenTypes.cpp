@@ -26,5 +26,6 @@ void RegisterScreenTypes() {
     engine::Register<Wrapped, LocalizationText>();
     engine::Register<Prestartup, Startup, SimpleIntroStartup, SimpleIntro, Intro, PlayVideo>();
     engine::Register<Loading, LoadingSetup, CompactLoading, LoadingIcon, CircleFader, Obscurer>();
+    engine::Register<PauseMenuControl>();
     engine::Register<ErrorMenuControl, ErrorMenuOpener, ErrorReporter, FPSDisplay, DevConsole>();
 }

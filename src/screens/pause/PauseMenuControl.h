@@ -6,7 +6,6 @@
 
 #include "engine/scene/Component.h"
 
-class GameFlow;
 class SurvivalControl;
 class zdInputManager;
 
@@ -14,9 +13,11 @@ class PauseMenuControl : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<PauseMenuControl>& type);
 
+    /// Described as fields, which is how the panel's tween bindings find them.
     engine::Event<> Pause;
     engine::Event<> Unpause;
 
+    void OnCreated() override;
     void OnFirstActivation() override;
     void OnFrame() override;
 
@@ -48,12 +49,15 @@ public:
     void Initialize();
     void RegisterPauseControl() { Initialize(); }
 
-    /// The scene's controller of that kind, or none.
-    static GameFlow* GetGameFlow();
+    /// The scene's controller of that kind, or none. The run's is known only by its described name and methods
+    /// ("ExitGame", "Restart"), since the run is built beside the screens rather than below them.
+    static engine::Component* GetGameFlow();
     static SurvivalControl* GetSurvivalControl();
 
 private:
     void HandlePause();
+    /// Closes the iris and then calls that method of the run's controller.
+    engine::Routine FadeOutInto(engine::Component& run, std::string_view method);
 
     engine::Ref<engine::Object> _pauseGUI;
     /// Of the game's screen, not of the panel.
