@@ -44,10 +44,8 @@ void zdComponentMemberInfo::Read(const engine::Node& node, engine::ContentReader
     MemberName = hasObject ? text.substr(dot + 1) : text;
 
     if (owner.find(':') != std::string_view::npos) {
+        // Whoever holds it checks the member: a proxy's lie in the object that it will be handed.
         Component = reader.Read<engine::Ref<engine::Component>>(WithText(node, owner));
-        if (!Component->GetType().FindMember(MemberName)) {
-            node.Fail(fmt::format("{} has no member \"{}\"", Component->GetType().name, MemberName));
-        }
         return;
     }
     const auto object = reader.Read<engine::Ref<engine::Object>>(WithText(node, owner));
