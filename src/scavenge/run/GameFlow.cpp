@@ -271,7 +271,9 @@ ScavengePlayer* GameFlow::GetScavengePlayer() {
 }
 
 PauseMenuControl* GameFlow::GetPauseMenuControl() {
+    // The scene's pause menu serves when the controller's object carries none.
     if (!_pauseMenuControl) _pauseMenuControl = GetObject().Find<PauseMenuControl>();
+    if (!_pauseMenuControl) _pauseMenuControl = Scene::Find<PauseMenuControl>();
     return _pauseMenuControl.Get();
 }
 
