@@ -11,6 +11,11 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
+#include "scavenge/player/PlayerTypes.h"
+#include "scavenge/props/PropTypes.h"
+#include "scavenge/run/RunTypes.h"
+#include "scavenge/tutorial/TutorialTypes.h"
+#include "scavenge/widgets/WidgetTypes.h"
 #include "screens/ScreenTypes.h"
 
 using namespace engine;
@@ -36,4 +41,9 @@ void Game::RegisterTypes() {
     RegisterKitTypes();
     RegisterDataTypes();
     RegisterScreenTypes();
+    RegisterRunTypes();
+    RegisterPropTypes();
+    RegisterPlayerTypes();
+    RegisterTutorialTypes();
+    RegisterWidgetTypes();
 }
