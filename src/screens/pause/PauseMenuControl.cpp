@@ -13,7 +13,6 @@
 #include "screens/loading/CircleFader.h"
 #include "screens/loading/GUIHelper.h"
 #include "screens/pause/ResetGame.h"
-#include "shelter/control/SurvivalControl.h"
 
 using namespace engine;
 
@@ -21,15 +20,37 @@ namespace {
 
 constexpr float LEAVING_FADE_TIME = 1;  // seconds
 
-/// The run's controller is found by its described name, so that the pause menu needs none of the run's headers.
-struct KnownRun : Tracked {
+/// The phases' controllers, found by their described names: the pause menu sits beside the run and the shelter, and
+/// needs none of their code.
+struct KnownControllers : Tracked {
     Ref<Component> gameFlow;
+    Ref<Component> survivalControl;
 };
 
 Component* FindComponentOfType(const Object& object, const Type& type) {
     for (const auto& component : object.Components())
         if (component->GetType().IsKindOf(type)) return component.get();
     return nullptr;
+}
+
+Component* FindController(std::string_view typeName, Ref<Component>& known) {
+    if (known) return known.Get();
+    const Type* type = Type::Find(typeName);
+    if (!type) return nullptr;
+
+    const Object* tagged = Scene::FindTagged(Tags::GAME_CONTROLLER);
+    Component* found = tagged ? FindComponentOfType(*tagged, *type) : nullptr;
+    for (const Object* object : Scene::AllObjects(Search::IncludeInactive)) {
+        if (found) break;
+        found = FindComponentOfType(*object, *type);
+    }
+    known = found;
+    return found;
+}
+
+void Listen(Component& source, std::string_view event, const Tracked& owner, std::function<void()> handler) {
+    if (const Member* member = source.GetType().FindMember(event); member && member->kind == MemberKind::Event)
+        member->Subscribe(InstanceOf(source), &owner, [handler](Arguments) { handler(); });
 }
 
 }  // namespace
@@ -63,9 +84,9 @@ void PauseMenuControl::OnCreated() {
 void PauseMenuControl::OnFirstActivation() {
     Initialize();
     _exit = false;
-    if (SurvivalControl* shelter = GetSurvivalControl()) {
-        shelter->OnDayEndBegin.Add(this, [this] { _exit = true; });
-        shelter->OnDayStart.Add(this, [this] { _exit = false; });
+    if (Component* shelter = GetSurvivalControl()) {
+        Listen(*shelter, "OnDayEndBegin", *this, [this] { _exit = true; });
+        Listen(*shelter, "OnDayStart", *this, [this] { _exit = false; });
     }
     if (!_inputManager) _inputManager = Scene::Find<zdInputManager>();
 }
@@ -120,9 +141,10 @@ void PauseMenuControl::ExitToMenu() {
     if (_inputManager) _inputManager->SetSwitchedOn(false);
     if (_paused) HandlePause();
     if (Component* run = GetGameFlow()) StartRoutine(FadeOutInto(*run, "ExitGame"));
-    if (SurvivalControl* shelter = GetSurvivalControl()) {
-        shelter->SetExitToMenu(true);
-        shelter->Exit();
+    if (Component* shelter = GetSurvivalControl()) {
+        if (const Member* toMenu = shelter->GetType().FindMember("ExitToMenu"); toMenu && toMenu->CanWrite())
+            toMenu->Set(InstanceOf(*shelter), true);
+        CallByName(*shelter, "Exit");
     }
     _exit = true;
 }
@@ -192,21 +214,9 @@ void PauseMenuControl::SetSliderValue(std::string_view name, float value) {
 }
 
 Component* PauseMenuControl::GetGameFlow() {
-    auto& known = Service<KnownRun>();
-    if (known.gameFlow) return known.gameFlow.Get();
-    const Type* type = Type::Find("GameFlow");
-    if (!type) return nullptr;
-
-    const Object* tagged = Scene::FindTagged(Tags::GAME_CONTROLLER);
-    Component* found = tagged ? FindComponentOfType(*tagged, *type) : nullptr;
-    for (const Object* object : Scene::AllObjects(Search::IncludeInactive)) {
-        if (found) break;
-        found = FindComponentOfType(*object, *type);
-    }
-    known.gameFlow = found;
-    return found;
+    return FindController("GameFlow", Service<KnownControllers>().gameFlow);
 }
 
-SurvivalControl* PauseMenuControl::GetSurvivalControl() {
-    return GlobalTools::GetController<SurvivalControl>();
+Component* PauseMenuControl::GetSurvivalControl() {
+    return FindController("SurvivalControl", Service<KnownControllers>().survivalControl);
 }

@@ -6,7 +6,6 @@
 
 #include "engine/scene/Component.h"
 
-class SurvivalControl;
 class zdInputManager;
 
 class PauseMenuControl : public engine::Component {
@@ -49,10 +48,10 @@ public:
     void Initialize();
     void RegisterPauseControl() { Initialize(); }
 
-    /// The scene's controller of that kind, or none. The run's is known only by its described name and methods
-    /// ("ExitGame", "Restart"), since the run is built beside the screens rather than below them.
+    /// The scene's controller of that kind, or none. Each is known by its described name and members: the run's
+    /// "ExitGame" and "Restart", the shelter's "OnDayEndBegin", "OnDayStart", "ExitToMenu" and "Exit".
     static engine::Component* GetGameFlow();
-    static SurvivalControl* GetSurvivalControl();
+    static engine::Component* GetSurvivalControl();
 
 private:
     void HandlePause();
