@@ -17,6 +17,11 @@
 #include "scavenge/tutorial/TutorialTypes.h"
 #include "scavenge/widgets/WidgetTypes.h"
 #include "screens/ScreenTypes.h"
+#include "shelter/control/ControlTypes.h"
+#include "shelter/events/EventTypes.h"
+#include "shelter/family/FamilyTypes.h"
+#include "shelter/journal/JournalTypes.h"
+#include "shelter/room/RoomTypes.h"
 
 using namespace engine;
 
@@ -41,6 +46,11 @@ void Game::RegisterTypes() {
     RegisterKitTypes();
     RegisterDataTypes();
     RegisterScreenTypes();
+    RegisterShelterControlTypes();
+    RegisterShelterEventTypes();
+    RegisterFamilyTypes();
+    RegisterJournalTypes();
+    RegisterRoomTypes();
     RegisterRunTypes();
     RegisterPropTypes();
     RegisterPlayerTypes();

@@ -16,6 +16,7 @@
 #include "scavenge/run/RunTypes.h"
 #include "scavenge/tutorial/TutorialTypes.h"
 #include "scavenge/widgets/WidgetTypes.h"
+#include "screens/ScreenTypes.h"
 #include "tests/data/support/ServicesTest.h"
 
 class PlayerTest : public ServicesTest {
@@ -30,6 +31,7 @@ protected:
         RegisterPlayerTypes();
         RegisterTutorialTypes();
         RegisterWidgetTypes();
+        RegisterScreenTypes();
         StartServices();
     }
 
