@@ -4,11 +4,15 @@
 #include "kit/controls/zdButton.h"
 #include "kit/controls/zdCheckbox.h"
 #include "kit/controls/zdLabel.h"
+#include "kit/controls/zdListbox.h"
 #include "kit/controls/zdPanel.h"
 #include "kit/controls/zdPanelFlowLayout.h"
+#include "kit/controls/zdProgressBar.h"
+#include "kit/controls/zdScrollbar.h"
 #include "kit/controls/zdSlider.h"
 #include "kit/controls/zdTextbox.h"
 
 void RegisterKitControlTypes() {
     engine::Register<zdLabel, zdButton, zdCheckbox, zdPanel, zdPanelFlowLayout, zdSlider, zdTextbox, TextboxPrompt>();
+    engine::Register<zdScrollbar, zdProgressBar, zdListbox>();
 }
