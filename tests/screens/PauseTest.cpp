@@ -3,6 +3,8 @@
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
 #include "engine/ui/UiImage.h"
+#include "kit/controls/zdSlider.h"
+#include "kit/core/zdInputManager.h"
 #include "screens/loading/CircleFader.h"
 #include "screens/pause/PauseMenuControl.h"
 #include "tests/screens/support/ScreensTest.h"
@@ -120,6 +122,30 @@ TEST_F(PauseTest, RestartClosesTheIrisOnlyWhenThereIsALevelToRestart) {
     Menu().RestartLevel();
     Wait(1.2f);
     EXPECT_EQ(Run().restarts, 1);
+}
+
+TEST_F(PauseTest, ThePanelDropsInOnThePauseAndItsSlidersShowTheOptions) {
+    StartGame();
+    Options().SetVolumeSfx(0.3f);
+    EnterScene("run", R"([
+      {name: Game, template: Kit/Screen},
+      {template: Screens/PauseMenu, with: {input: "/Game:zdInputManager"}}])");
+    Frames(2);
+    const auto slider = [](std::string_view name) { return Get<zdSlider>(name).Value(); };
+    EXPECT_FLOAT_EQ(slider("SliderSfx"), 0.3f);
+    EXPECT_FLOAT_EQ(slider("SliderMusic"), Options().VolumeMusic());
+
+    auto& menu = Get<PauseMenuControl>("PauseMenu");
+    auto& card = GetObject("PauseMenu/Card");
+    const Vec3 parked = card.GetTransform().Position();
+    menu.TogglePause();
+    Wait(1);
+    EXPECT_NE(card.GetTransform().Position(), parked) << "kit tweens run while game time stands still";
+    EXPECT_FALSE(Get<zdInputManager>("Game").IsSwitchedOn());
+    menu.TogglePause();
+    Wait(1);
+    EXPECT_EQ(card.GetTransform().Position(), parked);
+    EXPECT_TRUE(Get<zdInputManager>("Game").IsSwitchedOn());
 }
 
 }  // namespace
