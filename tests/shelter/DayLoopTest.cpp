@@ -70,9 +70,7 @@ TEST_F(DayLoopTest, AContinuedGameIsTheSameMorningWithEverythingThatWasUnderWay)
     WriteDay("Day2",
              "_forceRecountItems: true\n_eventInitializers: [{_initializerType: TRADE_BARTER, "
              "_parameters: ['2', srv_trade_line, gasmask, padlock, cards, checkers]}]\n");
-    WriteDay("Later",
-             "_removeAfterUse: false\n"
-             "_delayedEffects: [{_action: SET_FLAG, _target: Arrived, _value: 1, _delay: 2}]\n");
+    WriteDay("Later", "_delayedEffects: [{_action: SET_FLAG, _target: Arrived, _value: 1, _delay: 2}]\n");
     SetUpFamilyRun();
     EnterShelter();
     WaitForMorning();

@@ -176,7 +176,9 @@ TEST_F(EventRecordTest, TheCustomQueueGivesOneRecordADayAndTheScheduleOrdersByPr
     WriteRecord("B_Low", "_canBeRandomlyChosen: false");
     WriteRecord("C_High", "_recordPriority: 5\n_canBeRandomlyChosen: false");
     EnterShelter();
+    WaitForMorning();
     EventManager& events = Events();
+    ASSERT_NE(events.CurrentEvent(), nullptr);
     EXPECT_EQ(events.CurrentEvent()->Name(), "A_FirstDay");
 
     ASSERT_TRUE(events.ScheduleEvent("B_Low", 2));
