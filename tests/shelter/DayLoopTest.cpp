@@ -187,3 +187,27 @@ TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
         EXPECT_EQ(engine::Service<engine::Preferences>().GetInt("totalWins"), wins + (c.won ? 1 : 0));
     }
 }
+
+TEST_F(DayLoopTest, NobodyElseLeavesWhileSomebodyIsAwayAndAnEndingStandsOnceMade) {
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Member("son").GoOnExpedition(5, 5, true, true, false);
+    Events().SetCurrentExpeditionChar(&Member("son"));
+    // Chosen on a day that offered no expedition: the panel's choice must not send a second member away.
+    Events().SetLastExpeditionChar(&Member("daughter"));
+    Events().ExecuteEvent(Session().DaysSurvived());
+    ASSERT_EQ(Events().CurrentEvent(), nullptr);
+    PlayDay();
+    EXPECT_FALSE(Member("daughter").AwayOnExpedition());
+    EXPECT_TRUE(Member("son").AwayOnExpedition());
+
+    Control().ForceEnd(EGameResolution::ROCKET, "");
+    Control().ForceEnd(EGameResolution::RAIDERS, "");
+    Control().RunExit(true);
+    Control().RunExit(true);
+    EXPECT_EQ(Events().Resolution(), EGameResolution::ROCKET);
+    EXPECT_EQ(Control().State(), State::END);
+    Wait(4);
+    EXPECT_EQ(SceneName(), "conclusion");
+}
