@@ -2,13 +2,13 @@
 
 #include "data/Tags.h"
 #include "engine/storage/Nrbf.h"
-#include "tests/shelter/support/ShelterTest.h"
+#include "tests/shelter/support/HomeTest.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-class FamilyTest : public ShelterTest {
+class FamilyTest : public HomeTest {
 protected:
     FamilyTest() { EnterShelter(); }
 

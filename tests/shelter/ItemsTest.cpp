@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/items/Item.h"
-#include "tests/shelter/support/ShelterTest.h"
+#include "tests/shelter/support/HomeTest.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-class ItemsTest : public ShelterTest {
+class ItemsTest : public HomeTest {
 protected:
     ItemsTest() {
         EnterShelter();

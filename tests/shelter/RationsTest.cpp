@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "data/Tags.h"
-#include "tests/shelter/support/ShelterTest.h"
+#include "tests/shelter/support/HomeTest.h"
 
 namespace {
 
-class RationsTest : public ShelterTest {
+class RationsTest : public HomeTest {
 protected:
     RationsTest() { EnterShelter(); }
 

@@ -11,9 +11,9 @@
 #include "shelter/journal/SurvivalGUI.h"
 #include "tests/data/support/ServicesTest.h"
 
-class ShelterTest : public ServicesTest {
+class HomeTest : public ServicesTest {
 protected:
-    ShelterTest() {
+    HomeTest() {
         Game::RegisterTypes();
         StartServices();
     }
