@@ -11,6 +11,8 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
+#include "shelter/control/ControlTypes.h"
+#include "shelter/events/EventTypes.h"
 #include "shelter/family/FamilyTypes.h"
 #include "shelter/journal/JournalTypes.h"
 #include "shelter/room/RoomTypes.h"
@@ -37,6 +39,8 @@ void Game::RegisterTypes() {
     RegisterEngineTypes();
     RegisterKitTypes();
     RegisterDataTypes();
+    RegisterShelterControlTypes();
+    RegisterShelterEventTypes();
     RegisterFamilyTypes();
     RegisterJournalTypes();
     RegisterRoomTypes();
