@@ -15,6 +15,7 @@ class HomeTest : public ServicesTest {
 protected:
     HomeTest() {
         Game::RegisterTypes();
+        WriteContent("text/test_home.csv", "KEY,EN,JA\nsrv_a,one,一\nsrv_ab,two,二\nsrv_b,three,三\n");
         StartServices();
     }
 
