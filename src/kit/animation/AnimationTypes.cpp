@@ -1,6 +1,9 @@
 #include "kit/animation/AnimationTypes.h"
 
 #include "engine/reflection/Reflection.h"
+#include "kit/animation/behaviours/zdFollowObject.h"
+#include "kit/animation/behaviours/zdFollowObject3D.h"
+#include "kit/animation/behaviours/zdFollowObjectSorter.h"
 #include "kit/animation/bindings/zdDataObjectProxy.h"
 #include "kit/animation/bindings/zdEventBinding.h"
 #include "kit/animation/bindings/zdEventDrivenPropertyBinding.h"
@@ -24,4 +27,5 @@ void RegisterKitAnimationTypes() {
                      zdProxyPropertyBinding, zdDataObjectProxy, zdExpressionPropertyBinding>();
     engine::Register<zdTapGesture, zdDoubleTapGesture, zdHoldGesture, zdPanGesture, zdFlickGesture, zdRotateGesture,
                      zdResizeGesture>();
+    engine::Register<zdFollowObject, zdFollowObject3D, zdFollowObjectSorter>();
 }
