@@ -169,6 +169,8 @@ TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
              Member("mom").SetGone(true);
          },
          false, EGameResolution::NONE},
+        // The raiders' countdown runs out overnight, and their assault comes the next morning.
+        {"assault", EGameType::FULL, [] { Events().StartCountdown(1); }, false, EGameResolution::RAIDERS},
         {"challenge won", EGameType::CHALLENGE_SURVIVAL, [] { Control().ForceEnd(EGameResolution::ARMY_RESCUE, ""); },
          true, EGameResolution::ARMY_RESCUE},
     };
@@ -179,7 +181,7 @@ TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
         WaitForMorning();
         const int wins = engine::Service<engine::Preferences>().GetInt("totalWins");
         c.end();
-        if (!Control().HasEnded()) PlayDay();
+        for (int day = 0; day < 3 && !Control().HasEnded(); ++day) PlayDay();
         Wait(6);
         EXPECT_TRUE(Control().HasEnded());
         EXPECT_EQ(Events().GoalAchieved(), c.won);
@@ -208,6 +210,21 @@ TEST_F(DayLoopTest, NobodyElseLeavesWhileSomebodyIsAwayAndAnEndingStandsOnceMade
     Control().RunExit(true);
     EXPECT_EQ(Events().Resolution(), EGameResolution::ROCKET);
     EXPECT_EQ(Control().State(), State::END);
+    Wait(4);
+    EXPECT_EQ(SceneName(), "conclusion");
+}
+
+TEST_F(DayLoopTest, AParentWhoNeverReachedTheShelterEndsTheGameBeforeItsFirstDay) {
+    SetUpFamilyRun();
+    Session().SetAlive(false);
+    Session().SetGotToBunker(false);
+    EnterShelter();
+    Wait(5);
+    EXPECT_TRUE(Control().HasEnded());
+    EXPECT_EQ(Session().DaysSurvived(), 1);
+    EXPECT_THAT(Session().Conclusion().Parameters(), testing::Contains("late"));
+    // Nobody is left to read the journal: the step from the room leaves at once.
+    Control().PushState();
     Wait(4);
     EXPECT_EQ(SceneName(), "conclusion");
 }
