@@ -228,3 +228,27 @@ TEST_F(DayLoopTest, AParentWhoNeverReachedTheShelterEndsTheGameBeforeItsFirstDay
     Wait(4);
     EXPECT_EQ(SceneName(), "conclusion");
 }
+
+TEST_F(DayLoopTest, TheDrillRunsDayByDayToTheAllClearAndBackToTheMenu) {
+    SetUpFamilyRun(EGameType::TUTORIAL);
+    Session().SetCustomEventsPath("Events/Tutorial");
+    EnterShelter();
+    WaitForMorning();
+    std::vector<std::string> days;
+    for (int day = 0; day < 12 && !Control().HasEnded(); ++day) {
+        days.push_back(Events().CurrentEvent() ? Events().CurrentEvent()->Name() : "");
+        PlayDay();
+    }
+    EXPECT_THAT(days, testing::ElementsAre("Drill1Rations", "Drill2Question", "Drill3Supplies", "Drill4Expedition",
+                                           "Drill5Casualty", "Drill6Trade", "Drill7AllClear"));
+    EXPECT_TRUE(Control().HasEnded());
+    EXPECT_TRUE(Events().GoalAchieved());
+    Wait(6);
+    EXPECT_TRUE(Player().IsAchievementUnlocked(Tags::ACH_ATOMIC_DRILL));
+    for (int step = 0; step < 30 && SceneName() == "shelter_test"; ++step) {
+        Control().PushState();
+        Wait(0.5f);
+    }
+    Wait(4);
+    EXPECT_EQ(SceneName(), "main_menu");
+}
