@@ -68,6 +68,16 @@ void Deactivate(const Component* component) {
     if (component) component->GetObject().SetActive(false);
 }
 
+/// Through the loader, or straight away in a scene that was started on its own.
+void GoToScene(const std::string& name) {
+    if (Loading::Loader()) {
+        Loading::GoTo(name);
+    } else {
+        Log::Warning("No loader; {} is loaded at once", name);
+        Scene::Load(name);
+    }
+}
+
 GUIHelper::CircleFade Iris(bool open, float seconds) {
     GUIHelper::CircleFade fade;
     fade.fadeIn = open;
@@ -345,7 +355,7 @@ Routine GameFlow::FinalizeLevel() {
 
     co_await Seconds(4.5f);
     SubmitResults();
-    Loading::GoTo(NEXT_SCENE);
+    GoToScene(NEXT_SCENE);
 }
 
 void GameFlow::SubmitResults() {
@@ -401,7 +411,7 @@ void GameFlow::RestartGame() {
 Routine GameFlow::RestartGameRoutine(std::string sceneName) {
     StartRoutine(GUIHelper::DoCircleFade(Iris(false, RESET_IRIS_SECONDS)));
     co_await Seconds(1.35f);
-    Loading::GoTo(sceneName);
+    GoToScene(sceneName);
 }
 
 void GameFlow::Restart(int /*value*/) {
@@ -413,7 +423,7 @@ void GameFlow::ExitGame(bool fullExit) {
     if (fullExit) {
         World::RequestQuit();
     } else {
-        Loading::GoTo(SceneNames::MAIN_MENU);
+        GoToScene(SceneNames::MAIN_MENU);
     }
 }
 
