@@ -35,9 +35,14 @@ levelItems: ["template:Run/Items/Radio:Item", "template:Run/Items/Map:Item", "te
 
     static GameFlow& Flow() { return *Scene::Find<GameFlow>(); }
     static Announcer& Caller(int index) { return *Scene::Find(fmt::format("Caller{}", index))->Find<Announcer>(); }
+    /// The controller's index of a caller: after the house's three.
+    static int Index(int caller) { return 3 + caller; }
 
-    /// Announcers that speak for `seconds`; the second can be knocked over.
+    /// Announcers that speak for `seconds`; the second can be knocked over. The house's own are taken away first,
+    /// and stay in the controller's list ahead of these.
     void BuildCallers(float seconds) {
+        for (Announcer* prop : Scene::FindAll<Announcer>()) prop->GetObject().Destroy();
+        Frames();
         Build(fmt::format(R"([
             {{name: Caller0, components: {{Announcer: {{_timeout: {0}}}}}}},
             {{name: Caller1, components: {{Announcer: {{_timeout: {0}}}, DamageEffector: {{_target: .}}}}}},
@@ -105,7 +110,7 @@ TEST_F(GameFlowTest, EachAnnouncerNamesAnotherItemAndOneWithNothingLeftSaysNothi
 
     std::vector<std::string> named;
     for (int i = 0; i < 3; ++i) {
-        Item* item = Flow().ActivateAnnouncer(i, true, -1, "");
+        Item* item = Flow().ActivateAnnouncer(Index(i), true, -1, "");
         ASSERT_TRUE(item) << i;
         named.push_back(item->SurvivalName());
     }
@@ -113,16 +118,17 @@ TEST_F(GameFlowTest, EachAnnouncerNamesAnotherItemAndOneWithNothingLeftSaysNothi
     EXPECT_EQ(named, (std::vector<std::string>{"gasmask", "map", "radio"}));
     EXPECT_EQ(Flow().ReportedSpecialItems().size(), 3u);
 
-    EXPECT_EQ(Flow().ActivateAnnouncer(3, true, -1, ""), nullptr);
+    EXPECT_EQ(Flow().ActivateAnnouncer(Index(3), true, -1, ""), nullptr);
     EXPECT_TRUE(Caller(3).Terminated());
     EXPECT_FALSE(Caller(3).Running());
     EXPECT_EQ(Flow().ReportedSpecialItems().size(), 3u);
 
-    // A named item is taken even when it was named before; a destroyed announcer is skipped.
+    // A destroyed announcer is skipped, and so is an index beyond the list.
     Scene::Find("Caller2")->Destroy();
     Frames();
-    EXPECT_EQ(Flow().ActivateAnnouncer(2, true, -1, ""), nullptr);
-    EXPECT_EQ(Flow().ActivateAnnouncer(5, true, -1, ""), nullptr);
+    EXPECT_EQ(Flow().ActivateAnnouncer(Index(2), true, -1, ""), nullptr);
+    EXPECT_EQ(Flow().ActivateAnnouncer(0, true, -1, ""), nullptr) << "the house's own, knocked away";
+    EXPECT_EQ(Flow().ActivateAnnouncer(Index(4), true, -1, ""), nullptr);
 }
 
 TEST_F(GameFlowTest, AChallengeRestartsInItsOwnHouseAndASetupWithoutAHouseLeavesTheIrisOpen) {
