@@ -11,6 +11,17 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "kit/KitTypes.h"
+#include "scavenge/player/PlayerTypes.h"
+#include "scavenge/props/PropTypes.h"
+#include "scavenge/run/RunTypes.h"
+#include "scavenge/tutorial/TutorialTypes.h"
+#include "scavenge/widgets/WidgetTypes.h"
+#include "screens/ScreenTypes.h"
+#include "shelter/control/ControlTypes.h"
+#include "shelter/events/EventTypes.h"
+#include "shelter/family/FamilyTypes.h"
+#include "shelter/journal/JournalTypes.h"
+#include "shelter/room/RoomTypes.h"
 
 using namespace engine;
 
@@ -34,4 +45,15 @@ void Game::RegisterTypes() {
     RegisterEngineTypes();
     RegisterKitTypes();
     RegisterDataTypes();
+    RegisterScreenTypes();
+    RegisterShelterControlTypes();
+    RegisterShelterEventTypes();
+    RegisterFamilyTypes();
+    RegisterJournalTypes();
+    RegisterRoomTypes();
+    RegisterRunTypes();
+    RegisterPropTypes();
+    RegisterPlayerTypes();
+    RegisterTutorialTypes();
+    RegisterWidgetTypes();
 }

@@ -1,5 +1,6 @@
 #include "kit/KitTypes.h"
 
+#include "kit/animation/AnimationTypes.h"
 #include "kit/controls/ControlTypes.h"
 #include "kit/core/CoreTypes.h"
 #include "kit/text/TextTypes.h"
@@ -8,4 +9,5 @@ void RegisterKitTypes() {
     RegisterKitCoreTypes();
     RegisterKitTextTypes();
     RegisterKitControlTypes();
+    RegisterKitAnimationTypes();
 }

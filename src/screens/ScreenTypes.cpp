@@ -9,6 +9,20 @@
 #include "screens/loading/LoadingIcon.h"
 #include "screens/loading/LoadingSetup.h"
 #include "screens/loading/Obscurer.h"
+#include "screens/common/SimpleAnimation.h"
+#include "screens/conclusion/ConclusionControl.h"
+#include "screens/menu/ButtonPanel.h"
+#include "screens/menu/ChallengeDetails.h"
+#include "screens/menu/ChallengeGamePanelButton.h"
+#include "screens/menu/ChallengePanel.h"
+#include "screens/menu/DifficultyPanel.h"
+#include "screens/menu/DifficultyRows.h"
+#include "screens/menu/GamePanelButton.h"
+#include "screens/menu/MenuControl.h"
+#include "screens/menu/OurGamesPanel.h"
+#include "screens/menu/RatePanel.h"
+#include "screens/menu/ScorePanel.h"
+#include "screens/menu/SimplePanels.h"
 #include "screens/pause/PauseMenuControl.h"
 #include "screens/report/DevConsole.h"
 #include "screens/report/ErrorMenuControl.h"
@@ -23,8 +37,14 @@
 #include "screens/startup/Startup.h"
 
 void RegisterScreenTypes() {
-    engine::Register<Wrapped, LocalizationText>();
+    engine::Register<Wrapped, LocalizationText, SimpleAnimation>();
+    engine::Register<MenuControl, MenuPanel, ModePanel, GamePanel, ButtonPanel, GamePanelButton, DifficultyPanel>();
+    engine::Register<DifficultyButtons, CharaterButtons, DifficultyData, DifficultyDataPanel, ExtraInfoPanel>();
+    engine::Register<OptionsPanel, CreditsPanel, ScorePanel, Achievement, OurGamesPanel, OpenStarwhitStorePageButton>();
+    engine::Register<SpacemanAdvert, RatePanel, AskForRatingManager, ChallengePanel, ChallengeGamePanelButton>();
+    engine::Register<ChallengeDifficultyDataPanel, ChallengeCollectItem>();
     engine::Register<Prestartup, Startup, SimpleIntroStartup, SimpleIntro, Intro, PlayVideo>();
     engine::Register<Loading, LoadingSetup, CompactLoading, LoadingIcon, CircleFader, Obscurer>();
+    engine::Register<PauseMenuControl, ConclusionControl>();
     engine::Register<ErrorMenuControl, ErrorMenuOpener, ErrorReporter, FPSDisplay, DevConsole>();
 }

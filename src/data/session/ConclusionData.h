@@ -33,6 +33,7 @@ public:
     /// Words that events leave for the closing texts, each once.
     const std::vector<std::string>& Parameters() const { return _parameters; }
     void AddParameter(std::string_view param);
+    void ClearParameters() { _parameters.clear(); }
 
     float WaterConsumed() const { return _waterConsumed; }
     void SetWaterConsumed(float value) { _waterConsumed = value; }

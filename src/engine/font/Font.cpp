@@ -90,7 +90,13 @@ float Font::Advance(char32_t character, int size, FontStyle style) {
 }
 
 void Font::Request(std::string_view utf8, int size, FontStyle style) {
-    Request(ToUtf32(utf8), size, style);
+    // Most requests are for letters that are in place already, and those need no copy of the text.
+    for (std::size_t position = 0; position < utf8.size();) {
+        const char32_t character = NextCharacter(utf8, position);
+        if (IsDrawable(character, size) && !FindPlaced(KeyOf(character, size, style))) {
+            return Request(ToUtf32(utf8), size, style);
+        }
+    }
 }
 
 void Font::Request(std::u32string_view characters, int size, FontStyle style) {
@@ -99,6 +105,7 @@ void Font::Request(std::u32string_view characters, int size, FontStyle style) {
     const bool startsOver = !PlaceAll(characters, size, style) && !_isRefilling;
     if (startsOver) {
         _glyphs.clear();
+        _recent.fill({});
         _sheet->Clear();
         if (!PlaceAll(characters, size, style)) Log::Warning("Too much large text at once for the font {}", Name());
     }
@@ -112,16 +119,26 @@ void Font::Request(std::u32string_view characters, int size, FontStyle style) {
 
 Glyph Font::GetGlyph(char32_t character, int size, FontStyle style) {
     if (!IsDrawable(character, size)) return {};
-    auto placed = _glyphs.find(KeyOf(character, size, style));
-    if (placed == _glyphs.end()) {
+    const PlacedGlyph* placed = FindPlaced(KeyOf(character, size, style));
+    if (!placed) {
         Request(std::u32string_view(&character, 1), size, style);
-        placed = _glyphs.find(KeyOf(character, size, style));
-        if (placed == _glyphs.end()) return {};
+        placed = FindPlaced(KeyOf(character, size, style));
+        if (!placed) return {};
     }
-    Glyph glyph = placed->second;
+    Glyph glyph = *placed;
     const float side = GetTexture()->Width();
     glyph.uv = {glyph.uv.x / side, glyph.uv.y / side, glyph.uv.width / side, glyph.uv.height / side};
     return glyph;
+}
+
+const Font::PlacedGlyph* Font::FindPlaced(std::uint64_t key) {
+    auto& [recentKey, recent] = _recent[(key >> 32 ^ key >> 8 ^ key * 7) % _recent.size()];
+    if (recent && recentKey == key) return recent;
+    const auto found = _glyphs.find(key);
+    if (found == _glyphs.end()) return nullptr;
+    recentKey = key;
+    recent = &found->second;
+    return recent;
 }
 
 std::optional<Font::Source> Font::FindSource(char32_t character, int size, FontStyle style) {
@@ -144,7 +161,7 @@ std::optional<Font::Source> Font::FindSource(char32_t character, int size, FontS
 bool Font::PlaceAll(std::u32string_view characters, int size, FontStyle style) {
     bool allFit = true;
     for (const char32_t character : characters) {
-        const bool isNew = IsDrawable(character, size) && !_glyphs.contains(KeyOf(character, size, style));
+        const bool isNew = IsDrawable(character, size) && !FindPlaced(KeyOf(character, size, style));
         if (isNew && !Place(character, size, style)) allFit = false;
     }
     return allFit;

@@ -80,6 +80,9 @@ private:
     /// A glyph whose `uv` is in pixels, which stay true as the texture grows.
     using PlacedGlyph = Glyph;
 
+    /// None for a character that has not been placed.
+    const PlacedGlyph* FindPlaced(std::uint64_t key);
+
     std::optional<Source> FindSource(char32_t character, int size, FontStyle style);
     bool Place(char32_t character, int size, FontStyle style);
     bool PlaceAll(std::u32string_view characters, int size, FontStyle style);
@@ -89,6 +92,9 @@ private:
     std::unique_ptr<GlyphSheet> _sheet;
     std::shared_ptr<Material> _material;
     std::unordered_map<std::uint64_t, PlacedGlyph> _glyphs;
+    /// A text asks for its letters several times over while it is measured and drawn, so the last few answers are
+    /// kept at hand. The map's entries stay where they are until it is cleared.
+    std::array<std::pair<std::uint64_t, const PlacedGlyph*>, 256> _recent{};
     int _generation = 0;
     bool _isRefilling = false;
 };

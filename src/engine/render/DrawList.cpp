@@ -23,10 +23,12 @@ void DrawList::Add(Mesh& mesh, int subMesh, const Material& material, const Mat4
 }
 
 void DrawList::Sort() {
-    std::ranges::sort(_draws, {}, [](const Draw& draw) {
+    const auto key = [](const Draw& draw) {
         const float rank = draw.queue < FIRST_SEE_THROUGH_QUEUE ? draw.distance : -draw.distance;
         return std::tuple(draw.queue, rank, draw.arrival);
-    });
+    };
+    // A screen of many draws in one queue and at one distance often arrives in order, and moving them costs.
+    if (!std::ranges::is_sorted(_draws, {}, key)) std::ranges::sort(_draws, {}, key);
 }
 
 }  // namespace engine

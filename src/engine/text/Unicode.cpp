@@ -81,23 +81,38 @@ std::string_view Characters(std::string_view text, int first, int count) {
     return text.substr(0, CharacterOffset(text, count));
 }
 
+// Text is mostly ASCII and is classified a character at a time, so that range is answered without the tables.
+
+namespace {
+
+bool IsAscii(char32_t character) {
+    return character < 0x80;
+}
+
+}  // namespace
+
 bool IsWhiteSpace(char32_t character) {
+    if (IsAscii(character)) return character == ' ' || (character >= '\t' && character <= '\r');
     return u_isUWhiteSpace(static_cast<UChar32>(character));
 }
 
 bool IsLetter(char32_t character) {
+    if (IsAscii(character)) return (character | 0x20) >= 'a' && (character | 0x20) <= 'z';
     return u_isalpha(static_cast<UChar32>(character));
 }
 
 bool IsDigit(char32_t character) {
+    if (IsAscii(character)) return character >= '0' && character <= '9';
     return u_isdigit(static_cast<UChar32>(character));
 }
 
 bool IsLetterOrDigit(char32_t character) {
+    if (IsAscii(character)) return IsLetter(character) || IsDigit(character);
     return u_isalnum(static_cast<UChar32>(character));
 }
 
 bool IsControl(char32_t character) {
+    if (IsAscii(character)) return character < 0x20 || character == 0x7F;
     return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR;
 }
 
@@ -106,6 +121,7 @@ bool IsPunctuation(char32_t character) {
 }
 
 char32_t ToLower(char32_t character) {
+    if (IsAscii(character)) return character >= 'A' && character <= 'Z' ? character + 0x20 : character;
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(character)));
 }
 

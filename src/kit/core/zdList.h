@@ -325,8 +325,7 @@ private:
     }
 
     void Reallocate(int capacity) {
-        // Never an empty array: the optimiser would warn about moving nothing into it.
-        std::unique_ptr<T[]> items(new T[std::max(capacity, 1)]());
+        std::unique_ptr<T[]> items(new T[capacity]());
         std::move(begin(), end(), items.get());
         _items = std::move(items);
         _capacity = capacity;

@@ -71,6 +71,9 @@ public:
     void SetAutoHeight(bool value);
     /// As of the last layout; the control's size before the first.
     engine::Vec2 ContentSize() const;
+    /// Lays out a changed text now, although a label does so only when it is drawn: one that is hidden or faded out
+    /// would otherwise report the size of an older text.
+    void LayOut() { LayOutIfInvalidated(); }
 
     // Scrolling
 

@@ -6,17 +6,17 @@
 
 #include "engine/scene/Component.h"
 
-class GameFlow;
-class SurvivalControl;
 class zdInputManager;
 
 class PauseMenuControl : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<PauseMenuControl>& type);
 
+    /// Described as fields, which is how the panel's tween bindings find them.
     engine::Event<> Pause;
     engine::Event<> Unpause;
 
+    void OnCreated() override;
     void OnFirstActivation() override;
     void OnFrame() override;
 
@@ -48,12 +48,15 @@ public:
     void Initialize();
     void RegisterPauseControl() { Initialize(); }
 
-    /// The scene's controller of that kind, or none.
-    static GameFlow* GetGameFlow();
-    static SurvivalControl* GetSurvivalControl();
+    /// The scene's controller of that kind, or none. Each is known by its described name and members: the run's
+    /// "ExitGame" and "Restart", the shelter's "OnDayEndBegin", "OnDayStart", "ExitToMenu" and "Exit".
+    static engine::Component* GetGameFlow();
+    static engine::Component* GetSurvivalControl();
 
 private:
     void HandlePause();
+    /// Closes the iris and then calls that method of the run's controller.
+    engine::Routine FadeOutInto(engine::Component& run, std::string_view method);
 
     engine::Ref<engine::Object> _pauseGUI;
     /// Of the game's screen, not of the panel.

@@ -181,6 +181,8 @@ public:
     void RunExit(bool fade);
     /// For trying the rating prompt: counts three wins.
     void TestRating();
+    /// The shelter has no cursor of its own.
+    void ResetCursor() {}
 
     /// For the two achievements that events count towards.
     void ProgressAchievement(std::string_view name, int val);
@@ -256,6 +258,12 @@ private:
     engine::Routine FlickerLights(int count);
     engine::Routine HandleParticles();
     engine::Routine ControlCharacterBehaviour(Character* character);
+
+    // Signals
+    void LockJournal() { _journalLocked = true; }
+    void UnlockJournal() { _journalLocked = false; }
+    static void PlayGroupSound(std::string_view group);
+    EGameType GameType() const;
 
     // Records
     void TryUnlockAchievementsBeforeGame();

@@ -8,6 +8,10 @@
 
 #include "shelter/events/EventCondition.h"
 
+namespace engine {
+class Object;
+}
+
 enum class EEventEffectAction {
     NONE,
     SHOW,
@@ -114,9 +118,21 @@ public:
     bool SkipTarget() const;
 
 private:
-    /// The member or members that a special target word stands for today; none when it stands for nobody.
-    std::optional<std::string> ResolveSpecialTarget() const;
-    bool CanReach(const std::string& target) const;
+    /// Who or what an effect works on in one run.
+    struct Aim {
+        std::string name;
+        engine::Object* object = nullptr;
+        /// "ALL_CHARS_IN_SHELTER": the whole family list.
+        bool everybody = false;
+        /// The member may be away on an expedition.
+        bool mayBeAway = false;
+    };
+
+    /// Resolves a special target word anew on each run; false when it stands for nobody.
+    bool ResolveSpecialTarget(Aim& aim) const;
+    bool CanReach(const Aim& aim) const;
+    /// EventActions.cpp. Returns whether the action took place.
+    bool Act(const Aim& aim, bool protection);
 
     std::string _target;
     EEventEffectAction _action = EEventEffectAction::NONE;

@@ -342,6 +342,11 @@ private:
     bool _tirednessChanged = false;
     bool _deathChanged = false;
 
+    // The words that choose the texts of a return.
+    Words _expeditionReturnParams;  // "expedition", "return" and the name
+    Words _expeditionNoticedParams{"countdown", "expedition"};
+    Words _expeditionEndParams{"expedition", "end"};
+
     BodyParts _activeParts;
     BodyParts _heads, _bodies, _layers, _specials, _eyelids, _hats, _hair;
     bool _showHair = true;

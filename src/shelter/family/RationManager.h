@@ -30,9 +30,8 @@ public:
     /// Who gets the first aid kit tonight, or none.
     Character* MedkitTarget() const;
     void SetMedkitTarget(Character* value);
-    /// Whether an equipment slot holds the kit. The slots keep this up to date.
-    bool MedkitChosenForExpedition() const { return _medkitChosenForExpedition; }
-    void SetMedkitChosenForExpedition(bool value) { _medkitChosenForExpedition = value; }
+    /// Whether an equipment slot holds the kit: asked of the slots themselves, so that it cannot outlive the packing.
+    bool MedkitChosenForExpedition() const;
 
     /// Amounts below 1 are ignored.
     void AddSupplies(int food, int water);
@@ -92,5 +91,4 @@ private:
     float _plannedWaterConsumption = 0;
     Places _shownFood;  // in the order in which they were filled
     Places _shownWater;
-    bool _medkitChosenForExpedition = false;
 };

@@ -2,6 +2,7 @@
 // next page. It also slides the journal in and out, and fades the hint that shows these gestures at the first of them.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -80,6 +81,9 @@ private:
     engine::Routine _hideHands(float duration);
 
     engine::Ref<zdControl> control;
+    engine::Ref<zdPanGesture> _panGesture;
+    /// The press on the page aside that brings it back; none while it is not waited for.
+    engine::Subscription _showOnPress = engine::Subscription::None;
     bool isMouseDown = false;
     engine::Vec2 scrollMomentum{0};  // pixels a frame
     engine::Vec2 _journalVelocity{0};

@@ -65,7 +65,9 @@ public:
 private:
     bool HasFittingParameters() const;
     void Act(std::string& title, std::string& description);
+    /// The entry, or else the sound of that name, or else that of the first parameter.
     void Play(const std::shared_ptr<AudioEntry>& sound);
+    void Play(const std::shared_ptr<AudioEntry>& sound, const std::string& name);
     void ReportSupply(float stock, std::string& title, std::string& description) const;
     void ReportCharacter(std::string& description) const;
     std::string TuneRadio() const;

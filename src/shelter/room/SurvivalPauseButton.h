@@ -17,8 +17,8 @@ public:
 
     engine::Routine SetIinteractable(float deley, bool value);
 
-    void OnPointerDown(engine::PointerEvent& eventData) override;
-    void OnPointerUp(engine::PointerEvent& eventData) override;
+    void OnPointerDown(const engine::PointerEvent& eventData) override;
+    void OnPointerUp(const engine::PointerEvent& eventData) override;
     void OnFirstActivation() override;
 
 private:

@@ -46,7 +46,7 @@ protected:
 private:
     struct Ends;
 
-    engine::Value Formatted(const engine::Value& value);
+    engine::Value Formatted(Ends& ends, const engine::Value& value);
 
     /// Shared, because a setter can unbind it in the middle of a copy.
     std::shared_ptr<Ends> _ends;

@@ -4,7 +4,7 @@
 
 #include "shelter/journal/widgets/DecisionCharacter.h"
 
-class zdButton;
+class zdControl;
 
 class RationsCharacter : public DecisionCharacter {
 public:
@@ -39,10 +39,11 @@ private:
     bool GiveShare(bool isFood, bool plan);
     bool TakeShareBack(bool isFood, bool plan);
     float& Share(bool isFood) { return isFood ? _currentFoodConsumption : _currentWaterConsumption; }
-    zdButton& Slot(bool isFood) const;
+    zdControl* Slot(bool isFood) const;
     void MarkMedkit(float opacity);
 
-    engine::Ref<zdButton> _waterSlot, _foodSlot, _medkitSlot;
+    // Buttons; their look is all that changes here.
+    engine::Ref<zdControl> _waterSlot, _foodSlot, _medkitSlot;
     float _currentFoodConsumption = 0;
     float _currentWaterConsumption = 0;
 };

@@ -25,6 +25,7 @@ void zdMarkupBoxText::SetText(std::string_view text, bool whitespace) {
     isWhitespace = whitespace;
     const std::string_view measured = whitespace && !Style.PreserveWhitespace ? " " : std::string_view(_text);
     font->RequestCharacters(measured, Style.FontSize, Style.FontStyle);
+    _fontGeneration = measured.size() == _text.size() ? font->BaseFont()->Generation() : -1;
 
     Size = engine::Vec2(0, Style.LineHeight());
     for (std::size_t position = 0; position < measured.size();) {
@@ -40,7 +41,10 @@ void zdMarkupBoxText::SetText(std::string_view text, bool whitespace) {
 void zdMarkupBoxText::OnRebuildRenderData(zdMarkupCanvas& canvas) {
     zdDynamicFont* font = Style.Font.Get();
     if (!font || _text == " ") return;
-    font->RequestCharacters(_text, Style.FontSize, Style.FontStyle);
+    // Until the texture is rebuilt, the letters that were measured are still in it.
+    if (!font->BaseFont() || font->BaseFont()->Generation() != _fontGeneration) {
+        font->RequestCharacters(_text, Style.FontSize, Style.FontStyle);
+    }
     canvas.UseMaterial(font->Material());
 
     const float size = static_cast<float>(Style.FontSize);

@@ -30,4 +30,5 @@ private:
 
     std::string _text;
     bool isWhitespace = false;
+    int _fontGeneration = -1;  // of the base font, once the text's letters were in its texture
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The tutorial run, its markers and the controls overlay.
+void RegisterTutorialTypes();

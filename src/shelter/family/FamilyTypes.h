@@ -1,0 +1,4 @@
+// The family's types, for content and bindings.
+#pragma once
+
+void RegisterFamilyTypes();

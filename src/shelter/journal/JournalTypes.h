@@ -1,0 +1,4 @@
+// The journal's types, for content and bindings.
+#pragma once
+
+void RegisterJournalTypes();

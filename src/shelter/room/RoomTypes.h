@@ -1,0 +1,4 @@
+// The room's types, for content and bindings.
+#pragma once
+
+void RegisterRoomTypes();

@@ -1,0 +1,100 @@
+#include "engine/platform/Device.h"
+#include "kit/text/sprites/zdSprite.h"
+#include "kit/text/zdLanguageManager.h"
+#include "kit/text/zdRichTextLabel.h"
+#include "tests/kit/KitTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace engine;
+
+namespace {
+
+class LanguageTest : public KitTest {
+protected:
+    zdLanguageManager& Table(std::string_view csv, zdLanguageCode language = zdLanguageCode::DE) {
+        auto& table = Object::Create("Languages").Add<zdLanguageManager>();
+        table.LoadLanguage(language);
+        table.SetDataFile(std::make_shared<TextAsset>(std::string(csv)));
+        return table;
+    }
+};
+
+TEST_F(LanguageTest, ReadsOneColumnOfTheTable) {
+    const zdLanguageManager& table = Table(
+        "KEY,EN,DE\r\n"
+        "hello,Hello,Hallo\r\n"
+        "list,\"one, two\",\"eins, \"\"zwei\"\"\"\n"
+        "lines,a,\"erste\nzweite\"\n"
+        "half,Half\n"
+        "blank,Blank,\n"
+        "half,Half again,Halb\n"
+        "mixed,x,ha\"l,l\"o\n"
+        "\n\n");
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"hello", "Hallo"}, {"list", "eins, \"zwei\""}, {"lines", "erste\nzweite"}, {"blank", ""},
+        {"half", "Halb"},   {"mixed", "hal,lo"},        {"missing", "missing"},     {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(table.GetValue(c.key), c.text) << c.key;
+
+    EXPECT_EQ(Table("KEY,en\nhello,hi", zdLanguageCode::EN).GetValue("hello"), "hello");
+}
+
+TEST_F(LanguageTest, ABrokenTableGivesKeysAndNoCrash) {
+    std::string endless(100'000, 'x');
+    const std::string tables[] = {
+        "",
+        "\n\n\n",
+        "KEY",
+        "KEY,DE",
+        "KEY,DE\nopen,\"never closed, not even\nat the end",
+        "KEY,DE\n\xff\xfe,\xc3\nnext,\"\"\"",
+        std::string("KEY,DE\nnul,a\0b", 13),
+        "KEY,DE\n" + endless + "," + endless,
+        ",,,,\n,,,,",
+    };
+    for (const std::string& csv : tables) {
+        SCOPED_TRACE(csv.substr(0, 30));
+        const zdLanguageManager& table = Table(csv);
+        EXPECT_EQ(table.GetValue("hello"), "hello");
+        GetObject("Languages").Destroy();
+        Frames();
+    }
+    EXPECT_EQ(Table("KEY,DE\nopen,\"never closed\nnext,x").GetValue("open"), "never closed\nnext,x");
+}
+
+TEST_F(LanguageTest, LocalizedControlsTranslateTheirKeys) {
+    Table("KEY,EN,DE\ngreeting,Good day,Guten Tag\nicon,icon_bottle,icon_soup\n", zdLanguageCode::EN);
+    BuildScreen(R"(
+- name: Page
+  rect: [0, 0, 600, 100]
+  components: {zdRichTextLabel: {font: template:Fonts/Journal, isLocalized: true, text: greeting}}
+- name: Plain
+  rect: [0, 200, 600, 100]
+  components: {zdRichTextLabel: {font: template:Fonts/Journal, text: greeting}}
+- name: Icon
+  rect: [0, 400, 64, 64]
+  components: {zdSprite: {atlas: template:Atlases/Menu, isLocalized: true, spriteName: icon}}
+)");
+    EXPECT_EQ(Get<zdRichTextLabel>("Page").Text(), "Good day");
+    EXPECT_EQ(Get<zdRichTextLabel>("Plain").Text(), "greeting");
+    EXPECT_EQ(Get<zdSprite>("Icon").SpriteName(), "icon_bottle");
+
+    Get<zdLanguageManager>("Languages").LoadLanguage(zdLanguageCode::DE);
+    Get<zdRichTextLabel>("Page").SetText("greeting");
+    EXPECT_EQ(Get<zdRichTextLabel>("Page").Text(), "Guten Tag");
+}
+
+TEST(LanguageCodes, FollowTheSystemLanguage) {
+    EXPECT_EQ(zdLanguageManager::SystemLanguageToLanguageCode(SystemLanguage::Estonian), zdLanguageCode::ET);
+    EXPECT_EQ(zdLanguageManager::SystemLanguageToLanguageCode(SystemLanguage::Japanese), zdLanguageCode::JA);
+    EXPECT_EQ(zdLanguageManager::SystemLanguageToLanguageCode(SystemLanguage::Unknown), zdLanguageCode::EN);
+    EXPECT_THROW(zdLanguageManager::SystemLanguageToLanguageCode(SystemLanguage::ChineseSimplified),
+                 std::invalid_argument);
+    EXPECT_EQ(static_cast<int>(zdLanguageCode::EN), 37);
+    EXPECT_EQ(static_cast<int>(zdLanguageCode::ZU), 173);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "data/items/Item.h"
+#include "engine/animation/Animator.h"
+#include "scavenge/run/ShelterInventory.h"
+#include "tests/scavenge/player/PlayerTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// A tap on the surface above both panels.
+constexpr Vec2 TAP{640, 690};
+
+class PlayerInteractionTest : public PlayerTest {
+protected:
+    static Item& ItemOf(std::string_view name) { return Get<Item>(name); }
+    static ShelterInventory& Shelf() { return Get<ShelterInventory>("Shelf"); }
+    static bool Animating(const char* name) { return Player().Find<Animator>()->GetBool(name); }
+};
+
+TEST_F(PlayerInteractionTest, ATapGrabsTheTargetAndTheHandHidesIt) {
+    EnterHouse(Supply("water", {0.3f, 0, 3}) + ", " + Supply("food", {-0.3f, 0, 3.4f}));
+    Interaction().EnableInteraction(true, true, true);
+    Wait(0.2f);
+    ASSERT_EQ(Interaction().CurrentTarget(), &ItemOf("water"));  // the nearer one
+
+    Tap(TAP);
+    EXPECT_TRUE(Animating("grabbing"));
+    EXPECT_EQ(Carried().LastItemAdded(), &ItemOf("water"));
+    Wait(0.6f);  // the hand reaches it, and the grab ends
+    EXPECT_FALSE(GetObject("water").IsActive());
+    EXPECT_FALSE(Animating("grabbing"));
+    EXPECT_TRUE(Interaction().CanGrab());
+    Wait(1);
+    EXPECT_EQ(Carried().SlotIcon(0), "icon_water");
+    EXPECT_EQ(Interaction().CurrentTarget(), &ItemOf("food"));
+
+    Tap(TAP);
+    Wait(1);
+    EXPECT_EQ(Carried().Weight(), 2);
+}
+
+TEST_F(PlayerInteractionTest, ATapSoonAfterAGrabDoesNothing) {
+    EnterHouse(Supply("water", {0, 0, 3}) + ", " + Supply("food", {0.5f, 0, 3.5f}));
+    Interaction().EnableInteraction(true, true, true);
+    Wait(0.2f);
+    Tap(TAP);
+    Wait(0.5f);
+    Tap(TAP);  // within the second that follows a grab
+    Wait(0.5f);
+    EXPECT_EQ(Carried().Weight(), 1);
+}
+
+struct Placement {
+    Vec3 at;
+    bool targeted;
+};
+
+class PlayerSightTest : public PlayerInteractionTest, public testing::WithParamInterface<Placement> {};
+
+TEST_P(PlayerSightTest, OnlyWhatLiesAheadWithinReachIsTargeted) {
+    EnterHouse(Supply("radio", GetParam().at));
+    Interaction().EnableInteraction(true, true, true);
+    Wait(0.2f);
+    EXPECT_EQ(Interaction().CurrentTarget() != nullptr, GetParam().targeted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlayerSightTest,
+                         testing::Values(Placement{{0, 0, 2}, true},          // straight ahead
+                                         Placement{{1.5f, 0, 2}, true},       // 37 degrees to the right
+                                         Placement{{2, 0, 1.5f}, false},      // 53 degrees
+                                         Placement{{0, 0, -2}, false},        // behind
+                                         Placement{{0, 0.8f, 1.8f}, true}));  // on a table
+
+TEST_F(PlayerInteractionTest, AWallHidesWhatIsBehindIt) {
+    EnterHouse(Supply("radio", {0, 0, 3}) +
+               ", {name: Wall, layer: Wall, position: [0, 0, 1.9], "
+               "components: {BoxCollider: {center: [0, 1.5, 0], size: [6, 3, 0.2]}}}");
+    Interaction().EnableInteraction(true, true, true);
+    Wait(0.2f);
+    EXPECT_EQ(Interaction().CurrentTarget(), nullptr);
+}
+
+TEST_F(PlayerInteractionTest, NothingIsTargetedBeforeGrabbingIsAllowed) {
+    EnterHouse(Supply("radio", {0, 0, 2}));
+    Wait(0.2f);
+    EXPECT_EQ(Interaction().CurrentTarget(), nullptr);
+    Tap(TAP);
+    EXPECT_TRUE(Carried().IsInventoryEmpty());
+}
+
+TEST_F(PlayerInteractionTest, SomethingTooHeavyIsRefusedWithAMessageAtMostOncePerSecond) {
+    EnterHouse(Supply("suitcase", {0, 0, 2}, 5));
+    int messages = 0;
+    Carried().InvokeNoRoom.Add(&Carried(), [&messages] { ++messages; });
+    Interaction().EnableInteraction(true, true, true);
+    Wait(0.2f);
+    Tap(TAP);
+    Wait(0.2f);
+    Tap(TAP);
+    EXPECT_EQ(messages, 1);
+    Wait(1.1f);
+    Tap(TAP);
+    EXPECT_EQ(messages, 2);
+    EXPECT_TRUE(Carried().IsInventoryEmpty());
+    EXPECT_TRUE(GetObject("suitcase").IsActive());
+}
+
+class PlayerAtHatchTest : public PlayerInteractionTest {
+protected:
+    void EnterWithHatch(float playerYaw) {
+        EnterHouse(Supply("food", {-3, 0, -3}) + ", " + Supply("radio", {0.4f, 0, 1.2f}) +
+                       ", {name: Hatch, template: House/Hatch, position: [0, 0, 2], components: {Shelter: {}}}",
+                   playerYaw);
+        ASSERT_TRUE(Interaction().IsPlayerNearShelter());
+        ASSERT_TRUE(Carried().AddItem(ItemOf("food")));
+        Interaction().EnableInteraction(true, true, true);
+        Wait(0.2f);
+    }
+};
+
+TEST_F(PlayerAtHatchTest, ATapFacingTheHatchDropsEverythingDownTheShaft) {
+    EnterWithHatch(0);
+    Tap(TAP);
+    EXPECT_TRUE(Animating("dropping"));
+    EXPECT_TRUE(Shelf().Contains("food"));
+    EXPECT_TRUE(Carried().IsInventoryEmpty());
+    EXPECT_TRUE(GetObject("radio").IsActive());  // a drop grabs nothing
+    Wait(1);
+    EXPECT_FALSE(Animating("dropping"));
+    EXPECT_EQ(Carried().SlotIcon(0), "slot_free");
+}
+
+TEST_F(PlayerAtHatchTest, ATapWithTheBackToTheHatchDoesNothingAtAll) {
+    EnterWithHatch(180);
+    Tap(TAP);
+    Wait(1);
+    EXPECT_FALSE(Shelf().Contains("food"));
+    EXPECT_EQ(Carried().Weight(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// A test with the game's lasting services and the run's types, and a session that is set up for a run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/session/GameSessionData.h"
+#include "data/setups/GameSetup.h"
+#include "engine/reflection/Reflection.h"
+#include "kit/KitTypes.h"
+#include "scavenge/player/PlayerTypes.h"
+#include "scavenge/props/PropTypes.h"
+#include "scavenge/run/RunTypes.h"
+#include "scavenge/tutorial/TutorialTypes.h"
+#include "scavenge/widgets/WidgetTypes.h"
+#include "screens/ScreenTypes.h"
+#include "tests/data/support/ServicesTest.h"
+
+class RunTest : public ServicesTest {
+protected:
+    RunTest() {
+        RegisterKitTypes();
+        RegisterRunTypes();
+        RegisterPropTypes();
+        RegisterPlayerTypes();
+        RegisterTutorialTypes();
+        RegisterWidgetTypes();
+        RegisterScreenTypes();
+        StartServices();
+    }
+
+    /// A game of that type, with its times.
+    GameSetup& PlayGame(EGameType type, int prepareTime = 15, int gameTime = 60) {
+        auto setup = std::make_shared<GameSetup>();
+        setup->SetGameType(type);
+        setup->SetPrepareTime(prepareTime);
+        setup->SetGameTime(gameTime);
+        Session().SetSetup(setup);
+        return *setup;
+    }
+
+    /// A scene with the run's sounds and these objects.
+    void EnterHouse(std::string_view objects) {
+        EnterScene("house", "[{name: Sounds, components: {AudioCollectionLoader: {_audioCollection: Audio/Run}}}, " +
+                                std::string(objects) + "]");
+    }
+};

@@ -1,0 +1,254 @@
+#include <filesystem>
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "data/Tags.h"
+#include "engine/storage/Preferences.h"
+#include "tests/shelter/support/ShelterGameTest.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+class DayLoopTest : public ShelterGameTest {
+protected:
+    DayLoopTest() { Session().SetCustomEventsPath("Test/Days"); }
+
+    /// The custom queue gives these, one a day, in the order of their names.
+    void WriteDay(std::string_view name, std::string_view fields) {
+        WriteContent(fmt::format("resources/Test/Days/{}.yaml", name),
+                     fmt::format("type: SurvivalEvent\n_name: {}\n{}\n", name, fields));
+    }
+
+    static bool SaveExists() { return std::filesystem::exists(DataFile(Tags::SAVEFILE)); }
+    static std::string SceneName() { return engine::Scene::Name(); }
+};
+
+}  // namespace
+
+TEST_F(DayLoopTest, AGameRunsFromTheRunThroughItsDaysToItsEndAndSavesEachMorning) {
+    WriteDay("Day1", "_description: [srv_day_one]");
+    WriteDay("Day2", "_yesAndNoDecision: true\n_successEffects: [{_action: SET_FLAG, _target: SaidYes, _value: 1}]");
+    WriteDay("Day3", "_successEffects: [{_action: FAIL_GOAL, _value: 1, _description: srv_raiders_won}]");
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    EXPECT_EQ(Control().State(), State::SCENE_PREVIEW);
+    EXPECT_EQ(Session().DaysSurvived(), 1);
+    EXPECT_FLOAT_EQ(Rations().Food(), 2);
+    EXPECT_EQ(Control().Headcount(), 4);
+    EXPECT_TRUE(SaveExists());
+
+    PlayDay();
+    EXPECT_EQ(Session().DaysSurvived(), 2);
+    EXPECT_EQ(Events().CurrentEvent()->Name(), "Day2");
+    EXPECT_EQ(Events().SurvivalEventType(), ESurvivalEventType::YES_NO_EVENT);
+    PlayDay();
+    EXPECT_TRUE(Events().Flags().Bool("SaidYes"));
+    EXPECT_EQ(Events().YesDecisions(), 1);
+    PlayDay();
+
+    // The third night ended the game: its last page is written and the save is gone.
+    EXPECT_TRUE(Control().HasEnded());
+    EXPECT_TRUE(Events().GoalFailed());
+    EXPECT_EQ(Events().Resolution(), EGameResolution::RAIDERS);
+    EXPECT_FALSE(SaveExists());
+    EXPECT_EQ(Player().GetRecord<int>(Tags::RECORD_LONGEST_SURVIVAL), 4);
+
+    for (int step = 0; step < 30 && SceneName() == "shelter_test"; ++step) {
+        Control().PushState();
+        Wait(0.5f);
+    }
+    Wait(3);
+    EXPECT_EQ(SceneName(), "conclusion");
+    EXPECT_TRUE(Session().Conclusion().GoalFailed());
+    EXPECT_TRUE(Session().Conclusion().HasSurvived("son"));
+}
+
+TEST_F(DayLoopTest, AContinuedGameIsTheSameMorningWithEverythingThatWasUnderWay) {
+    WriteDay("Day1", "");
+    WriteDay("Day2",
+             "_forceRecountItems: true\n_eventInitializers: [{_initializerType: TRADE_BARTER, "
+             "_parameters: ['2', srv_trade_line, gasmask, padlock, cards, checkers]}]\n");
+    WriteDay("Later", "_delayedEffects: [{_action: SET_FLAG, _target: Arrived, _value: 1, _delay: 2}]\n");
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    PlayDay();
+    ASSERT_EQ(Events().CurrentEvent()->Name(), "Day2");
+
+    // What is under way on the second morning: a countdown, a member away, something to come, a trade on offer.
+    Events().StartCountdown(12);
+    Events().ExecuteEvent(Events().FindEvent("Later"), 2);
+    Member("son").GoOnExpedition(4, 4, true, true, true);
+    Events().SetCurrentExpeditionChar(&Member("son"));
+    Member("mom").SetHurt(true);
+    Rations().SetFood(1.5f);
+    Session().Save(&Control());
+    const std::string offered = Events().Flags().Text("Day2BarterOffered0");
+    const std::string asked = Events().Flags().Text("Day2BarterRequired1");
+    const std::vector<std::string> scheduled = Events().GetScheduledEventsList();
+
+    Reboot();
+    StartServices();
+    Session().SetToLoad(true);
+    EnterShelter();
+    WaitForMorning();
+    EXPECT_EQ(Session().DaysSurvived(), 2);
+    ASSERT_NE(Events().CurrentEvent(), nullptr);
+    EXPECT_EQ(Events().CurrentEvent()->Name(), "Day2");
+    EXPECT_EQ(Events().SurvivalEventType(), ESurvivalEventType::ITEM_EVENT);
+    EXPECT_EQ(Events().CurrentEvent()->ItemCount(), 2);
+    EXPECT_EQ(Events().Flags().Text("Day2BarterOffered0"), offered);
+    EXPECT_EQ(Events().Flags().Text("Day2BarterRequired1"), asked);
+    EXPECT_EQ(Events().GetScheduledEventsList(), scheduled);
+    EXPECT_EQ(Events().EndCountdown(), 12);
+    EXPECT_FLOAT_EQ(Rations().Food(), 1.5f);
+    EXPECT_TRUE(Member("mom").Hurt());
+    EXPECT_TRUE(Member("son").AwayOnExpedition());
+    EXPECT_EQ(Events().CurrentExpeditionChar(), &Member("son"));
+    EXPECT_EQ(Control().Headcount(), 3);
+
+    // The next day runs on from there, and what was to come comes.
+    PlayDay();
+    EXPECT_EQ(Session().DaysSurvived(), 3);
+    EXPECT_EQ(Events().EndCountdown(), 11);
+    PlayDay();
+    EXPECT_TRUE(Events().Flags().Bool("Arrived"));
+}
+
+TEST_F(DayLoopTest, ADamagedSaveGoesBackToTheMenuWithoutPlayingTheShelter) {
+    WriteData(Tags::SAVEFILE, "not a saved game");
+    Session().SetToLoad(true);
+    LogCapture log;
+    EnterShelter();
+    Frames(3);
+    EXPECT_EQ(SceneName(), "main_menu");
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("damaged")));
+}
+
+TEST_F(DayLoopTest, AGameThatCannotGoOnEndsAtOnceAndLeavesAnotherGamesSaveAlone) {
+    WriteData(Tags::SAVEFILE, "another game");
+    SetUpFamilyRun(EGameType::SCAVENGE);
+    EnterShelter();
+    Wait(5);
+    EXPECT_TRUE(Control().HasEnded());
+    EXPECT_EQ(Session().DaysSurvived(), 1);
+    EXPECT_TRUE(SaveExists());
+    // The journal never opens after a run alone.
+    Control().PushState();
+    Wait(4);
+    EXPECT_EQ(SceneName(), "conclusion");
+}
+
+TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
+    struct Case {
+        const char* name;
+        EGameType type;
+        std::function<void()> end;
+        bool won;
+        EGameResolution resolution;
+    };
+    const std::vector<Case> cases = {
+        {"rocket", EGameType::FULL, [] { Control().ForceEnd(EGameResolution::ROCKET, ""); }, true,
+         EGameResolution::ROCKET},
+        {"raiders", EGameType::FULL, [] { Control().ForceEnd(EGameResolution::RAIDERS, ""); }, false,
+         EGameResolution::RAIDERS},
+        {"absence", EGameType::FULL, [] { Control().ForceEnd(EGameResolution::ABSENCE_ARMY, "AbsenceArmy"); }, false,
+         EGameResolution::ABSENCE_ARMY},
+        {"parents dead", EGameType::FULL,
+         [] {
+             Member("dad").SetDead(EDeathReason::HUNGER);
+             Member("mom").SetDead(EDeathReason::THIRST);
+         },
+         false, EGameResolution::NONE},
+        // A survival challenge is won by its goal, not by being played.
+        {"challenge lost", EGameType::CHALLENGE_SURVIVAL,
+         [] {
+             Member("dad").SetGone(true);
+             Member("mom").SetGone(true);
+         },
+         false, EGameResolution::NONE},
+        // The raiders' countdown runs out overnight, and their assault comes the next morning.
+        {"assault", EGameType::FULL, [] { Events().StartCountdown(1); }, false, EGameResolution::RAIDERS},
+        {"challenge won", EGameType::CHALLENGE_SURVIVAL, [] { Control().ForceEnd(EGameResolution::ARMY_RESCUE, ""); },
+         true, EGameResolution::ARMY_RESCUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpFamilyRun(c.type);
+        EnterShelter();
+        WaitForMorning();
+        const int wins = engine::Service<engine::Preferences>().GetInt("totalWins");
+        c.end();
+        for (int day = 0; day < 3 && !Control().HasEnded(); ++day) PlayDay();
+        Wait(6);
+        EXPECT_TRUE(Control().HasEnded());
+        EXPECT_EQ(Events().GoalAchieved(), c.won);
+        EXPECT_EQ(Events().Resolution(), c.resolution);
+        EXPECT_EQ(engine::Service<engine::Preferences>().GetInt("totalWins"), wins + (c.won ? 1 : 0));
+    }
+}
+
+TEST_F(DayLoopTest, NobodyElseLeavesWhileSomebodyIsAwayAndAnEndingStandsOnceMade) {
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Member("son").GoOnExpedition(5, 5, true, true, false);
+    Events().SetCurrentExpeditionChar(&Member("son"));
+    // Chosen on a day that offered no expedition: the panel's choice must not send a second member away.
+    Events().SetLastExpeditionChar(&Member("daughter"));
+    Events().ExecuteEvent(Session().DaysSurvived());
+    ASSERT_EQ(Events().CurrentEvent(), nullptr);
+    PlayDay();
+    EXPECT_FALSE(Member("daughter").AwayOnExpedition());
+    EXPECT_TRUE(Member("son").AwayOnExpedition());
+
+    Control().ForceEnd(EGameResolution::ROCKET, "");
+    Control().ForceEnd(EGameResolution::RAIDERS, "");
+    Control().RunExit(true);
+    Control().RunExit(true);
+    EXPECT_EQ(Events().Resolution(), EGameResolution::ROCKET);
+    EXPECT_EQ(Control().State(), State::END);
+    Wait(4);
+    EXPECT_EQ(SceneName(), "conclusion");
+}
+
+TEST_F(DayLoopTest, AParentWhoNeverReachedTheShelterEndsTheGameBeforeItsFirstDay) {
+    SetUpFamilyRun();
+    Session().SetAlive(false);
+    Session().SetGotToBunker(false);
+    EnterShelter();
+    Wait(5);
+    EXPECT_TRUE(Control().HasEnded());
+    EXPECT_EQ(Session().DaysSurvived(), 1);
+    EXPECT_THAT(Session().Conclusion().Parameters(), testing::Contains("late"));
+    // Nobody is left to read the journal: the step from the room leaves at once.
+    Control().PushState();
+    Wait(4);
+    EXPECT_EQ(SceneName(), "conclusion");
+}
+
+TEST_F(DayLoopTest, TheDrillRunsDayByDayToTheAllClearAndBackToTheMenu) {
+    SetUpFamilyRun(EGameType::TUTORIAL);
+    Session().SetCustomEventsPath("Events/Tutorial");
+    EnterShelter();
+    WaitForMorning();
+    std::vector<std::string> days;
+    for (int day = 0; day < 12 && !Control().HasEnded(); ++day) {
+        days.push_back(Events().CurrentEvent() ? Events().CurrentEvent()->Name() : "");
+        PlayDay();
+    }
+    EXPECT_THAT(days, testing::ElementsAre("Drill1Rations", "Drill2Question", "Drill3Supplies", "Drill4Expedition",
+                                           "Drill5Casualty", "Drill6Trade", "Drill7AllClear"));
+    EXPECT_TRUE(Control().HasEnded());
+    EXPECT_TRUE(Events().GoalAchieved());
+    Wait(6);
+    EXPECT_TRUE(Player().IsAchievementUnlocked(Tags::ACH_ATOMIC_DRILL));
+    for (int step = 0; step < 30 && SceneName() == "shelter_test"; ++step) {
+        Control().PushState();
+        Wait(0.5f);
+    }
+    Wait(4);
+    EXPECT_EQ(SceneName(), "main_menu");
+}

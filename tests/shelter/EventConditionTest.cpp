@@ -1,0 +1,143 @@
+#include <functional>
+
+#include "engine/content/ContentReader.h"
+#include "engine/content/Node.h"
+#include "engine/reflection/Reflection.h"
+#include "shelter/events/EventCondition.h"
+#include "tests/shelter/support/ShelterGameTest.h"
+
+namespace {
+
+template <class T>
+T Read(std::string_view yaml) {
+    T record;
+    engine::ContentReader reader;
+    reader.ReadFields(engine::Node::Parse(yaml, "case.yaml"), engine::InstanceOf(record));
+    return record;
+}
+
+class EventConditionTest : public ShelterGameTest {
+protected:
+    EventConditionTest() {
+        SetUpFamilyRun();
+        EnterShelter();
+    }
+
+    struct Case {
+        std::string_view condition;
+        bool expected;
+        std::function<void()> before = [] {};
+    };
+
+    void Check(const std::vector<Case>& cases, const EventContext& context = {}) {
+        for (const Case& c : cases) {
+            c.before();
+            EXPECT_EQ(Read<EventCondition>(c.condition).Test(context), c.expected) << c.condition;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(EventConditionTest, SuppliesAndItemsAreComparedAsTheRecordsSay) {
+    // Two cans, two bottles, an axe and a radio came down.
+    Check({
+        {"{_type: FOOD_EQUALS, _value: 2}", true},
+        {"{_type: FOOD_EQUALS, _value: 2}", false, [] { Rations().SetFood(2.25f); }},
+        {"{_type: FOOD_ABOVE, _value: 2}", true},
+        {"{_type: WATER_BELOW, _value: 2}", false},
+        {"{_type: WATER_ABOVE, _value: 1}", true},
+        {"{_type: HAS_ITEM_EXCLUDING_EXPLORER, _target: axe}", true},
+        {"{_type: HAS_ITEM_INCLUDING_EXPLORER, _target: gasmask}", false},
+        {"{_type: HAS_ITEM_EXCLUDING_EXPLORER, _target: gasmask, _negate: true}", true},
+        // Rations are not items.
+        {"{_type: ITEM_COUNT_ABOVE, _value: 1}", true},
+        {"{_type: ITEM_COUNT_BELOW, _value: 3}", true},
+        {"{_type: ITEM_COUNT_ABOVE, _value: 2}", false},
+        {"{_type: IS_ITEM_DAMAGED, _target: axe}", false},
+        {"{_type: IS_ITEM_DAMAGED, _target: axe}", true, [] { Session().UseAvailableItem("axe", true); }},
+        {"{_type: IS_ITEM_ON_EXPEDITION, _target: axe}", false},
+    });
+}
+
+TEST_F(EventConditionTest, TheFamilyIsTestedByNameOrAnybodyInIt) {
+    Check({
+        {"{_type: IS_CHAR_DEAD, _target: ANY_CHAR_IN_SHELTER}", false},
+        {"{_type: IS_CHAR_AVAILABLE, _target: son}", true},
+        {"{_type: IS_CHAR_DEAD, _target: ANY_CHAR_IN_SHELTER}", true,
+         [] { Member("son").SetDead(EDeathReason::HUNGER); }},
+        {"{_type: IS_CHAR_DEAD, _target: ANY_CHAR_IN_SHELTER, _negate: true}", false},
+        {"{_type: IS_CHAR_AVAILABLE, _target: son}", false},
+        {"{_type: IS_CHAR_AVAILABLE, _target: ANY_CHAR_IN_SHELTER}", true},
+        // Nobody of that name is no error: the test fails, and its negation passes.
+        {"{_type: IS_CHAR_SICK, _target: uncle}", false},
+        {"{_type: IS_CHAR_SICK, _target: uncle, _negate: true}", true},
+        {"{_type: IS_CHAR_HURT, _target: mom}", true, [] { Member("mom").SetHurt(true); }},
+        {"{_type: IS_CHAR_GONE, _target: ANY_CHAR_IN_SHELTER}", false},
+        {"{_type: HEADCOUNT_ABOVE, _value: 2}", true},
+        {"{_type: HEADCOUNT_BELOW, _value: 3}", false},
+        {"{_type: IS_SPECIAL_CHAR_AVAILABLE, _target: dog}", false},
+        {"{_type: ARE_CONTROL_CHARS_AVAILABLE}", true},
+        {"{_type: WAS_CHAR_ON_PREV_EXPEDITION, _target: ANY_CHAR_IN_SHELTER}", false},
+        {"{_type: WAS_CHAR_ON_PREV_EXPEDITION, _target: mom}", true,
+         [] { Events().SetPrevExpeditionChar(&Member("mom")); }},
+        {"{_type: WAS_CHAR_ON_PREV_EXPEDITION, _target: dad}", false},
+    });
+}
+
+TEST_F(EventConditionTest, TheStoryCountdownFlagsAndDaysAreReadFromTheEventManager) {
+    Check({
+        // An event that never ran has not succeeded, and so counts as failed.
+        {"{_type: WAS_EVENT_SUCCESFUL, _target: Nowhere}", false},
+        {"{_type: WAS_EVENT_FAILED, _target: Nowhere}", true},
+        {"{_type: WAS_EVENT, _target: Nowhere}", false},
+        // These two compare the wrong way round, and the records are written for that.
+        {"{_type: DAYS_PASSED_ABOVE, _value: 10}", true},
+        {"{_type: DAYS_PASSED_BELOW, _value: 10}", false},
+        {"{_type: DAYS_PASSED_BELOW, _value: 10}", true, [] { Session().SetDaysSurvived(11); }},
+        {"{_type: IS_COUNTDOWN_ACTIVE}", false},
+        {"{_type: IS_COUNTDOWN_ACTIVE}", true, [] { Events().StartCountdown(3); }},
+        {"{_type: IS_COUNTDOWN_OVER}", false},
+        {"{_type: IS_COUNTDOWN_OVER}", true, [] { Events().StartCountdown(0); }},
+        {"{_type: TEST_FLAG, _target: Lucky}", false, [] { Events().Flags().Set("Lucky", 1); }},
+        {"{_type: TEST_FLAG, _target: Lucky}", true, [] { Events().Flags().Set("Lucky", true); }},
+        {"{_type: CAN_USE_PROTECTION}", false},
+        {"{_type: CAN_USE_PROTECTION}", true, [] { Events().ChangeProtection(1); }},
+        {"{_type: WAS_GOAL_FAILED}", false},
+        {"{_type: YES_DECISIONS_ABOVE, _value: 0}", false},
+        {"{_type: IS_DIFFICULTY_HARD}", true, [] { Session().SetDifficulty(EGameDifficulty::HARD); }},
+        {"{_type: IS_START_SOUND}", false},
+        {"{_type: IS_START_SOUND}", true, [] { Control().SetStartDaySound("Thunder", 0); }},
+        {"{_type: IS_EVENT_SCHEDULED, _target: FalloutEnd}", true},
+        {"{_type: NONE}", false},
+        {"{_type: NONE, _negate: true}", true},
+    });
+}
+
+TEST_F(EventConditionTest, AFailedDrawFailsEvenANegatedTest) {
+    Check({
+        {"{_type: CHANCE, _chance: 0}", false},
+        {"{_type: CHANCE, _chance: 0, _negate: true}", false},
+        {"{_type: CHANCE, _chance: 100}", true},
+    });
+    int passed = 0;
+    const auto coin = Read<EventCondition>("{_type: CHANCE, _chance: 30}");
+    for (int i = 0; i < 1000; ++i) passed += coin.Test({}) ? 1 : 0;
+    EXPECT_GT(passed, 220);
+    EXPECT_LT(passed, 380);
+}
+
+TEST_F(EventConditionTest, WhatTheDecisionGaveIsTestedOnlyThroughItsContext) {
+    WriteContent("resources/Test/Asks.yaml", "type: SurvivalEvent\n_name: Asks\n_items: [axe, gasmask, gasmask]\n");
+    const auto asks = engine::Assets::Load<SurvivalEvent>("Test/Asks", engine::Sharing::Fresh);
+    asks->PreInitialize();
+    const EventContext context{.parentEvent = asks.get(), .itemUsed = "axe", .itemsRemoved = true};
+    Check({{"{_type: WAS_ITEM_USED, _target: axe}", true},
+           {"{_type: WAS_ITEM_USED, _target: radio}", false},
+           {"{_type: WERE_ITEMS_REMOVED_BY_DECISION}", true},
+           // The axe is in stock, the two gas masks are not.
+           {"{_type: HAS_EVENT_REQUIRED_ITEMS, _value: 1}", true},
+           {"{_type: HAS_EVENT_REQUIRED_ITEMS, _value: 2}", false}},
+          context);
+    Check({{"{_type: WERE_ITEMS_REMOVED_BY_DECISION}", false}, {"{_type: HAS_EVENT_REQUIRED_ITEMS}", false}});
+}
