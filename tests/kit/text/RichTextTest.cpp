@@ -3,6 +3,7 @@
 #include "data/base/WordWrapper.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Unicode.h"
+#include "kit/controls/zdScrollbar.h"
 #include "kit/text/markup/tags/zdMarkupTagAnchor.h"
 #include "kit/text/markup/zdMarkupImageCache.h"
 #include "kit/text/zdRichTextLabel.h"
@@ -76,6 +77,36 @@ TEST_F(RichTextTest, ScrollsWithinItsContent) {
     EXPECT_EQ(Page().ScrollPosition(), Vec2(0, Page().ContentSize().y - PAGE.height));
     Page().ScrollToTop();
     EXPECT_EQ(Page().ScrollPosition(), Vec2());
+}
+
+TEST_F(RichTextTest, ScrollbarsFollowTheTextAndMoveIt) {
+    BuildScreen(fmt::format(R"(
+- name: Page
+  rect: [100, 100, 600, 200]
+  components:
+    zdRichTextLabel: {{font: template:Fonts/Journal, fontSize: 20, allowScrolling: true, vertScrollbar: Bar,
+                      text: "{}"}}
+- {{name: Bar, rect: [700, 100, 20, 200], components: {{zdScrollbar: {{orientation: Vertical}}}}}}
+- {{name: Other, rect: [750, 100, 20, 200], components: {{zdScrollbar: {{orientation: Vertical}}}}}}
+)",
+                            Words(200)));
+    zdScrollbar& bar = Get<zdScrollbar>("Bar");
+    EXPECT_EQ(bar.MaxValue(), Page().ContentSize().y);
+    EXPECT_EQ(bar.ScrollSize(), 200);
+    Page().ScrollToBottom();
+    EXPECT_EQ(bar.Value(), Page().ScrollPosition().y);
+    bar.SetValue(100);
+    EXPECT_EQ(Page().ScrollPosition().y, 100);
+
+    Page().SetVerticalScrollbar(&Get<zdScrollbar>("Other"));
+    bar.SetValue(40);
+    EXPECT_EQ(Page().ScrollPosition().y, 100) << "the old bar lets go";
+    Get<zdScrollbar>("Other").SetValue(60);
+    EXPECT_EQ(Page().ScrollPosition().y, 60);
+
+    GetObject("Page").Destroy();
+    Frames();
+    Get<zdScrollbar>("Other").SetValue(10);
 }
 
 TEST_F(RichTextTest, APageShownByForceStaysWhenFingersPinch) {
