@@ -63,6 +63,22 @@ TEST_F(RichTextTest, WrapsWordsAtTheWidthAndBreaksAtTags) {
     EXPECT_TRUE(Page().GetShownText()->overflows);
 }
 
+TEST_F(RichTextTest, CutsAWordTooLongForItsLineAndKeepsEveryLetter) {
+    const std::string word(120, 'x');
+    BuildPage("a " + word + " b", "forceWordwrap: true");
+    std::string shown = Shown();
+    EXPECT_EQ(std::ranges::count(shown, 'x'), 120) << shown;
+    EXPECT_GE(std::ranges::count(shown, ' '), 4) << "on lines of their own: " << shown;
+    EXPECT_FALSE(Page().GetShownText()->overflows);
+
+    for (const Vec2& size : {Vec2(1, 200), Vec2(0, 200)}) {
+        Page().SetSize(size);
+        Page().SetText("x" + word);
+        shown = Shown();
+        EXPECT_LE(std::ranges::count(shown, 'x'), 121) << size.x;
+    }
+}
+
 TEST_F(RichTextTest, ScrollsWithinItsContent) {
     BuildPage(Words(200), "allowScrolling: true");
     Page().ScrollToBottom();
