@@ -63,6 +63,31 @@ TEST_F(RichTextTest, WrapsWordsAtTheWidthAndBreaksAtTags) {
     EXPECT_TRUE(Page().GetShownText()->overflows);
 }
 
+TEST_F(RichTextTest, WordsOfEverySizeAndPicturesStandOnOneBaseline) {
+    BuildPage(
+        "<font size='14'>small</font> mid <font size='40'>LARGE</font> "
+        "<img src='icon_soup' height='30' color='white'> <b>bold</b> <i>nice</i>",
+        "atlas: template:Atlases/Menu");
+    Frames();
+    // In pixels from the label's upper edge, y down: the lowest edge of each quad, and which material drew it.
+    std::vector<std::pair<float, bool>> bottoms;
+    for (const zdRenderData* buffer : Page().RenderMultiple()->ToArray()) {
+        const std::vector<Vec3> corners = buffer->Vertices.ToArray();
+        for (std::size_t quad = 0; quad + 3 < corners.size(); quad += 4) {
+            float lowest = corners[quad].y;
+            for (std::size_t i = quad; i < quad + 4; ++i) lowest = std::min(lowest, corners[i].y);
+            bottoms.emplace_back(-lowest / Page().PixelsToUnits(), buffer->Material == Page().Font()->Material());
+        }
+    }
+    ASSERT_EQ(bottoms.size(), 5u + 3 + 5 + 1 + 4 + 4);
+    const float baseline = bottoms[0].first;
+    for (std::size_t i = 0; i < bottoms.size(); ++i) {
+        // A letter's quad has an empty rim of a pixel below its ink.
+        EXPECT_NEAR(bottoms[i].first, baseline, bottoms[i].second ? 1.01f : 2.01f) << i;
+    }
+    EXPECT_FALSE(bottoms[13].second) << "the picture";
+}
+
 TEST_F(RichTextTest, CutsAWordTooLongForItsLineAndKeepsEveryLetter) {
     const std::string word(120, 'x');
     BuildPage("a " + word + " b", "forceWordwrap: true");
