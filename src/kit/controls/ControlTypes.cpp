@@ -6,6 +6,7 @@
 #include "kit/controls/zdButton.h"
 #include "kit/controls/zdCheckbox.h"
 #include "kit/controls/zdDragHandle.h"
+#include "kit/controls/zdDropdown.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/controls/zdListbox.h"
 #include "kit/controls/zdPanel.h"
@@ -20,6 +21,6 @@
 
 void RegisterKitControlTypes() {
     engine::Register<zdLabel, zdButton, zdCheckbox, zdPanel, zdPanelFlowLayout, zdSlider, zdTextbox, TextboxPrompt>();
-    engine::Register<zdScrollbar, zdProgressBar, zdListbox, zdTabstrip, zdTabContainer>();
+    engine::Register<zdScrollbar, zdProgressBar, zdListbox, zdTabstrip, zdTabContainer, zdDropdown>();
     engine::Register<zdDragHandle, zdResizeHandle, ControlNavigation, SetDefaultControl>();
 }
