@@ -5,6 +5,7 @@
 
 #include "data/Tags.h"
 #include "engine/storage/Preferences.h"
+#include "shelter/journal/SurvivalGUI.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -251,4 +252,25 @@ TEST_F(DayLoopTest, TheDrillRunsDayByDayToTheAllClearAndBackToTheMenu) {
     }
     Wait(4);
     EXPECT_EQ(SceneName(), "main_menu");
+}
+
+TEST_F(DayLoopTest, TheFanCanBeSwitchedSoonAfterAGameIsContinued) {
+    WriteDay("Day1", "");
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Wait(60);
+    Control().ToggleFan();
+    ASSERT_FALSE(Control().TheSurvivalGUI().FanOn());
+    Session().Save(&Control());
+
+    // The clock starts again with the new launch; the saved lock must not last another minute.
+    Reboot();
+    StartServices();
+    Session().SetToLoad(true);
+    EnterShelter();
+    WaitForMorning();
+    Wait(11);
+    Control().ToggleFan();
+    EXPECT_TRUE(Control().TheSurvivalGUI().FanOn());
 }
