@@ -274,3 +274,18 @@ TEST_F(DayLoopTest, TheFanCanBeSwitchedSoonAfterAGameIsContinued) {
     Control().ToggleFan();
     EXPECT_TRUE(Control().TheSurvivalGUI().FanOn());
 }
+
+TEST_F(DayLoopTest, WhileNobodyIsAtHomeTheNightsPassUntilTheExplorerIsDueBack) {
+    // Burrel alone, with a padlock that keeps any trouble out while he is away.
+    SetUpRun({"food", "water", "padlock"});
+    EnterShelter();
+    WaitForMorning();
+    Member("dad").GoOnExpedition(3, 3, true, true, false);
+    Events().SetCurrentExpeditionChar(&Member("dad"));
+    ASSERT_EQ(Control().Headcount(), 0);
+    PlayDay();
+    EXPECT_EQ(Session().DaysSurvived(), 4);
+    EXPECT_FALSE(Member("dad").AwayOnExpedition());
+    EXPECT_FALSE(Control().HasEnded());
+    EXPECT_FALSE(Events().AbsenceFail());
+}
