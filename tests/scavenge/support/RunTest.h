@@ -9,8 +9,12 @@
 #include "data/setups/GameSetup.h"
 #include "engine/reflection/Reflection.h"
 #include "kit/KitTypes.h"
+#include "scavenge/player/PlayerTypes.h"
 #include "scavenge/props/PropTypes.h"
 #include "scavenge/run/RunTypes.h"
+#include "scavenge/tutorial/TutorialTypes.h"
+#include "scavenge/widgets/WidgetTypes.h"
+#include "screens/ScreenTypes.h"
 #include "tests/data/support/ServicesTest.h"
 
 class RunTest : public ServicesTest {
@@ -19,6 +23,10 @@ protected:
         RegisterKitTypes();
         RegisterRunTypes();
         RegisterPropTypes();
+        RegisterPlayerTypes();
+        RegisterTutorialTypes();
+        RegisterWidgetTypes();
+        RegisterScreenTypes();
         StartServices();
     }
 

@@ -15,6 +15,7 @@ class HomeTest : public ServicesTest {
 protected:
     HomeTest() {
         Game::RegisterTypes();
+        WriteContent("text/test_home.csv", "KEY,EN,JA\nsrv_a,one,一\nsrv_ab,two,二\nsrv_b,three,三\n");
         StartServices();
     }
 
@@ -29,9 +30,9 @@ protected:
         }
         std::string places;
         for (int i = 0; i < 4; ++i)
-            places += fmt::format("        - {{name: can{0}, components: {{zdControl: {{}}}}}}\n", i);
+            places += fmt::format("        - {{name: can{0}, components: {{zdPanel: {{isVisible: false}}}}}}\n", i);
         for (int i = 0; i < 4; ++i)
-            places += fmt::format("        - {{name: bottle{0}, components: {{zdControl: {{}}}}}}\n", i);
+            places += fmt::format("        - {{name: bottle{0}, components: {{zdPanel: {{isVisible: false}}}}}}\n", i);
         EnterScene("shelter_test", fmt::format(R"(
 - name: Templates
   active: false
@@ -56,15 +57,15 @@ protected:
   template: Kit/Screen
   children:
     - name: Scene
-      components: {{zdControl: {{}}}}
+      components: {{zdPanel: {{}}}}
       children:
-{1}        - {{name: can_open, components: {{zdControl: {{}}}}}}
-        - {{name: can_group, components: {{zdControl: {{}}}}}}
-        - {{name: bottle_group, components: {{zdControl: {{}}}}}}
-        - {{name: radio, components: {{zdControl: {{}}}}}}
-        - {{name: radio_broken, components: {{zdControl: {{}}}}}}
-        - {{name: dad, components: {{zdControl: {{}}}}}}
-        - {{name: mom, components: {{zdControl: {{}}}}}}
+{1}        - {{name: can_open, components: {{zdPanel: {{isVisible: false}}}}}}
+        - {{name: can_group, components: {{zdPanel: {{isVisible: false}}}}}}
+        - {{name: bottle_group, components: {{zdPanel: {{isVisible: false}}}}}}
+        - {{name: radio, components: {{zdPanel: {{}}}}}}
+        - {{name: radio_broken, components: {{zdPanel: {{isVisible: false}}}}}}
+        - {{name: dad, components: {{zdPanel: {{}}}}}}
+        - {{name: mom, components: {{zdPanel: {{}}}}}}
 {2}
 )",
                                                items, places, extra));
@@ -77,8 +78,9 @@ protected:
     static EventManager& Events() { return Control().TheEventManager(); }
     static SurvivalGUI& Gui() { return Control().TheSurvivalGUI(); }
 
-    /// A family member made for the test, whatever the new game has made.
+    /// A family member made afresh for the test, alive and at home.
     static Character& Member(std::string_view name) {
+        Family().RemoveCharacter(name, false);
         Family().AddCharacter(name, true, false);
         return *Family().GetCharacter(name, false);
     }

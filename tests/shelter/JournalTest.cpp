@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "kit/controls/zdLabel.h"
+#include "kit/text/sprites/zdSprite.h"
+#include "shelter/journal/JournalTextEntry.h"
+#include "tests/shelter/support/HomeTest.h"
+
+namespace {
+
+using Type = EJournalTextEntryType;
+
+class JournalTest : public HomeTest {
+protected:
+    JournalTest() {
+        EnterShelter();
+        Gui().ClearTextEntries();
+    }
+
+    static std::string Output() {
+        std::string text;
+        Gui().OutputTextEntries(text);
+        return text;
+    }
+};
+
+TEST(JournalTextEntry, SpacingFollowsTheNextParagraph) {
+    struct Case {
+        Type type, next;
+        int breaks;
+    };
+    for (const Case& c :
+         {Case{Type::EVENT_EFFECT, Type::SUPPLY_INFO, 1},
+          Case{Type::EVENT_DESCRIPTION, Type::EXPEDITION_RETURN_MESSAGE, 2},
+          Case{Type::EVENT_EFFECT, Type::CHAR_REPORT, 2}, Case{Type::EXPEDITION_RETURN_MESSAGE, Type::SUPPLY_INFO, 1},
+          Case{Type::SUPPLY_INFO, Type::SUPPLY_INFO, 7}, Case{Type::SUPPLY_INFO, Type::NONE, 3},
+          Case{Type::CHAR_REPORT, Type::CHAR_REPORT, 7}}) {
+        JournalTextEntry entry("text", c.type, 7, 0);
+        entry.Process(Type::NONE, c.next);
+        EXPECT_EQ(entry.PostSpacingBreaks(), c.breaks)
+            << static_cast<int>(c.type) << " before " << static_cast<int>(c.next);
+    }
+}
+
+TEST_F(JournalTest, KeysAreReplacedWhereTheyStand) {
+    // A key that begins another must not spoil it.
+    EXPECT_EQ(SurvivalGUI::LocalizeText("srv_a srv_ab.srv_a"), "one two.one");
+    EXPECT_EQ(SurvivalGUI::LocalizeText("xsrv_asrv_b"), "xonethree");
+    EXPECT_EQ(SurvivalGUI::LocalizeText("no keys"), "no keys");
+}
+
+TEST_F(JournalTest, ParagraphsArePlacedByTheirNeighbours) {
+    Gui().AddTextEntry("left", Type::EXPEDITION_START_MESSAGE, 2, 0);
+    Gui().AddTextEntry("report", Type::CHAR_REPORT, 2, 0);
+    Gui().InsertTextEntry("gear", Type::EXPEDITION_EQUIPPED_INVENTORY, 1, 0, Type::EXPEDITION_START_MESSAGE,
+                          Type::WILDCARD);
+    Gui().InsertTextEntry("first", Type::CHAR_REPORT, 0, 0, Type::NONE, Type::WILDCARD);
+    Gui().AddTextEntry("", Type::CHAR_REPORT, 0, 0);
+    EXPECT_EQ(Output(), "first\nleft\n<br><br>gear\n<br>report\n<br><br>");
+}
+
+TEST_F(JournalTest, TheLastParagraphEndsThePage) {
+    Gui().AddTextEntry("lost", Type::EVENT_EFFECT, 0, 0);
+    Gui().AddTextEntry("line", Type::SUPPLY_INFO, 0, 2);
+    Gui().ProcessTextEntries();
+    EXPECT_EQ(Output(), "lost\n<br>line\n  ");
+
+    Gui().ClearTextEntries();
+    Gui().AddTextEntry("alone", Type::SUPPLY_INFO, 0, 0);
+    Gui().ProcessTextEntries();
+    EXPECT_EQ(Output(), "alone\n<br><br><br>");
+}
+
+TEST(JournalBreaks, FourInARowAreTakenOut) {
+    struct Case {
+        std::string text;
+        int count;
+        std::string result;
+    };
+    for (const Case& c : {Case{"a", 3, "a<br><br><br>"}, Case{"a", 4, "a"}, Case{"a", 5, "a<br>"}, Case{"", 2, ""},
+                          Case{"a<br><br><br><br>b", 0, "ab"}}) {
+        std::string text = c.text;
+        SurvivalGUI::AddLineBreak(text, c.count, true, true, 0);
+        EXPECT_EQ(text, c.result) << c.text << " + " << c.count;
+    }
+}
+
+TEST_F(JournalTest, ARationRowShowsWholePartAndExtraRations) {
+    Build(R"(
+- name: Row
+  template: Kit/Screen
+  children:
+    - {name: r0, components: {zdSprite: {}}}
+    - {name: r1, components: {zdSprite: {}}}
+    - {name: r2, components: {zdSprite: {}}}
+    - {name: r3, components: {zdSprite: {}}}
+    - {name: extra, components: {zdLabel: {}}}
+)");
+    std::vector<engine::Ref<zdSprite>> row;
+    for (const char* name : {"r0", "r1", "r2", "r3"}) row.emplace_back(&Get<zdSprite>(name));
+    zdLabel& extra = Get<zdLabel>("extra");
+    struct Case {
+        float stock;
+        int full;
+        float part;
+        std::string extra;
+    };
+    for (const Case& c : {Case{2.5f, 2, 0.5f, ""}, Case{5.5f, 4, 0, "+1"}, Case{4.5f, 4, 0, "+"}, Case{0, 0, 0, ""}}) {
+        SurvivalGUI::ShowRationPanelValue(c.stock, row, &extra);
+        int full = 0;
+        for (const auto& sprite : row) full += sprite->GetIsVisibleRaw() && sprite->FillAmount() == 1;
+        EXPECT_EQ(full, c.full) << c.stock;
+        if (c.part > 0) {
+            EXPECT_FLOAT_EQ(row[c.full]->FillAmount(), c.part) << c.stock;
+        }
+        EXPECT_EQ(extra.GetIsVisibleRaw(), !c.extra.empty()) << c.stock;
+        if (!c.extra.empty()) {
+            EXPECT_EQ(extra.Text(), c.extra);
+        }
+    }
+}
+
+}  // namespace
