@@ -2,7 +2,10 @@
 #include "data/items/Item.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "kit/text/sprites/zdSprite.h"
 #include "scavenge/props/Announcer.h"
 #include "scavenge/props/DamageEffector.h"
 #include "scavenge/run/GameFlow.h"
@@ -172,4 +175,46 @@ TEST_F(GameFlowTest, TheControlsAreExplainedOnceForEachTypeOfGameAndTheWatchWait
     Wait(3);
     EXPECT_FALSE(Scene::Find<TutorialHands>()->IsShow());
     EXPECT_EQ(Scene::Find<Watch>()->TimeLeft(), 33);
+}
+
+TEST_F(GameFlowTest, AnAnnouncementShowsWhatItNamesOverItsPropUntilThePropIsKnockedOrBroken) {
+    ChooseGame(EGameType::SCAVENGE, 3, 60);
+    LoadScene("house_1");
+    Wait(3);
+    auto& television = *Scene::Find("Television")->Find<TVAnnouncer>();
+    auto& screen = *Scene::Find("Television/Screen")->Find<MeshRenderer>();
+    television.Activate(true, "map");
+    Frames(2);
+    ASSERT_TRUE(television.AnnouncedItem());
+    EXPECT_EQ(television.AnnouncedItem()->SurvivalName(), "map");
+    Object* bubble = television.Widget();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Parent(), Scene::Find("InGame"));
+    EXPECT_TRUE(bubble->IsActiveInScene());
+    EXPECT_EQ(bubble->FindChild("Icon")->Find<zdSprite>()->SpriteName(), "icon_map");
+    EXPECT_EQ(screen.Materials()[0]->Name(), "screen_warning");
+    EXPECT_TRUE(Sound().IsAudioClipPlaying("AnnounceTelevision1") || Sound().IsAudioClipPlaying("AnnounceTelevision2"));
+
+    // Knocked over, it pops the bubble and goes dark within a look of its damage and a quarter of a second.
+    Scene::Find("Television")
+        ->GetTransform()
+        .SetPosition(Scene::Find("Television")->GetTransform().Position() + Vec3(1, 0, 0));
+    Wait(0.9f);
+    EXPECT_TRUE(television.Terminated());
+    EXPECT_FALSE(bubble->IsActiveInScene());
+    EXPECT_EQ(screen.Materials()[0]->Name(), "screen_off");
+    EXPECT_FALSE(Sound().IsAudioClipPlaying("AnnounceTelevision1") ||
+                 Sound().IsAudioClipPlaying("AnnounceTelevision2"));
+
+    // A prop that is gone takes its bubble and its sound with it.
+    auto& wireless = *Scene::Find("Wireless")->Find<Announcer>();
+    wireless.Activate(true, "");
+    Frames(2);
+    Object* other = wireless.Widget();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->IsActiveInScene());
+    Scene::Find("Wireless")->Destroy();
+    Frames(2);
+    EXPECT_FALSE(other->IsActiveInScene());
+    EXPECT_FALSE(Sound().IsAudioClipPlaying("AnnounceRadio1") || Sound().IsAudioClipPlaying("AnnounceRadio2"));
 }
