@@ -6,9 +6,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "kit/text/sprites/zdSprite.h"
+#include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/props/Announcer.h"
 #include "scavenge/props/DamageEffector.h"
 #include "scavenge/run/GameFlow.h"
+#include "scavenge/run/HouseGenerator.h"
 #include "scavenge/run/Watch.h"
 #include "scavenge/tutorial/TutorialHands.h"
 #include "screens/loading/CircleFader.h"
@@ -217,4 +219,30 @@ TEST_F(GameFlowTest, AnAnnouncementShowsWhatItNamesOverItsPropUntilThePropIsKnoc
     Frames(2);
     EXPECT_FALSE(other->IsActiveInScene());
     EXPECT_FALSE(Sound().IsAudioClipPlaying("AnnounceRadio1") || Sound().IsAudioClipPlaying("AnnounceRadio2"));
+}
+
+TEST_F(GameFlowTest, AHouseGeneratorBuildsNothingAndTheRunStartsAllTheSame) {
+    // Without a flow the level data's ready-made house is placed; with one the scene's own house is furnished.
+    for (const bool flow : {false, true}) {
+        WriteContent("resources/Setups/Test/Built.yaml", fmt::format(R"(type: GameSetup
+_gameType: SCAVENGE
+_prepareTime: 3
+_levelData: {{_flowData: {}, _housePrefab: "template:House/Houses/Terrace", _playerTemplate: "template:Player/Dad"}}
+levelItems: ["template:Run/Items/Radio:Item"]
+)",
+                                                                     flow));
+        Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Built", Sharing::Fresh));
+        SkipControlsOverlay(EGameType::SCAVENGE);
+        const std::string house = flow ? ", {name: House, template: House/Houses/Cottage}" : "";
+        WriteContent("scenes/built.yaml",
+                     "[{name: Run, template: Run/Run, overrides: {Controller: {components: {HouseGenerator: {}}}}}" +
+                         house + "]");
+        LoadScene("built");
+        Wait(1.2f);
+        EXPECT_EQ(Scene::Find("Terrace") != nullptr, !flow);
+        EXPECT_EQ(Scene::Find<HouseGenerator>() != nullptr, flow) << "removed once its house is placed";
+        EXPECT_TRUE(Scene::Find<ScavengePlayer>()) << flow;
+        EXPECT_TRUE(Flow().PreGame()) << flow;
+        EXPECT_EQ(Scene::Find("radio") != nullptr, flow);
+    }
 }
