@@ -58,6 +58,14 @@ TEST_F(GalleryTest, EveryControlAnswersThePlayer) {
     Drag(ToScreen(CenterOf("Title")), ToScreen(CenterOf("Title") - Vec2(0, 200)));
     EXPECT_NEAR(CenterOf("Window").y, window.y - 200, 1);
 
+    ClickAt(CenterOf("Name"));
+    Input::PostText(" and Wick");
+    Frames();
+    EXPECT_EQ(Get<zdTextbox>("Name").Text(), "Veradine Tillock and Wick") << "typed at its end";
+    Keep("gallery-typing.png");
+    Input::PostKey(Key::Return, true);
+    Frames();
+
     ClickAt(CenterOf("Meal"));
     ASSERT_TRUE(Get<zdDropdown>("Meal").Popup());
     Keep("gallery-open.png");

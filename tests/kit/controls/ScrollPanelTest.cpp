@@ -97,6 +97,14 @@ TEST_F(ScrollPanelTest, AFocusedDescendantIsScrolledIntoView) {
     EXPECT_EQ(View().ScrollPosition().y, 195 - 100 + 10);
 }
 
+TEST_F(ScrollPanelTest, HiddenChildrenGiveNoExtentAndAreNotMoved) {
+    Control("Page").Hide();
+    View().Reset();
+    EXPECT_EQ(Control("Page").RelativePosition(), Vec3(5, 5, 0));
+    View().ScrollToBottom();
+    EXPECT_EQ(View().ScrollPosition(), Vec2(0, 0)) << "nothing lies beyond the window";
+}
+
 TEST_F(ScrollPanelTest, AnAutomaticLayoutWrapsIntoRows) {
     BuildScreen(R"(
 - name: Grid
@@ -144,6 +152,9 @@ TEST_F(ScrollPanelTest, AVirtualListShowsItsItemsInAFewRecycledTiles) {
     list.ResetVirtualScrollingData();
     EXPECT_FALSE(list.GetVirtualScrollData());
     EXPECT_NO_THROW(list.SetScrollPosition({0, 10}));
+
+    list.Virtualize({}, Control("Tile"));
+    EXPECT_TRUE(list.GetVirtualScrollData()->Tiles.empty()) << "an empty list fills no tile";
 }
 
 }  // namespace
