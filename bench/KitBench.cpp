@@ -12,44 +12,21 @@
 #include "engine/scene/World.h"
 #include "kit/KitTypes.h"
 #include "kit/core/zdGUIManager.h"
-#include "kit/text/fonts/zdFontRendererBase.h"
 #include "kit/text/zdRichTextLabel.h"
 
 using namespace engine;
 
 namespace {
 
-/// A button's caption in the kit's font, as a plain label draws it.
-class Caption : public zdControl {
-public:
-    static void Describe(TypeBuilder<Caption>& type) { type.Base<zdControl>().Field("text", &Caption::text); }
-
-    std::string text;
-
-protected:
-    void OnRebuildRenderData() override {
-        zdFontBase* font = GetManager() ? GetManager()->DefaultFont() : nullptr;
-        if (!font) return;
-        zdPooled<zdFontRendererBase> renderer = font->ObtainRenderer();
-        renderer->PixelRatio = PixelsToUnits();
-        renderer->MaxSize = size;
-        renderer->VectorOffset = zdPivotExtensions::TransformToUpperLeft(pivot, size) * PixelsToUnits();
-        renderer->DefaultColor = ApplyOpacity(color);
-        renderer->Render(text, *renderData);
-    }
-};
-
-/// 1,000 buttons of 180 x 50 in rows of ten, each a sliced picture with its caption.
+/// 1,000 captioned buttons of 180 x 50, in rows of ten that overlap.
 void BuildButtons() {
     RegisterEngineTypes();
     RegisterKitTypes();
-    Register<Caption>();
     std::string buttons;
     for (int i = 0; i < 1000; ++i) {
         buttons += fmt::format(
-            "- name: B{0}\n  rect: [{1}, {2}, 180, 50]\n  components: {{zdSlicedSprite: {{spriteName: button}}}}\n"
-            "  children: [{{name: Caption, rect: [10, 5, 160, 40], components: {{Caption: {{text: Button {0}, "
-            "isInteractive: false}}}}}}]\n",
+            "- {{name: B{0}, rect: [{1}, {2}, 180, 50], components: {{zdButton: {{backgroundSprite: button, "
+            "text: Button {0}, textScale: 0.5}}}}}}\n",
             i, 10 + 190 * (i % 10), 10 + (i / 10) * 10 % 1000);
     }
     Node scene = Node::Parse("- {name: Screen, template: Kit/Screen, children: []}", "screen.yaml");

@@ -5,6 +5,7 @@
 
 #include "data/Tags.h"
 #include "engine/storage/Preferences.h"
+#include "shelter/journal/SurvivalGUI.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -70,9 +71,7 @@ TEST_F(DayLoopTest, AContinuedGameIsTheSameMorningWithEverythingThatWasUnderWay)
     WriteDay("Day2",
              "_forceRecountItems: true\n_eventInitializers: [{_initializerType: TRADE_BARTER, "
              "_parameters: ['2', srv_trade_line, gasmask, padlock, cards, checkers]}]\n");
-    WriteDay("Later",
-             "_removeAfterUse: false\n"
-             "_delayedEffects: [{_action: SET_FLAG, _target: Arrived, _value: 1, _delay: 2}]\n");
+    WriteDay("Later", "_delayedEffects: [{_action: SET_FLAG, _target: Arrived, _value: 1, _delay: 2}]\n");
     SetUpFamilyRun();
     EnterShelter();
     WaitForMorning();
@@ -171,6 +170,8 @@ TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
              Member("mom").SetGone(true);
          },
          false, EGameResolution::NONE},
+        // The raiders' countdown runs out overnight, and their assault comes the next morning.
+        {"assault", EGameType::FULL, [] { Events().StartCountdown(1); }, false, EGameResolution::RAIDERS},
         {"challenge won", EGameType::CHALLENGE_SURVIVAL, [] { Control().ForceEnd(EGameResolution::ARMY_RESCUE, ""); },
          true, EGameResolution::ARMY_RESCUE},
     };
@@ -181,11 +182,110 @@ TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
         WaitForMorning();
         const int wins = engine::Service<engine::Preferences>().GetInt("totalWins");
         c.end();
-        if (!Control().HasEnded()) PlayDay();
+        for (int day = 0; day < 3 && !Control().HasEnded(); ++day) PlayDay();
         Wait(6);
         EXPECT_TRUE(Control().HasEnded());
         EXPECT_EQ(Events().GoalAchieved(), c.won);
         EXPECT_EQ(Events().Resolution(), c.resolution);
         EXPECT_EQ(engine::Service<engine::Preferences>().GetInt("totalWins"), wins + (c.won ? 1 : 0));
     }
+}
+
+TEST_F(DayLoopTest, NobodyElseLeavesWhileSomebodyIsAwayAndAnEndingStandsOnceMade) {
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Member("son").GoOnExpedition(5, 5, true, true, false);
+    Events().SetCurrentExpeditionChar(&Member("son"));
+    // Chosen on a day that offered no expedition: the panel's choice must not send a second member away.
+    Events().SetLastExpeditionChar(&Member("daughter"));
+    Events().ExecuteEvent(Session().DaysSurvived());
+    ASSERT_EQ(Events().CurrentEvent(), nullptr);
+    PlayDay();
+    EXPECT_FALSE(Member("daughter").AwayOnExpedition());
+    EXPECT_TRUE(Member("son").AwayOnExpedition());
+
+    Control().ForceEnd(EGameResolution::ROCKET, "");
+    Control().ForceEnd(EGameResolution::RAIDERS, "");
+    Control().RunExit(true);
+    Control().RunExit(true);
+    EXPECT_EQ(Events().Resolution(), EGameResolution::ROCKET);
+    EXPECT_EQ(Control().State(), State::END);
+    Wait(4);
+    EXPECT_EQ(SceneName(), "conclusion");
+}
+
+TEST_F(DayLoopTest, AParentWhoNeverReachedTheShelterEndsTheGameBeforeItsFirstDay) {
+    SetUpFamilyRun();
+    Session().SetAlive(false);
+    Session().SetGotToBunker(false);
+    EnterShelter();
+    Wait(5);
+    EXPECT_TRUE(Control().HasEnded());
+    EXPECT_EQ(Session().DaysSurvived(), 1);
+    EXPECT_THAT(Session().Conclusion().Parameters(), testing::Contains("late"));
+    // Nobody is left to read the journal: the step from the room leaves at once.
+    Control().PushState();
+    Wait(4);
+    EXPECT_EQ(SceneName(), "conclusion");
+}
+
+TEST_F(DayLoopTest, TheDrillRunsDayByDayToTheAllClearAndBackToTheMenu) {
+    SetUpFamilyRun(EGameType::TUTORIAL);
+    Session().SetCustomEventsPath("Events/Tutorial");
+    EnterShelter();
+    WaitForMorning();
+    std::vector<std::string> days;
+    for (int day = 0; day < 12 && !Control().HasEnded(); ++day) {
+        days.push_back(Events().CurrentEvent() ? Events().CurrentEvent()->Name() : "");
+        PlayDay();
+    }
+    EXPECT_THAT(days, testing::ElementsAre("Drill1Rations", "Drill2Question", "Drill3Supplies", "Drill4Expedition",
+                                           "Drill5Casualty", "Drill6Trade", "Drill7AllClear"));
+    EXPECT_TRUE(Control().HasEnded());
+    EXPECT_TRUE(Events().GoalAchieved());
+    Wait(6);
+    EXPECT_TRUE(Player().IsAchievementUnlocked(Tags::ACH_ATOMIC_DRILL));
+    for (int step = 0; step < 30 && SceneName() == "shelter_test"; ++step) {
+        Control().PushState();
+        Wait(0.5f);
+    }
+    Wait(4);
+    EXPECT_EQ(SceneName(), "main_menu");
+}
+
+TEST_F(DayLoopTest, TheFanCanBeSwitchedSoonAfterAGameIsContinued) {
+    WriteDay("Day1", "");
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Wait(60);
+    Control().ToggleFan();
+    ASSERT_FALSE(Control().TheSurvivalGUI().FanOn());
+    Session().Save(&Control());
+
+    // The clock starts again with the new launch; the saved lock must not last another minute.
+    Reboot();
+    StartServices();
+    Session().SetToLoad(true);
+    EnterShelter();
+    WaitForMorning();
+    Wait(11);
+    Control().ToggleFan();
+    EXPECT_TRUE(Control().TheSurvivalGUI().FanOn());
+}
+
+TEST_F(DayLoopTest, WhileNobodyIsAtHomeTheNightsPassUntilTheExplorerIsDueBack) {
+    // Burrel alone, with a padlock that keeps any trouble out while he is away.
+    SetUpRun({"food", "water", "padlock"});
+    EnterShelter();
+    WaitForMorning();
+    Member("dad").GoOnExpedition(3, 3, true, true, false);
+    Events().SetCurrentExpeditionChar(&Member("dad"));
+    ASSERT_EQ(Control().Headcount(), 0);
+    PlayDay();
+    EXPECT_EQ(Session().DaysSurvived(), 4);
+    EXPECT_FALSE(Member("dad").AwayOnExpedition());
+    EXPECT_FALSE(Control().HasEnded());
+    EXPECT_FALSE(Events().AbsenceFail());
 }

@@ -6,6 +6,7 @@
 #include "engine/content/Node.h"
 #include "engine/reflection/Reflection.h"
 #include "shelter/events/EventEffect.h"
+#include "shelter/journal/SurvivalGUI.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -151,4 +152,51 @@ TEST_F(EventEffectTest, ExclusiveEffectsAndConditionsDecideBeforeTheDraw) {
                            "false}]}")
                     .Test(none));
     EXPECT_FALSE(ReadEffect("{_action: MESSAGE, _conditions: [{_type: CHANCE}, {_type: NONE}]}").Test(none));
+}
+
+TEST_F(EventEffectTest, TheRestOfTheActionsReachWhatTheyName) {
+    Check({
+        {"{_action: HIDE, _target: axe}", true, [] { EXPECT_FALSE(SurvivalGUI::IsShown("axe")); }},
+        {"{_action: HIDE, _target: axe}", false},
+        {"{_action: SHOW, _target: axe}", true, [] { EXPECT_TRUE(SurvivalGUI::IsShown("axe")); }},
+        {"{_action: SET_CRAZY, _target: dad, _value: 1}", true, [] { EXPECT_EQ(Member("dad").Sanity(), 0); }},
+        {"{_action: SET_SICK, _target: ALL_CHARS_IN_SHELTER, _value: 1}", true,
+         [] { EXPECT_EQ(Member("son").Health(), 0); }},
+        {"{_action: SET_FATIGUED, _target: mom, _value: 1}", true, [] { EXPECT_TRUE(Member("mom").Fatigued()); }},
+        {"{_action: SET_PROGRESS, _target: daughter, _value: 3}", true,
+         [] { EXPECT_EQ(Member("daughter").ProgressIndex(), 3); }},
+        {"{_action: CHANGE_HUNGER, _target: son, _value: -30}", true, [] { EXPECT_EQ(Member("son").Hunger(), 70); }},
+        {"{_action: REMOVE_THIRST, _target: ALL_CHARS_IN_SHELTER}", true},
+        {"{_action: PLAY_SOUND_END, _target: Gunshot}", true, [] { EXPECT_TRUE(Control().IsEndSound()); }},
+        {"{_action: PLAY_GROUP_SOUND_START, _target: Survival_Lamp, _value: 2}", true,
+         [] { EXPECT_TRUE(Control().IsStartSound()); }},
+        {"{_action: ADD_DAMAGED_ITEM, _target: padlock}", true, [] { EXPECT_TRUE(Session().IsDamaged("padlock")); }},
+        {"{_action: ADD_DAMAGED_ITEM, _target: padlock}", false},
+        {"{_action: ADD_RANDOM_ITEM}", true, [] { EXPECT_EQ(Events().AddedItems().size(), 1u); }},
+        {"{_action: SET_FLAG_FLOAT, _target: Depth, _flagValue: '2.5'}", true},
+        {"{_action: DECREMENT_FLAG, _target: Countdown}", true,
+         [] { EXPECT_EQ(Events().Flags().Int("Countdown"), -1); }},
+        {"{_action: SET_NEXT_EXPEDITION_RETURN_CHANCE_BONUS, _value: 20}", true,
+         [] { EXPECT_EQ(Events().NextExpeditionReturnChanceBonus(), 20); }},
+        {"{_action: SET_NEXT_EXPEDITION_RETURN_MSG, _target: srv_back_early}", true,
+         [] { EXPECT_EQ(Events().NextExpeditionReturnMsg(), "srv_back_early"); }},
+        {"{_action: SET_NEXT_EXPEDITION_START_MSG, _target: srv_off_early}", true,
+         [] { EXPECT_EQ(Events().NextExpeditionStartMsg(), "srv_off_early"); }},
+        {"{_action: SET_CUSTOM_CONCLUSION_TEXT, _target: srv_moon}", true,
+         [] { EXPECT_EQ(Session().Conclusion().CustomConclusionText(), "srv_moon"); }},
+        {"{_action: SET_CUSTOM_CONCLUSION_AUDIO, _target: JingleCat}", true,
+         [] { EXPECT_EQ(Session().Conclusion().CustomConclusionAudio(), "JingleCat"); }},
+        {"{_action: LOCK_INTERACTION, _value: 1}", true, [] { EXPECT_TRUE(Control().InteractionLock()); }},
+        {"{_action: FORCE_RETURN_FROM_EXPEDITION}", true, [] { EXPECT_TRUE(Events().ForceReturnFromExpedition()); }},
+        {"{_action: UNLOCK_ACHIEVEMENT, _target: ACH_MUTANT}", true,
+         [] { EXPECT_TRUE(Player().IsAchievementUnlocked("ACH_MUTANT")); }},
+        // No event of the day's sends anybody, so nobody goes.
+        {"{_action: SEND_EXPEDITION, _target: son}", false},
+        {"{_action: REMOVE_ALL_ITEMS}", true,
+         [] {
+             EXPECT_TRUE(Session().GetAvailableItems().empty());
+             EXPECT_FLOAT_EQ(Rations().Food(), 0);
+             EXPECT_LT(Events().FoodChange(), 0);
+         }},
+    });
 }

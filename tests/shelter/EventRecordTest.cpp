@@ -176,7 +176,9 @@ TEST_F(EventRecordTest, TheCustomQueueGivesOneRecordADayAndTheScheduleOrdersByPr
     WriteRecord("B_Low", "_canBeRandomlyChosen: false");
     WriteRecord("C_High", "_recordPriority: 5\n_canBeRandomlyChosen: false");
     EnterShelter();
+    WaitForMorning();
     EventManager& events = Events();
+    ASSERT_NE(events.CurrentEvent(), nullptr);
     EXPECT_EQ(events.CurrentEvent()->Name(), "A_FirstDay");
 
     ASSERT_TRUE(events.ScheduleEvent("B_Low", 2));
@@ -190,4 +192,28 @@ TEST_F(EventRecordTest, TheCustomQueueGivesOneRecordADayAndTheScheduleOrdersByPr
     events.ExecuteEvent(2);
     events.SelectEventWithExpeditionPlanning(false, 3, true);
     EXPECT_EQ(events.CurrentEvent()->Name(), "B_Low");
+}
+
+TEST_F(EventRecordTest, RationsAreNeverLostWithTheThingsThatWereNotGiven) {
+    WriteRecord("Toll", "_items: [axe, food, radio]\n_removeUnusedItems: true\n");
+    EnterShelter();
+    WaitForMorning();
+    EventManager& events = Events();
+    events.SetLastItemUsed(Control().TheItemManager().GetItemTemplate("axe"));
+    events.ExecuteEvent(events.FindEvent("Toll"), 1);
+    EXPECT_TRUE(Session().IsAvailable("axe"));
+    EXPECT_TRUE(Session().IsDamaged("radio"));
+    EXPECT_FLOAT_EQ(events.FoodChange(), 0);
+    EXPECT_FLOAT_EQ(Rations().Food(), 2);
+}
+
+TEST_F(EventRecordTest, ACustomFolderOutsideTheGamesRecordsIsLeftEmpty) {
+    for (const char* path : {"../resources/Events/Story", "/Events/Story", "Events/../../Events/Story"}) {
+        SCOPED_TRACE(path);
+        Session().SetCustomEventsPath(path);
+        LogCapture log;
+        EnterShelter();
+        EXPECT_TRUE(Events().CustomEvents().empty());
+        EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("are left out")));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "data/base/WordWrapper.h"
 #include "engine/core/Math.h"
+#include "kit/controls/zdTabstrip.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
 
@@ -104,7 +105,9 @@ void zdButton::OnMouseLeave(zdMouseEventArgs& args) {
 }
 
 void zdButton::OnMouseDown(zdMouseEventArgs& args) {
-    MoveTo(ButtonState::Pressed);
+    // The selected tab of a strip stays as it is.
+    const bool isSelectedTab = dynamic_cast<const zdTabstrip*>(Parent()) && state == ButtonState::Focus;
+    if (!isSelectedTab) MoveTo(ButtonState::Pressed);
     zdInteractiveBase::OnMouseDown(args);
 }
 

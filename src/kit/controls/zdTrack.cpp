@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
+
 namespace zdTrack {
 
 engine::Vec3 PointOf(const zdControl& control, engine::Vec2 pixels) {
@@ -20,6 +22,20 @@ std::optional<float> FractionAt(const zdControl& control, engine::Vec3 start, en
     if (!distance) return std::nullopt;
     const engine::Vec3 hit = ray.origin + ray.direction * *distance + grab;
     return std::clamp(glm::dot(hit - start, axis / length) / length, 0.0f, 1.0f);
+}
+
+engine::Vec3 PointerOnPlane(const engine::Ray& ray, engine::Vec3 normal, engine::Vec3 point) {
+    const std::optional<float> distance = engine::Plane::Through(point, normal).Intersect(ray);
+    return ray.At(distance.value_or(0));
+}
+
+engine::Vec3 CameraBackward(const zdControl& control) {
+    const engine::Camera* camera = control.GetCamera();
+    return camera ? -camera->GetTransform().Forward() : -control.GetTransform().Forward();
+}
+
+engine::Vec3 Snap(engine::Vec3 point, float step) {
+    return step > 0 ? zdVectorExtensions::Quantize(point, step) : point;
 }
 
 }  // namespace zdTrack

@@ -9,6 +9,7 @@
 #include "engine/scene/Message.h"
 #include "engine/scene/Scene.h"
 #include "kit/animation/bindings/zdTweenEventBinding.h"
+#include "kit/controls/zdSlider.h"
 #include "kit/core/zdInputManager.h"
 #include "screens/loading/CircleFader.h"
 #include "screens/loading/GUIHelper.h"
@@ -204,13 +205,12 @@ void PauseMenuControl::SetSensitivty(float sensitivity) {
 }
 
 void PauseMenuControl::SetSliderValue(std::string_view name, float value) {
-    // The kit's slider is reached by name, as the panel's own bindings reach it.
     Object* object = Scene::Find(name, Search::IncludeInactive);
-    const Type* sliderType = Type::Find("zdSlider");
-    Component* slider = object && sliderType ? FindComponentOfType(*object, *sliderType) : nullptr;
+    zdSlider* slider = object ? object->Find<zdSlider>() : nullptr;
     if (!slider) return;
-    if (const Member* member = slider->GetType().FindMember("Value")) member->Set(InstanceOf(*slider), value);
-    CallByName(*slider, "OnValueChanged");
+    slider->SetValue(value);
+    // Its listeners hear the value even when it has not changed.
+    slider->OnValueChanged();
 }
 
 Component* PauseMenuControl::GetGameFlow() {

@@ -175,6 +175,31 @@ TEST_F(EventBindingTest, ATweenPlaysStopsAndResetsOnTheSourcesEvents) {
     EXPECT_TRUE(Get<zdTweenFloat>("Later").IsPlaying());
 }
 
+TEST_F(EventBindingTest, OneTweensEndStartsAnother) {
+    // As the shelter's fan does: a short run-up, then a loop that nothing in the code plays.
+    BuildWith(R"(
+    zdTweenFloat#cycle: {tweenName: Cycle, target: level, endValue: 1, length: 0.25}
+    zdTweenFloat#runner: {tweenName: Runner, target: Brightness, endValue: 1, loopType: Loop}
+    zdTweenFloat#echo: {tweenName: Echo, target: count, endValue: 1}
+    zdEventBinding#direct: {DataSource: ".:#cycle.TweenCompleted", DataTarget: ".:#runner.PlayGUIInvoke"}
+    zdEventBinding#adapted: {DataSource: ".:#cycle.TweenCompleted", DataTarget: ".:#echo.Play"}
+)");
+    auto tweens = GetObject("Thing").FindAll<zdTweenFloat>();
+    tweens[0]->Play();
+    EXPECT_FALSE(tweens[1]->IsPlaying());
+    Wait(0.5f);
+    EXPECT_TRUE(tweens[1]->IsPlaying());
+    EXPECT_TRUE(tweens[2]->IsPlaying());
+    Wait(2);
+    EXPECT_TRUE(tweens[1]->IsPlaying());
+
+    auto& made = zdTweenFloat::Create(TheGadget(), "level", 2, 4, 0.5f, zdEasingType::QuadEaseOut);
+    EXPECT_FALSE(made.IsPlaying());
+    EXPECT_EQ(made.Target().ToString(), "Gadget.level");
+    EXPECT_EQ(made.Function(), zdEasingType::QuadEaseOut);
+    EXPECT_THROW(zdTweenFloat::Create(TheGadget(), "", 0, 1, 1), std::invalid_argument);
+}
+
 TEST_F(EventBindingTest, ATweenEventBindingRefusesAGroupAndUnknownEvents) {
     LogCapture log;
     BuildWith(R"(

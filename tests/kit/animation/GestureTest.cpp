@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "kit/animation/gestures/zdDoubleTapGesture.h"
 #include "kit/animation/gestures/zdFlickGesture.h"
@@ -216,6 +217,25 @@ TEST_F(GestureTest, AFlickIsAQuickLevelSwipe) {
     Up();
     EXPECT_EQ(flick.State(), zdGestureState::Possible);
     EXPECT_THAT(Heard("zdFlick"), IsEmpty());
+}
+
+TEST_F(GestureTest, AFlickMayStrayFartherOnATablet) {
+    Get<zdFlickGesture>("Pad").SetSwitchedOn(false);
+    const float dpi = Screen::Dpi();
+    for (const auto& [inches, isFlick] : {std::pair{7.0f, true}, {5.0f, false}}) {
+        SCOPED_TRACE(inches);
+        Screen::SetDpi(glm::length(Screen::Size()) / inches);
+        auto& flick = GetObject("Pad").Add<zdFlickGesture>();
+        Frames();
+        Down({0, 0});
+        Move({60, 20});
+        Move({120, 45});
+        Up();
+        EXPECT_EQ(flick.State(), isFlick ? zdGestureState::Ended : zdGestureState::Failed);
+        flick.Destroy();
+        Pause();
+    }
+    Screen::SetDpi(dpi);
 }
 
 TEST_F(GestureTest, ARotationBeginsOnceItHasTurnedFarEnough) {

@@ -135,6 +135,19 @@ TEST_F(PropertyBindingTest, AnEventDrivenBindingCopiesOnlyWhenItsEventsAreRaised
     A().count = 9;
     A().Pinged.Raise();
     EXPECT_EQ(B().brightness, 8);
+
+    // One that copies back only is never bound, and binding it again leaves one copy per raise.
+    bindings[2]->DataSource = {&A(), "Brightness"};
+    bindings[2]->DataTarget = {&B(), "level"};
+    bindings[2]->TargetEventName = "Pause";
+    for (int i = 0; i < 3; ++i) bindings[2]->Bind();
+    EXPECT_FALSE(bindings[2]->IsBound());
+    int copies = 0;
+    A().onWrite = [&copies] { ++copies; };
+    B().level = 6;
+    B().Pause.Raise();
+    EXPECT_EQ(A().brightness, 6);
+    EXPECT_EQ(copies, 1);
 }
 
 TEST_F(PropertyBindingTest, AProxyBindingWaitsForItsObjectAndFollowsEachNewOne) {

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Unicode.h"
 #include "kit/text/markup/tags/zdMarkupTagAnchor.h"
+#include "kit/text/markup/zdMarkupImageCache.h"
 #include "kit/text/zdRichTextLabel.h"
 #include "tests/kit/KitTest.h"
 #include "tests/support/LogCapture.h"
@@ -159,6 +160,12 @@ TEST_F(RichTextTest, BadTextsNeverBreakTheLabel) {
         Frames(2);
         Page().ScrollToBottom();
         Frames();
+    }
+    EXPECT_TRUE(zdDynamicFont::FindByName("Fonts/Journal"));
+    for (const char* outside :
+         {"/Fonts/Journal", "../templates/Fonts/Journal", "Fonts/../../templates/Fonts/Journal"}) {
+        EXPECT_FALSE(zdDynamicFont::FindByName(outside)) << outside;
+        EXPECT_FALSE(zdMarkupImageCache::Load(outside)) << outside;
     }
     Page().SetFontSize(1'000'000);
     Page().SetText("huge label");

@@ -4,6 +4,9 @@
 #include "engine/content/Content.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "kit/core/zdRenderData.h"
+#include "kit/text/fonts/zdFont.h"
+#include "kit/text/fonts/zdFontRendererBase.h"
 #include "kit/text/sprites/zdAtlas.h"
 #include "kit/text/sprites/zdRadialSprite.h"
 #include "kit/text/sprites/zdSlicedSprite.h"
@@ -154,6 +157,49 @@ TEST_F(SpriteTest, ATextureSpriteShowsItsTextureOrNothing) {
     EXPECT_EQ(PixelAt({200, 200}), WHITE);
     EXPECT_EQ(PixelAt({600, 200}), GREEN);
     EXPECT_EQ(PixelAt({420, 20}), GREEN);
+}
+
+TEST_F(SpriteTest, ABitmapFontDrawsItsLettersFromAnAtlasItem) {
+    BuildScreen(std::string(ATLAS) + R"(
+- name: Letters
+  components:
+    zdFont:
+      atlas: Atlas
+      sprite: framed
+      size: 16
+      lineHeight: 20
+      glyphs:
+      - {id: 65, x: 0, y: 48, width: 16, height: 16, xadvance: 18}
+      - {id: 66, x: 48, y: 48, width: 16, height: 16, xoffset: 2, yoffset: 1, xadvance: 20}
+      kerning: [{first: 65, second: 66, amount: -3}]
+- name: Unset
+  components: {zdFont: {sprite: framed, size: 16, lineHeight: 20}}
+- {name: S0, rect: [0, 0, 100, 100], components: {zdSprite: {atlas: Atlas, spriteName: red}}}
+)");
+    zdFont& letters = Get<zdFont>("Letters");
+    ASSERT_TRUE(letters.IsValid());
+    zdRenderData buffer;
+    zdPooled<zdFontRendererBase> renderer = letters.ObtainRenderer();
+    renderer->PixelRatio = 1;
+    renderer->MaxSize = {1000, 1000};
+    renderer->Render("AB?", buffer);
+    ASSERT_EQ(buffer.Vertices.Count(), 8);
+    EXPECT_EQ(renderer->RenderedSize, Vec2(18 - 3 + 20, 20));
+    EXPECT_EQ(renderer->GetCharacterWidths("AB?"), (std::vector<float>{18, 20, 0}));
+
+    // The letters' corners, and where in the picture they come from: A from the red corner, B from the green.
+    const std::vector<Vec3> corners = buffer.Vertices.ToArray();
+    const std::vector<Vec2> uv = buffer.UV.ToArray();
+    EXPECT_EQ(corners[0], Vec3(0, 0, 0));
+    EXPECT_EQ(corners[4], Vec3(18 - 3 + 2, -1, 0));
+    EXPECT_LT(std::max(uv[0].x, uv[2].x), 0.25f);
+    EXPECT_LT(std::max(uv[0].y, uv[2].y), 0.25f);
+    EXPECT_GT(std::min(uv[4].x, uv[6].x), 0.74f);
+
+    zdRenderData nothing;
+    EXPECT_FALSE(Get<zdFont>("Unset").IsValid());
+    Get<zdFont>("Unset").ObtainRenderer()->Render("AB", nothing);
+    EXPECT_EQ(nothing.Vertices.Count(), 0);
 }
 
 }  // namespace

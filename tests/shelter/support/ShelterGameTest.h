@@ -48,6 +48,7 @@ protected:
 
         std::string objects = fmt::format(R"([
   {{name: Loader, components: {{Loading: {{}}}}}},
+  {{name: Audio, components: {{AudioCollectionLoader: {{_audioCollection: Audio/Shelter}}}}}},
   {{name: GameController, tag: GameController, components: {{SurvivalControl: {{
       _characterManager: {{_controlChars: [dad, mom]}},
       _itemManager: {{_itemTemplates: [{}]}},
@@ -59,15 +60,15 @@ protected:
                                           templates);
         // What the journal shows of the room: everybody, and each item whole and broken.
         objects +=
-            "  {name: Screen, template: Kit/Screen, children: [{name: Scene, components: {zdControl: {}}, "
+            "  {name: Screen, template: Kit/Screen, children: [{name: Scene, components: {zdPanel: {}}, "
             "children: [\n";
         for (const char* name : {"dad", "mom", "daughter", "son", "dog", "cat", "doc"}) {
-            objects += fmt::format("    {{name: {}, components: {{zdControl: {{}}}}}},\n", name);
+            objects += fmt::format("    {{name: {}, components: {{zdPanel: {{}}}}}},\n", name);
         }
         for (const char* name : ITEMS) {
             objects += fmt::format(
-                "    {{name: {0}, components: {{zdControl: {{}}}}}}, "
-                "{{name: {0}_broken, components: {{zdControl: {{}}}}}},\n",
+                "    {{name: {0}, components: {{zdPanel: {{}}}}}}, "
+                "{{name: {0}_broken, components: {{zdPanel: {{}}}}}},\n",
                 name);
         }
         objects += "  ]}]}\n]";

@@ -1,0 +1,116 @@
+// The shipped houses as places to run in: closed all round, and every place where an item may lie within reach of a
+// floor that the parent can walk to from where it starts.
+#include <queue>
+#include <set>
+
+#include "data/items/Item.h"
+#include "engine/content/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "scavenge/player/ScavengePlayer.h"
+#include "scavenge/run/Spawner.h"
+#include "tests/scavenge/support/RunTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float STEP = 0.5f;
+/// The body's radius, with a little to spare.
+constexpr float BODY = 0.5f;
+/// How far from an item's middle the parent may stand and still take it.
+constexpr float REACH = 1.9f;
+constexpr LayerMask SOLID = LayerMask::Of({Layer::Wall, Layer::Prop});
+
+using Cell = std::pair<int, int>;
+
+Vec3 Middle(Cell cell, float height) {
+    return {cell.first * STEP, height, cell.second * STEP};
+}
+
+/// What the floor is at that place: none outside every floor.
+const Object* FloorAt(Cell cell) {
+    const auto hit = Physics::Raycast({Middle(cell, 3), {0, -1, 0}}, 5, LayerMask::Of({Layer::Room}));
+    return hit ? &hit->collider->GetObject() : nullptr;
+}
+
+bool Clear(Vec3 from, Vec3 to) {
+    return !Physics::Linecast(from, to, SOLID);
+}
+
+/// Room for the body at both heights that can hit it.
+bool Fits(Cell cell) {
+    for (float height : {0.3f, 1.2f}) {
+        const Vec3 middle = Middle(cell, height);
+        if (!Clear(middle - Vec3(BODY, 0, 0), middle + Vec3(BODY, 0, 0))) return false;
+        if (!Clear(middle - Vec3(0, 0, BODY), middle + Vec3(0, 0, BODY))) return false;
+    }
+    return true;
+}
+
+class HouseTest : public RunTest {
+protected:
+    void ChooseGame() {
+        WriteContent("resources/Setups/Test/Run.yaml", R"(type: GameSetup
+_gameType: FULL
+_prepareTime: 3
+_levelData: {_playerTemplate: "template:Player/Dad"}
+)");
+        Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
+    }
+
+    /// Every cell that the parent can walk to from where it starts.
+    static std::set<Cell> Walkable(const Object& lawn) {
+        const Vec3 start = Scene::Find<ScavengePlayer>()->GetTransform().Position();
+        const Cell first{static_cast<int>(std::round(start.x / STEP)), static_cast<int>(std::round(start.z / STEP))};
+        std::set<Cell> seen{first};
+        std::queue<Cell> open;
+        open.push(first);
+        while (!open.empty()) {
+            const Cell cell = open.front();
+            open.pop();
+            for (const Cell& step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+                const Cell next{cell.first + step.first, cell.second + step.second};
+                if (seen.contains(next) || std::abs(next.first) > 80 || std::abs(next.second) > 80) continue;
+                const Object* floor = FloorAt(next);
+                if (!floor || !Fits(next)) continue;
+                if (!Clear(Middle(cell, 0.3f), Middle(next, 0.3f)) || !Clear(Middle(cell, 1.2f), Middle(next, 1.2f))) {
+                    continue;
+                }
+                seen.insert(next);
+                // Out on the lawn means out of the house: stop there, and let the test say so.
+                if (floor != &lawn) open.push(next);
+            }
+        }
+        return seen;
+    }
+};
+
+}  // namespace
+
+TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
+    for (const char* house : {"house_1", "house_2", "house_3"}) {
+        ChooseGame();
+        LoadScene(house);  // without a flow nothing is placed, and every point is still there
+        const Object& lawn = GetObject("House/Lawn");
+        const std::set<Cell> walkable = Walkable(lawn);
+        EXPECT_GT(walkable.size(), 400u) << house;
+        for (const Cell& cell : walkable) {
+            EXPECT_NE(FloorAt(cell), &lawn)
+                << house << " lets the parent out at " << Middle(cell, 0).x << ", " << Middle(cell, 0).z;
+        }
+
+        const std::vector<Object*> points = Scene::FindAllTagged("SpawnPoint");
+        EXPECT_GT(points.size(), 20u) << house;
+        for (const Object* point : points) {
+            const Vec3 at = point->GetTransform().Position();
+            const bool reached = std::ranges::any_of(walkable, [&](const Cell& cell) {
+                const Vec3 stand = Middle(cell, 0);
+                const Vec3 gap = at - stand;
+                return std::hypot(gap.x, gap.z) < REACH &&
+                       !Physics::Linecast(Middle(cell, 1.2f), at + Vec3(0, 0.3f, 0), LayerMask::Of({Layer::Wall}));
+            });
+            EXPECT_TRUE(reached) << house << ": " << point->Path() << " at " << at.x << ", " << at.y << ", " << at.z;
+        }
+    }
+}

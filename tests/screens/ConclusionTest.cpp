@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "data/setups/GameSetup.h"
+#include "engine/ui/UiImage.h"
+#include "screens/conclusion/ConclusionControl.h"
+#include "screens/loading/CircleFader.h"
+#include "tests/screens/support/ScreensTest.h"
+
+using namespace engine;
+
+namespace {
+
+class ConclusionTest : public ScreensTest {
+protected:
+    void SetUp() override { StartGame(); }
+
+    void Play(EGameType type) {
+        const auto setup = std::make_shared<GameSetup>();
+        setup->SetGameType(type);
+        Session().SetSetup(setup);
+    }
+
+    void Enter() {
+        LoadScene("conclusion");
+        Frames();
+    }
+
+    static ConclusionControl& Screen() { return Get<ConclusionControl>("Conclusion"); }
+    static std::string Text(std::string_view column) {
+        return Get<Wrapped>(std::string("Conclusion/Stats/") + std::string(column)).Text();
+    }
+    static ConclusionData& Data() { return Session().Conclusion(); }
+};
+
+TEST_F(ConclusionTest, ARecordSplitsAfterItsLastColon) {
+    Enter();
+    Screen().AddRecord("Days below ground: {0}", {"12"}, 0);
+    Screen().AddRecord("Ratio: 3: {0} / {1}", {"2", "7"}, 1);
+    Screen().AddRecord("No colon {0}", {"5"}, 0);
+    Screen().AddRecord("Ends in a colon:", {"5"}, 1);
+    Screen().AddRecord("", {"5"}, 0);
+    Screen().AddRecord("Nothing: {0}", {}, 0);
+    EXPECT_EQ(Text("LeftLabels"), "Days below ground: \nN\n");
+    EXPECT_EQ(Text("LeftValues"), "12\no colon 5\n");
+    EXPECT_EQ(Text("RightLabels"), "Ratio: 3: \nEnds in a colon:\n");
+    EXPECT_EQ(Text("RightValues"), "2 / 7\n\n");
+}
+
+TEST_F(ConclusionTest, AShelterGameListsItsStatisticsAndARunAloneNone) {
+    Play(EGameType::FULL);
+    Session().SetGotToBunker(true);
+    Data().FillFinalConclusionData(true, false, false, false, EGameResolution::NONE, 2);
+    Data().SetDaysSurvived(14);
+    Data().SetExpeditionCount(5);
+    Data().SetSuccessfulExpeditions(3);
+    Data().AddSurvivingChar("dad");
+    Enter();
+    EXPECT_EQ(Text("LeftValues"), "14\n0\n0\n2\n");
+    EXPECT_THAT(Text("RightValues"), testing::HasSubstr("3 / 5\n"));
+    EXPECT_TRUE(Get<UiImage>("Conclusion/Father").IsSwitchedOn());
+    EXPECT_FALSE(Get<UiImage>("Conclusion/Mother").IsSwitchedOn());
+    EXPECT_EQ(Get<Wrapped>("Conclusion/Headline").Text(),
+              "WE CAME UP BLINKING, ALL OF US, AND THE KETTLE STILL WORKED.");
+
+    Play(EGameType::SCAVENGE);
+    Enter();
+    EXPECT_EQ(Text("LeftLabels"), "");
+    EXPECT_EQ(ConclusionControl::KindWord(), "scavenge");
+    EXPECT_EQ(ConclusionControl::JingleName(), "JingleDeath");
+}
+
+TEST_F(ConclusionTest, TheOutcomeAndTheJingleFollowHowTheGameEnded) {
+    struct Case {
+        EGameType type;
+        bool gotToBunker, alive, goalFailed, goalAchieved, absence;
+        EGameResolution resolution;
+        const char* survivor;
+        const char* outcome;
+        const char* jingle;
+    };
+    using enum EGameType;
+    using R = EGameResolution;
+    const Case cases[] = {
+        {FULL, true, true, false, false, false, R::NONE, "dad", "alive", "JingleDeath"},
+        {FULL, false, true, false, false, false, R::NONE, "dad", "dead", "JingleDeath"},
+        {FULL, true, true, false, true, false, R::ROCKET, "dad", "alive", "JingleDoc"},
+        {FULL, true, true, true, false, false, R::RAIDERS, "dad", "dead", "JingleRaiders"},
+        {SURVIVAL, true, true, false, false, true, R::NONE, "", "absence", "JingleAbsence"},
+        {CHALLENGE_SURVIVAL, false, true, false, true, false, R::NONE, "mom", "win", "JingleArmy"},
+        {CHALLENGE_SCAVENGE, false, true, false, true, false, R::NONE, "", "fail", "JingleArmy"},
+        {FULL, true, false, true, false, false, R::NONE, "", "dead", "JingleDeath"},
+        {FULL, true, true, false, true, false, R::CATS, "dad", "alive", "JingleCat"},
+    };
+    for (const Case& c : cases) {
+        Play(c.type);
+        Session().SetGotToBunker(c.gotToBunker);
+        Data().ClearConclusionData();
+        Data().FillFinalConclusionData(c.alive, c.goalFailed, c.goalAchieved, c.absence, c.resolution, 0);
+        if (*c.survivor) Data().AddSurvivingChar(c.survivor);
+        EXPECT_EQ(ConclusionControl::OutcomeWord(), c.outcome) << static_cast<int>(c.type) << c.outcome;
+        EXPECT_EQ(ConclusionControl::JingleName(), c.jingle) << static_cast<int>(c.type) << c.outcome;
+    }
+}
+
+TEST_F(ConclusionTest, WithoutASetupItIsAFullGameWithoutStatistics) {
+    Session().SetSetup(nullptr);
+    Enter();
+    EXPECT_EQ(ConclusionControl::KindWord(), "full");
+    EXPECT_EQ(Text("RightLabels"), "");
+}
+
+TEST_F(ConclusionTest, AKeyAfterTheIrisOpensLeavesForTheMenuOnce) {
+    Play(EGameType::FULL);
+    Enter();
+    const CircleFader& iris = Get<CircleFader>("Iris/CircleFader");
+    Input::PostKey(Key::Space, true);
+    Wait(1);
+    EXPECT_GT(iris.Radius(), 0.5f) << "the opening iris ignores keys";
+    Wait(1);
+    EXPECT_LT(iris.Radius(), 1) << "the key still held closes it";
+    EXPECT_EQ(Scene::Name(), "conclusion");
+    Input::PostKey(Key::Space, false);
+    Wait(4);
+    EXPECT_EQ(Scene::Name(), "main_menu");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "data/setups/GameSetup.h"
+#include "engine/ui/controls/UiToggle.h"
+#include "screens/common/Wrapped.h"
+#include "screens/menu/ChallengeGamePanelButton.h"
+#include "screens/menu/ChallengePanel.h"
+#include "screens/menu/DifficultyPanel.h"
+#include "screens/menu/GamePanelButton.h"
+#include "screens/menu/MenuControl.h"
+#include "tests/screens/support/ScreensTest.h"
+
+using namespace engine;
+
+namespace {
+
+using View = EMenuCurrentView;
+using End = MenuControl::EMenuEndAction;
+
+class MenuTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        LoadScene("main_menu");
+        Wait(1.5f);  // the iris opens
+    }
+
+    static MenuControl& Menu() { return Get<MenuControl>("Menu"); }
+    static MenuPanel* Panel(std::string_view path) { return GetObject(path).Find<MenuPanel>(); }
+
+    /// A tap on a setup's card, as its button would pass it on.
+    void Choose(std::string_view card) {
+        Menu().SelectGameType(&Get<GamePanelButton>(card));
+        Wait(0.5f);
+    }
+};
+
+TEST_F(MenuTest, ViewsChangeByNumberAndAViewWithoutAPanelKeepsTheCurrentOne) {
+    EXPECT_EQ(Menu().CurrentPanel(), Panel("Menu/Start"));
+    Menu().SetCurrnetMenuPanel(6);
+    Wait(0.5f);
+    EXPECT_EQ(Menu().CurrentPanel(), Panel("Menu/Modes"));
+    for (int none : {0, 11, -1}) {
+        Menu().SetCurrnetMenuPanel(none);
+        Wait(0.5f);
+        EXPECT_EQ(Menu().CurrentPanel(), Panel("Menu/Modes")) << none;
+    }
+    // The panel stayed where it shows: the back key still leads on from it.
+    Press(Key::Escape);
+    Wait(0.5f);
+    EXPECT_EQ(Menu().CurrentPanel(), Panel("Menu/Start"));
+}
+
+TEST_F(MenuTest, TheBackKeyFollowsEachPanelsWayBack) {
+    const std::pair<int, std::string_view> backs[] = {
+        {2, "Menu/Start"},  {3, "Menu/Start"}, {4, "Menu/Start"},
+        {10, "Menu/Start"}, {8, "Menu/Modes"}, {7, "Menu/Modes"},
+    };
+    for (const auto& [view, back] : backs) {
+        Menu().SetCurrnetMenuPanel(view);
+        Wait(0.5f);
+        Press(Key::Escape);
+        Wait(0.5f);
+        EXPECT_EQ(Menu().CurrentPanel(), Panel(back)) << view;
+        Menu().SetCurrnetMenuPanel(1);
+        Wait(0.5f);
+    }
+    Choose("Menu/Classic/ModeFull");
+    Menu().SetCurrnetMenuPanel(5);
+    Wait(0.5f);
+    Press(Key::Escape);
+    Wait(0.5f);
+    EXPECT_EQ(Menu().CurrentPanel(), Panel("Menu/Modes"));
+}
+
+TEST_F(MenuTest, TheBackKeyOnTheStartPanelQuitsOnceAndNothingElseStartsMeanwhile) {
+    Press(Key::Escape);
+    EXPECT_EQ(Menu().EndAction(), End::EXIT_GAME);
+    Press(Key::Escape);
+    Menu().ContinueGame();
+    Choose("Menu/Classic/ModeFull");
+    Menu().StartGame();
+    EXPECT_EQ(Menu().EndAction(), End::EXIT_GAME);
+    EXPECT_EQ(Session().Setup(), nullptr) << "a choice made while the menu ends changes nothing";
+    EXPECT_FALSE(World::IsQuitRequested());
+    Wait(3.2f);
+    EXPECT_TRUE(World::IsQuitRequested());
+}
+
+TEST_F(MenuTest, DifficultyStepsWrapAndShowTheirCaption) {
+    Choose("Menu/Classic/ModeFull");
+    EXPECT_EQ(Session().Difficulty(), EGameDifficulty::NORMAL);
+    std::vector<EGameDifficulty> down, up;
+    for (int i = 0; i < 3; ++i) {
+        Menu().SetNextGameDifficulty();
+        down.push_back(Session().Difficulty());
+    }
+    for (int i = 0; i < 3; ++i) {
+        Menu().SetPrevGameDifficulty();
+        up.push_back(Session().Difficulty());
+    }
+    using enum EGameDifficulty;
+    EXPECT_THAT(down, testing::ElementsAre(EASY, HARD, NORMAL));
+    EXPECT_THAT(up, testing::ElementsAre(HARD, EASY, NORMAL));
+    EXPECT_TRUE(GetObject("Menu/Difficulty/DifficultyChoice/Normal").IsActive());
+    EXPECT_FALSE(GetObject("Menu/Difficulty/DifficultyChoice/Hard").IsActive());
+
+    Menu().SetNextCharacter();
+    EXPECT_EQ(Session().Character(), ECharacter::MOM);
+    Menu().SetPrevCharacter();
+    EXPECT_EQ(Session().Character(), ECharacter::DAD);
+}
+
+TEST_F(MenuTest, EachSetupShowsTheRowsOfItsKind) {
+    Choose("Menu/Classic/ModeSurvival");
+    EXPECT_TRUE(GetObject("Menu/Difficulty/RowsSurvival").IsActive());
+    EXPECT_FALSE(GetObject("Menu/Difficulty/ParentChoice").IsActive());
+    auto& rows = Get<DifficultyDataPanel>("Menu/Difficulty/RowsSurvival");
+    // The playing parent counts in the family.
+    EXPECT_EQ(rows.GetValue("FamilyMembers"), "2 - 4");
+    EXPECT_EQ(rows.GetValue("FoodCollected"), "3 - 5");
+
+    Choose("Menu/Classic/ModeTutorial");
+    EXPECT_FALSE(GetObject("Menu/Difficulty/DifficultyChoice").IsActive());
+    EXPECT_FALSE(GetObject("Menu/Difficulty/ParentChoice").IsActive());
+
+    Choose("Menu/Classic/ModeFull");
+    EXPECT_TRUE(GetObject("Menu/Difficulty/RowsFull").IsActive());
+    EXPECT_TRUE(GetObject("Menu/Difficulty/ParentChoice").IsActive());
+    EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsFull").GetValue("RunTime"), "60 s");
+}
+
+TEST_F(MenuTest, AFullGameStartsInOneOfItsHousesWithItsTimes) {
+    for (const char* house : {"house_1", "house_2", "house_3"})
+        WriteContent(std::string("scenes/") + house + ".yaml", "[]");
+    Choose("Menu/Classic/ModeFull");
+    Menu().SetNextGameDifficulty();  // easy
+    Menu().StartGame();
+    EXPECT_EQ(Menu().EndAction(), End::START_GAME);
+    EXPECT_EQ(Session().GetGameTime(), 90);
+    EXPECT_EQ(Session().GetPrepareTime(), 20);
+    Wait(3.5f);
+    EXPECT_THAT(Loader().NextLevelName(), testing::MatchesRegex("house_[123]"));
+    Wait(3);
+    EXPECT_EQ(Scene::Name(), Loader().NextLevelName());
+}
+
+TEST_F(MenuTest, ASetupWithExtraInformationStartsOnlyOnConsent) {
+    Choose("Menu/Classic/ModeScenario");
+    Menu().StartGame();
+    Wait(0.5f);
+    EXPECT_EQ(Menu().EndAction(), End::NONE);
+    EXPECT_EQ(Get<Wrapped>("Menu/ExtraInfo/Text").Text(),
+              "<b>This story keeps a diary of your run.</b>\n<b>The diary stays on this device.</b>\n\n"
+              "You can switch data logging off in the options at any time.\n\n");
+
+    Menu().StartGame();
+    Menu().ConfirmExtraInfo();
+    EXPECT_EQ(Menu().EndAction(), End::NONE) << "neither a second start nor a confirm without consent";
+
+    Get<UiToggle>("Menu/ExtraInfo/First/Switch").SetIsOn(true);
+    Get<UiToggle>("Menu/ExtraInfo/Second/Switch").SetIsOn(true);
+    Menu().ConfirmExtraInfo();
+    EXPECT_EQ(Menu().EndAction(), End::START_GAME);
+}
+
+TEST_F(MenuTest, ChallengesFillPagesOfTwelveNewestFirst) {
+    auto& panel = Get<ChallengePanel>("Menu/Challenges");
+    ASSERT_EQ(panel.GetChallenges().size(), 14u);
+    EXPECT_EQ(panel.GetChallenges().front()->Version(), 1214);
+    EXPECT_TRUE(GetObject("Menu/Challenges/Next").IsActive());
+    EXPECT_FALSE(GetObject("Menu/Challenges/Previous").IsActive());
+
+    panel.NextChallenges();
+    EXPECT_FALSE(GetObject("Menu/Challenges/Next").IsActive());
+    EXPECT_TRUE(GetObject("Menu/Challenges/Previous").IsActive());
+    EXPECT_NE(Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S2").GetGameSetup(), nullptr);
+    EXPECT_EQ(Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S3").GetGameSetup(), nullptr);
+
+    panel.PopulateChallengesScavenge();
+    panel.PrevChallenges();
+    int scavenge = 0;
+    for (int slot = 1; slot <= 12; ++slot) {
+        const auto& setup =
+            Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S" + std::to_string(slot)).GetGameSetup();
+        if (setup && setup->GameType() == EGameType::CHALLENGE_SCAVENGE) ++scavenge;
+    }
+    // That sort puts its own kind last, and the page buttons show every kind: six survival ones, then six of the eight.
+    EXPECT_EQ(scavenge, 6);
+}
+
+TEST_F(MenuTest, TheRatioOfWonGamesIsAWholePerCent) {
+    EXPECT_EQ(MenuControl::GetRatio(3, 1), "75");
+    EXPECT_EQ(MenuControl::GetRatio(1, 2), "33");
+    EXPECT_EQ(MenuControl::GetRatio(0, 0), "not yet");
+}
+
+}  // namespace

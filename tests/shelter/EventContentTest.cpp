@@ -1,0 +1,137 @@
+// The game's own event records, read as the shelter reads them and checked for the mistakes that no error reveals.
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "app/Game.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Content.h"
+#include "shelter/events/SurvivalEvent.h"
+#include "tests/support/WorldTest.h"
+
+namespace {
+
+using Records = std::vector<std::shared_ptr<SurvivalEvent>>;
+
+class EventContentTest : public WorldTest {
+protected:
+    EventContentTest() {
+        Game::RegisterTypes();
+        for (const char* folder : {"Story", "Regular", "Peace", "PostExpeditions", "Absence", "Tutorial", "Custom"}) {
+            for (auto& record : engine::Assets::LoadAll<SurvivalEvent>(std::string("Events/") + folder)) {
+                record->PreInitialize();
+                byName[record->Name()] = record.get();
+                databases[folder].push_back(std::move(record));
+            }
+        }
+    }
+
+    static std::vector<const EventEffect*> EffectsOf(const SurvivalEvent& e) {
+        std::vector<const EventEffect*> effects;
+        for (const auto* list :
+             {&e.PreEffects(), &e.SuccessEffects(), &e.FailEffects(), &e.PostEffects(), &e.DelayedEffects()}) {
+            for (const EventEffect& effect : *list) effects.push_back(&effect);
+        }
+        return effects;
+    }
+
+    /// The keys of the language table.
+    static std::set<std::string> TextKeys() {
+        std::set<std::string> keys;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(engine::Content::ProgramFolder() / "content/text")) {
+            std::ifstream file(entry.path());
+            std::string line;
+            while (std::getline(file, line)) keys.insert(line.substr(0, line.find(',')));
+        }
+        return keys;
+    }
+
+    std::map<std::string, Records> databases;
+    std::map<std::string, const SurvivalEvent*> byName;
+};
+
+}  // namespace
+
+TEST_F(EventContentTest, EveryReservedRecordIsThereAndTheHooksRunEveryDay) {
+    for (const char* name :
+         {"Startup", "OnDayStart", "OnDayEnd", "FalloutEnd", "RescueRadio", "RebuildCall", "RescueTime", "RebuildEnd",
+          "InvasionAssault", "CrazySabotageDad", "CrazySabotageMom", "CrazySabotageSon", "CrazySabotageDaughter",
+          "PostExpedition", "Manhole", "BehindMap", "SecretRoom"}) {
+        EXPECT_TRUE(byName.contains(name)) << name;
+    }
+    for (const char* hook : {"Startup", "OnDayStart", "OnDayEnd"}) {
+        ASSERT_TRUE(byName.contains(hook));
+        EXPECT_FALSE(byName[hook]->HasDelayedEffects()) << hook << "'s delayed effects would never run";
+    }
+    EXPECT_FALSE(byName["OnDayStart"]->RemoveAfterUse());
+    EXPECT_FALSE(byName["OnDayEnd"]->RemoveAfterUse());
+    // Scheduled steps of a story overlap; one that can expire is lost after a single day's wait.
+    for (const char* scheduled : {"FalloutEnd", "RescueRadio", "RebuildCall", "InvasionAssault"}) {
+        EXPECT_FALSE(byName[scheduled]->CanExpire()) << scheduled;
+    }
+}
+
+TEST_F(EventContentTest, QuietDaysReturnsAndAbsencesAskForNothing) {
+    for (const char* folder : {"Peace", "PostExpeditions", "Absence"}) {
+        int repeatable = 0;
+        for (const auto& record : databases[folder]) {
+            EXPECT_EQ(record->ItemCount(), 0) << record->Name();
+            if (std::string_view(folder) != "Peace") {
+                EXPECT_FALSE(record->YesAndNoDecision()) << record->Name();
+            }
+            if (!record->RemoveAfterUse() && record->Conditions().empty()) ++repeatable;
+        }
+        // The pick avoids the last four events, so a folder needs five that can always come again.
+        if (std::string_view(folder) != "Absence") {
+            EXPECT_GE(repeatable, 5) << folder;
+        }
+    }
+    for (const auto& record : databases["Absence"]) {
+        // An absence that ends the game does so from its success effects; each says what happened.
+        const auto& success = record->SuccessEffects();
+        const auto has = [&success](EEventEffectAction action, std::string_view target) {
+            return std::ranges::any_of(
+                success, [&](const EventEffect& e) { return e.Action() == action && e.Target() == target; });
+        };
+        EXPECT_EQ(has(EEventEffectAction::SET_FLAG, "Absence"), has(EEventEffectAction::FAIL_GOAL, ""))
+            << record->Name();
+        EXPECT_TRUE(std::ranges::any_of(success, [](const EventEffect& e) { return !e.Description().empty(); }))
+            << record->Name();
+    }
+}
+
+TEST_F(EventContentTest, DecisionsAskForFewDistinctThingsAndNeverAskAQuestionOfThem) {
+    for (const auto& record : databases["Regular"]) {
+        EXPECT_LE(record->ItemCount(), 4) << record->Name();
+        if (record->ItemCount() > 0) {
+            EXPECT_FALSE(record->YesAndNoDecision()) << record->Name();
+        }
+    }
+}
+
+TEST_F(EventContentTest, EveryNamedRecordExistsAndEveryTextIsInTheLanguageTable) {
+    const std::set<std::string> keys = TextKeys();
+    using A = EEventEffectAction;
+    for (const auto& [name, record] : byName) {
+        for (const std::string& text : record->Descriptions()) EXPECT_TRUE(keys.contains(text)) << name << ": " << text;
+        for (const EventEffect* effect : EffectsOf(*record)) {
+            if (!effect->Description().empty()) {
+                EXPECT_TRUE(keys.contains(effect->Description())) << name << ": " << effect->Description();
+            }
+            const A action = effect->Action();
+            if (action == A::SCHEDULE_EVENT || action == A::EXECUTE_EVENT || action == A::DESCHEDULE_EVENT) {
+                EXPECT_TRUE(byName.contains(effect->Target())) << name << " names " << effect->Target();
+            }
+            for (const EventCondition& condition : effect->Conditions()) {
+                const EEventCondition type = condition.ConditionType();
+                if (type == EEventCondition::WAS_EVENT || type == EEventCondition::WAS_EVENT_SUCCESFUL ||
+                    type == EEventCondition::WAS_EVENT_FAILED || type == EEventCondition::IS_EVENT_SCHEDULED) {
+                    EXPECT_TRUE(byName.contains(condition.Target())) << name << " asks of " << condition.Target();
+                }
+            }
+        }
+    }
+}
