@@ -1,5 +1,6 @@
-// Steers the parent through a house as a player at a keyboard would: W walks, Q and E turn and Space grabs, all
-// through the stand-in for fingers. It aims by the heading that the turns ask for, which the parent follows smoothly.
+// Steers the parent through a house as a player would: at a keyboard (W walks, Q and E turn, Space grabs, all through
+// the stand-in for fingers), or with fingers on the screen (one holds the stick forward, one drags the turn panel
+// sideways, one taps). It aims by the heading that the turns ask for, which the parent follows smoothly.
 #pragma once
 
 #include <cmath>
@@ -12,9 +13,11 @@
 
 class Steering {
 public:
+    enum class Hands { Keys, Fingers };
+
     /// `frame` runs the game by one frame.
-    Steering(std::function<void()> frame, std::function<engine::Object*()> player)
-        : _frame(std::move(frame)), _player(std::move(player)) {}
+    Steering(std::function<void()> frame, std::function<engine::Object*()> player, Hands hands = Hands::Keys)
+        : _frame(std::move(frame)), _player(std::move(player)), _hands(hands) {}
     ~Steering() { Let(); }
 
     /// Walks until the parent is within `within` of `target` on the ground; false when that takes too long.
@@ -54,22 +57,38 @@ public:
         return false;
     }
 
-    /// A press of Space, as a tap on the screen.
+    /// A press of Space, or a tap on the screen above the panels.
     void Tap() {
-        engine::Input::PostKey(engine::Key::Space, true);
-        _frame();
-        engine::Input::PostKey(engine::Key::Space, false);
+        if (_hands == Hands::Keys) {
+            engine::Input::PostKey(engine::Key::Space, true);
+            _frame();
+            engine::Input::PostKey(engine::Key::Space, false);
+        } else {
+            engine::Input::PostFingerDown(TAP_FINGER, TAP);
+            _frame();
+            engine::Input::PostFingerUp(TAP_FINGER);
+        }
         _frame();
     }
 
-    /// Lets go of every key.
+    /// Lets go of every key and lifts every finger.
     void Let() {
         Hold(engine::Key::W, false);
         Hold(engine::Key::Q, false);
         Hold(engine::Key::E, false);
+        if (_turning) {
+            engine::Input::PostFingerUp(TURN_FINGER);
+            _turning = false;
+        }
     }
 
 private:
+    // Where the fingers go on a 1280 x 720 screen.
+    static constexpr int STICK_FINGER = 11, TURN_FINGER = 12, TAP_FINGER = 13;
+    static constexpr engine::Vec2 STICK{200, 200}, TURN{1080, 200}, TAP{640, 690};
+    static constexpr float DEGREES_PER_PIXEL = 0.3f;  // at the options' sensitivity
+    static constexpr float MOST_PIXELS_A_FRAME = 10;
+
     static float Heading(engine::Vec3 way) { return glm::degrees(std::atan2(way.x, way.z)); }
 
     /// Holds Q or E as the way asks and returns how far there is still to turn.
@@ -77,19 +96,51 @@ private:
         const auto* movement = player.Find<PlayerMovement>();
         const float asked = movement ? movement->TargetRotation() : player.GetTransform().Angles().y;
         const float turn = engine::TurnBetween(asked, Heading(way));
-        Hold(engine::Key::E, turn > 2);
-        Hold(engine::Key::Q, turn < -2);
+        if (_hands == Hands::Keys) {
+            Hold(engine::Key::E, turn > 2);
+            Hold(engine::Key::Q, turn < -2);
+        } else if (std::abs(turn) > 1) {
+            DragTurn(engine::Clamp(turn / DEGREES_PER_PIXEL, -MOST_PIXELS_A_FRAME, MOST_PIXELS_A_FRAME));
+        }
         return turn;
+    }
+
+    /// Moves the finger on the turn panel, putting it down afresh before it leaves the panel.
+    void DragTurn(float pixels) {
+        if (_turning && std::abs(_turnAt.x - TURN.x) > 150) {
+            engine::Input::PostFingerUp(TURN_FINGER);
+            _turning = false;
+            _frame();
+        }
+        if (!_turning) {
+            _turnAt = TURN;
+            engine::Input::PostFingerDown(TURN_FINGER, _turnAt);
+            _turning = true;
+            _frame();
+        }
+        _turnAt.x += pixels;
+        engine::Input::PostFingerMove(TURN_FINGER, _turnAt);
     }
 
     void Hold(engine::Key key, bool held) {
         bool& state = key == engine::Key::W ? _w : key == engine::Key::Q ? _q : _e;
         if (state == held) return;
         state = held;
-        engine::Input::PostKey(key, held);
+        if (_hands == Hands::Keys) {
+            engine::Input::PostKey(key, held);
+        } else if (key == engine::Key::W && held) {
+            engine::Input::PostFingerDown(STICK_FINGER, STICK);
+            _frame();
+            engine::Input::PostFingerMove(STICK_FINGER, STICK + engine::Vec2(0, 200));
+        } else if (key == engine::Key::W) {
+            engine::Input::PostFingerUp(STICK_FINGER);
+        }
     }
 
     std::function<void()> _frame;
     std::function<engine::Object*()> _player;
+    Hands _hands;
     bool _w = false, _q = false, _e = false;
+    bool _turning = false;
+    engine::Vec2 _turnAt{0};
 };
