@@ -104,10 +104,15 @@ void RichTextPage600(benchmark::State& state) {
         page.RenderMultiple();
     }
     int turn = 0;
+    std::int64_t allocations = 0;
     for (auto _ : state) {
+        const std::int64_t before = AllocationCount();
         page.SetText(texts[turn ^= 1]);
         benchmark::DoNotOptimize(page.RenderMultiple());
+        allocations += AllocationCount() - before;
     }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["height"] = page.ContentSize().y;
     state.SetComplexityN(state.range(0));
 }

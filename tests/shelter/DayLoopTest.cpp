@@ -5,6 +5,7 @@
 
 #include "data/Tags.h"
 #include "engine/storage/Preferences.h"
+#include "shelter/journal/SurvivalGUI.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -251,4 +252,40 @@ TEST_F(DayLoopTest, TheDrillRunsDayByDayToTheAllClearAndBackToTheMenu) {
     }
     Wait(4);
     EXPECT_EQ(SceneName(), "main_menu");
+}
+
+TEST_F(DayLoopTest, TheFanCanBeSwitchedSoonAfterAGameIsContinued) {
+    WriteDay("Day1", "");
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Wait(60);
+    Control().ToggleFan();
+    ASSERT_FALSE(Control().TheSurvivalGUI().FanOn());
+    Session().Save(&Control());
+
+    // The clock starts again with the new launch; the saved lock must not last another minute.
+    Reboot();
+    StartServices();
+    Session().SetToLoad(true);
+    EnterShelter();
+    WaitForMorning();
+    Wait(11);
+    Control().ToggleFan();
+    EXPECT_TRUE(Control().TheSurvivalGUI().FanOn());
+}
+
+TEST_F(DayLoopTest, WhileNobodyIsAtHomeTheNightsPassUntilTheExplorerIsDueBack) {
+    // Burrel alone, with a padlock that keeps any trouble out while he is away.
+    SetUpRun({"food", "water", "padlock"});
+    EnterShelter();
+    WaitForMorning();
+    Member("dad").GoOnExpedition(3, 3, true, true, false);
+    Events().SetCurrentExpeditionChar(&Member("dad"));
+    ASSERT_EQ(Control().Headcount(), 0);
+    PlayDay();
+    EXPECT_EQ(Session().DaysSurvived(), 4);
+    EXPECT_FALSE(Member("dad").AwayOnExpedition());
+    EXPECT_FALSE(Control().HasEnded());
+    EXPECT_FALSE(Events().AbsenceFail());
 }

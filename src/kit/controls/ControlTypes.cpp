@@ -13,6 +13,7 @@
 #include "kit/controls/zdPanelFlowLayout.h"
 #include "kit/controls/zdProgressBar.h"
 #include "kit/controls/zdResizeHandle.h"
+#include "kit/controls/zdScrollPanel.h"
 #include "kit/controls/zdScrollbar.h"
 #include "kit/controls/zdSlider.h"
 #include "kit/controls/zdTabContainer.h"
@@ -21,6 +22,6 @@
 
 void RegisterKitControlTypes() {
     engine::Register<zdLabel, zdButton, zdCheckbox, zdPanel, zdPanelFlowLayout, zdSlider, zdTextbox, TextboxPrompt>();
-    engine::Register<zdScrollbar, zdProgressBar, zdListbox, zdTabstrip, zdTabContainer, zdDropdown>();
+    engine::Register<zdScrollbar, zdProgressBar, zdListbox, zdTabstrip, zdTabContainer, zdDropdown, zdScrollPanel>();
     engine::Register<zdDragHandle, zdResizeHandle, ControlNavigation, SetDefaultControl>();
 }

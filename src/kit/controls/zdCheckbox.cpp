@@ -44,7 +44,7 @@ void zdCheckbox::SetText(const std::string& value) {
 }
 
 bool zdCheckbox::CanFocus() const {
-    return (IsEnabled() && IsVisible()) || zdControl::CanFocus();
+    return IsEnabled() && IsVisible();
 }
 
 void zdCheckbox::OnCheckChanged() {

@@ -5,9 +5,9 @@
 #include "data/base/WordWrapper.h"
 #include "engine/core/Math.h"
 #include "engine/text/Format.h"
+#include "kit/controls/zdBackground.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
-#include "kit/text/sprites/zdSlicedSprite.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -309,15 +309,7 @@ const zdList<zdRenderData*>* zdLabel::RenderMultiple() {
 }
 
 void zdLabel::renderBackground() {
-    const zdAtlas* currentAtlas = Atlas();
-    const zdAtlas::ItemInfo* item = currentAtlas ? currentAtlas->Item(backgroundSprite) : nullptr;
-    if (!item) return;
-    zdSlicedSprite::renderItem(*renderData, {.atlas = currentAtlas,
-                                             .spriteInfo = item,
-                                             .color = ApplyOpacity(backgroundColor),
-                                             .pixelsToUnits = PixelsToUnits(),
-                                             .size = size,
-                                             .offset = zdPivotExtensions::TransformToUpperLeft(pivot, size)});
+    zdBackground::Draw(*this, *renderData, Atlas(), backgroundSprite, ApplyOpacity(backgroundColor));
 }
 
 std::optional<engine::ShownText> zdLabel::GetShownText() {

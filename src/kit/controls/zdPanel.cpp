@@ -3,8 +3,9 @@
 #include <limits>
 
 #include "engine/render/Camera.h"
+#include "kit/controls/zdBackground.h"
 #include "kit/core/zdGUIManager.h"
-#include "kit/text/sprites/zdSlicedSprite.h"
+#include "kit/text/sprites/zdAtlas.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -49,17 +50,7 @@ void zdPanel::OnLocalize() {
 }
 
 void zdPanel::OnRebuildRenderData() {
-    const zdAtlas* current = Atlas();
-    const zdAtlas::ItemInfo* item = current && !backgroundSprite.empty() ? current->Item(backgroundSprite) : nullptr;
-    if (!item) return;
-    Atlas()->CreateMaterial();
-    renderData->Material = current->Material();
-    zdSlicedSprite::renderItem(*renderData, {.atlas = current,
-                                             .spriteInfo = item,
-                                             .color = ApplyOpacity(backgroundColor),
-                                             .pixelsToUnits = PixelsToUnits(),
-                                             .size = size,
-                                             .offset = zdPivotExtensions::TransformToUpperLeft(pivot, size)});
+    zdBackground::Draw(*this, *renderData, Atlas(), backgroundSprite, ApplyOpacity(backgroundColor));
 }
 
 std::optional<zdClipPlanes> zdPanel::GetClippingPlanes() const {

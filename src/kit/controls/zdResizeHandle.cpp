@@ -1,8 +1,9 @@
 #include "kit/controls/zdResizeHandle.h"
 
+#include "kit/controls/zdBackground.h"
 #include "kit/controls/zdTrack.h"
 #include "kit/core/zdGUIManager.h"
-#include "kit/text/sprites/zdSlicedSprite.h"
+#include "kit/text/sprites/zdAtlas.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -48,16 +49,8 @@ void zdResizeHandle::OnFirstActivation() {
 }
 
 void zdResizeHandle::OnRebuildRenderData() {
-    const zdAtlas::ItemInfo* item = Atlas() && !backgroundSprite.empty() ? atlas->Item(backgroundSprite) : nullptr;
-    if (!item) return;
-    atlas->CreateMaterial();
-    renderData->Material = atlas->Material();
-    zdSlicedSprite::renderItem(*renderData, {.atlas = atlas.Get(),
-                                             .spriteInfo = item,
-                                             .color = ApplyOpacity(IsEnabled() ? color : disabledColor),
-                                             .pixelsToUnits = PixelsToUnits(),
-                                             .size = size,
-                                             .offset = zdPivotExtensions::TransformToUpperLeft(pivot, size)});
+    zdBackground::Draw(*this, *renderData, Atlas(), backgroundSprite,
+                       ApplyOpacity(IsEnabled() ? color : disabledColor));
 }
 
 void zdResizeHandle::OnMouseDown(zdMouseEventArgs& args) {

@@ -1,9 +1,10 @@
 #include "kit/controls/zdSlider.h"
 
 #include "engine/core/Math.h"
+#include "kit/controls/zdBackground.h"
 #include "kit/controls/zdTrack.h"
 #include "kit/core/zdGUIManager.h"
-#include "kit/text/sprites/zdSlicedSprite.h"
+#include "kit/text/sprites/zdSprite.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -258,21 +259,12 @@ void zdSlider::OnKeyDown(zdKeyEventArgs& args) {
 // Drawing and hooks
 
 void zdSlider::OnRebuildRenderData() {
-    if (!Atlas()) return;
-    atlas->CreateMaterial();
-    renderData->Material = atlas->Material();
     renderBackground();
 }
 
 void zdSlider::renderBackground() {
-    const zdAtlas::ItemInfo* item = Atlas() ? atlas->Item(backgroundSprite) : nullptr;
-    if (!item) return;
-    zdSlicedSprite::renderItem(*renderData, {.atlas = atlas.Get(),
-                                             .spriteInfo = item,
-                                             .color = ApplyOpacity(IsEnabled() ? color : disabledColor),
-                                             .pixelsToUnits = PixelsToUnits(),
-                                             .size = size,
-                                             .offset = zdPivotExtensions::TransformToUpperLeft(pivot, size)});
+    zdBackground::Draw(*this, *renderData, Atlas(), backgroundSprite,
+                       ApplyOpacity(IsEnabled() ? color : disabledColor));
 }
 
 void zdSlider::OnSizeChanged() {

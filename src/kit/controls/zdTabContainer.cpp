@@ -122,4 +122,9 @@ void zdTabContainer::OnRebuildRenderData() {
 void zdTabContainer::OnEnabled() {
     zdControl::OnEnabled();
     if (size == Vec2(0)) SetSize(DEFAULT_SIZE);
+    // The authored pages show as selected from the start, not all on top of each other.
+    updateControlHierarchy(true);
+    for (int i = 0; i < controls.Count(); ++i) {
+        if (zdControl* page = controls[i].Get()) page->SetIsVisible(i == selectedIndex);
+    }
 }

@@ -11,7 +11,7 @@
 void RegisterKitCoreTypes() {
     engine::Register<zdControl, zdInteractiveBase, zdGUIManager, zdInputManager, zdRenderGroup>();
     engine::Register<zdMouseTouchSourceComponent, zdGUICamera, zdReplaceGUICamera, RuntimePixelPerfect,
-                     PlatformVisibility, SetMobileResolution>();
+                     PlatformVisibility, SetMobileResolution, DebugRenderInfo, zdFPSCounter>();
     // A signal finds the right overload only for argument types that are known.
     engine::Register<zdMouseEventArgs, zdTouchEventArgs, zdDragEventArgs, zdFocusEventArgs, zdKeyEventArgs>();
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/text/Format.h"
 #include "engine/text/Unicode.h"
+#include "kit/controls/zdScrollbar.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
 #include "kit/text/markup/boxes/zdMarkupBoxText.h"
@@ -76,6 +77,8 @@ void zdRichTextLabel::Describe(engine::TypeBuilder<zdRichTextLabel>& type) {
         .Field("blankTextureSprite", &Self::blankTextureSprite)
         .Field("align", &Self::align)
         .Field("allowScrolling", &Self::allowScrolling)
+        .Field("horzScrollbar", &Self::horzScrollbar)
+        .Field("vertScrollbar", &Self::vertScrollbar)
         .Field("useScrollMomentum", &Self::useScrollMomentum)
         .Field("autoHeight", &Self::autoHeight)
         .Field("forceWordwrap", &Self::forceWordwrap)
@@ -97,6 +100,8 @@ void zdRichTextLabel::Describe(engine::TypeBuilder<zdRichTextLabel>& type) {
         .Property("AllowScrolling", &Self::AllowScrolling, &Self::SetAllowScrolling)
         .Property("UseScrollMomentum", &Self::UseScrollMomentum, &Self::SetUseScrollMomentum)
         .Property("ScrollPosition", &Self::ScrollPosition, &Self::SetScrollPosition)
+        .Property("HorizontalScrollbar", &Self::HorizontalScrollbar, &Self::SetHorizontalScrollbar)
+        .Property("VerticalScrollbar", &Self::VerticalScrollbar, &Self::SetVerticalScrollbar)
         .Method("ForceScrollPosition", &Self::ForceScrollPosition)
         .Method("ScrollToTop", &Self::ScrollToTop)
         .Method("ScrollToBottom", &Self::ScrollToBottom)
@@ -196,8 +201,10 @@ void zdRichTextLabel::OnEnabled() {
 void zdRichTextLabel::OnLateFrame() {
     zdControl::OnLateFrame();
     if (std::exchange(initialized, true)) return;
+    AttachScrollbars();
     Invalidate();
     SetScrollPosition({});
+    UpdateScrollbars();
 }
 
 void zdRichTextLabel::OnDisabled() {
@@ -206,6 +213,7 @@ void zdRichTextLabel::OnDisabled() {
 }
 
 void zdRichTextLabel::OnDestroyed() {
+    DetachScrollbars();
     zdControl::OnDestroyed();
 }
 
@@ -281,6 +289,7 @@ const zdList<zdRenderData*>* zdRichTextLabel::RenderMultiple() {
         try {
             LayOutIfInvalidated();
             if (autoHeight) SetHeight(std::trunc(ContentSize().y));
+            UpdateScrollbars();
             GatherBuffers();
         } catch (const std::exception& error) {
             engine::Log::Error("FitContentFailed {}", error.what());

@@ -205,4 +205,5 @@ private:
     const zdMarkupTag* mouseDownTag = nullptr;  // forgotten with the markup
     engine::Vec2 mouseDownScrollPosition;
     std::optional<engine::Vec2> _touchCenter;  // while two fingers are down
+    bool _barsAttached = false;
 };

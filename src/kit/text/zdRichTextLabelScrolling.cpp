@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "kit/controls/zdScrollbar.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/zdRichTextLabel.h"
 
@@ -48,6 +49,7 @@ void zdRichTextLabel::SetScrollPosition(Vec2 value) {
 void zdRichTextLabel::ForceScrollPosition(Vec2 position) {
     if (position == scrollPosition) return;
     scrollPosition = position;
+    UpdateScrollbars();
 
     zdControl::Invalidate();  // the layout stands
     SignalHierarchy("OnScrollPositionChanged", position);
@@ -77,6 +79,72 @@ void zdRichTextLabel::Scroll(Vec2 delta) {
     }
     SetScrollPosition(scrollPosition + delta);
     scrollMomentum = (scrollMomentum + delta) * DRAG_MOMENTUM_SHARE;
+}
+
+// Scrollbars
+
+zdScrollbar* zdRichTextLabel::HorizontalScrollbar() const {
+    return horzScrollbar.Get();
+}
+
+void zdRichTextLabel::SetHorizontalScrollbar(zdScrollbar* value) {
+    // The old bar must not go on moving the text.
+    DetachScrollbars();
+    horzScrollbar = value;
+    if (initialized) AttachScrollbars();
+    UpdateScrollbars();
+}
+
+zdScrollbar* zdRichTextLabel::VerticalScrollbar() const {
+    return vertScrollbar.Get();
+}
+
+void zdRichTextLabel::SetVerticalScrollbar(zdScrollbar* value) {
+    DetachScrollbars();
+    vertScrollbar = value;
+    if (initialized) AttachScrollbars();
+    UpdateScrollbars();
+}
+
+void zdRichTextLabel::UpdateScrollbars() {
+    const bool wasAttached = _barsAttached;
+    const Vec2 content = ContentSize();
+    for (const auto& [bar, axis] : {std::pair(horzScrollbar.Get(), 0), std::pair(vertScrollbar.Get(), 1)}) {
+        if (!bar) continue;
+        bar->SetMinValue(0);
+        bar->SetMaxValue(content[axis]);
+        bar->SetScrollSize(size[axis]);
+    }
+    DetachScrollbars();
+    if (horzScrollbar) horzScrollbar->SetValue(scrollPosition.x);
+    if (vertScrollbar) vertScrollbar->SetValue(scrollPosition.y);
+    if (wasAttached) AttachScrollbars();
+}
+
+void zdRichTextLabel::AttachScrollbars() {
+    if (std::exchange(_barsAttached, true)) return;
+    if (horzScrollbar) horzScrollbar->ValueChanged.Add(this, &zdRichTextLabel::OnHorizontalBarMoved);
+    if (vertScrollbar) vertScrollbar->ValueChanged.Add(this, &zdRichTextLabel::OnVerticalBarMoved);
+}
+
+void zdRichTextLabel::DetachScrollbars() {
+    if (!std::exchange(_barsAttached, false)) return;
+    if (horzScrollbar) horzScrollbar->ValueChanged.Remove(this, &zdRichTextLabel::OnHorizontalBarMoved);
+    if (vertScrollbar) vertScrollbar->ValueChanged.Remove(this, &zdRichTextLabel::OnVerticalBarMoved);
+}
+
+void zdRichTextLabel::OnHorizontalBarMoved(zdControl& /*bar*/, float value) {
+    FollowScrollbar({value, scrollPosition.y});
+}
+
+void zdRichTextLabel::OnVerticalBarMoved(zdControl& /*bar*/, float value) {
+    FollowScrollbar({scrollPosition.x, value});
+}
+
+void zdRichTextLabel::FollowScrollbar(Vec2 position) {
+    if (isMouseDown) return;
+    SetScrollPosition(position);
+    scrollMomentum = {};
 }
 
 // Momentum
@@ -152,7 +220,8 @@ void zdRichTextLabel::OnDragEnd(zdDragEventArgs& args) {
 
 void zdRichTextLabel::OnMouseWheel(zdMouseEventArgs& args) {
     if (!args.Used && CanScroll()) {
-        const float ownStep = fontSize * (useScrollMomentum ? 1 : WHEEL_LINES);
+        const float ownStep =
+            vertScrollbar ? vertScrollbar->IncrementAmount() : fontSize * (useScrollMomentum ? 1 : WHEEL_LINES);
         const Vec2 delta(0, -args.WheelDelta * ownStep);
         SetScrollPosition(scrollPosition + delta);
         scrollMomentum = delta;

@@ -17,7 +17,7 @@ bool DaySound::SetGroup(std::string name, int priority) {
     return true;
 }
 
-void DaySound::PlayAndClear() {
+void DaySound::Play() const {
     if (!group.empty() && groupPriority >= singlePriority) {
         if (const auto manager = SoundManager::Instance()) {
             if (auto entry = manager->LoadFromGroup(group)) GlobalTools::PlaySound(entry);
@@ -25,5 +25,4 @@ void DaySound::PlayAndClear() {
     } else if (!single.empty()) {
         GlobalTools::PlaySound(single);
     }
-    *this = {};
 }

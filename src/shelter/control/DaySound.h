@@ -9,7 +9,11 @@ struct DaySound {
     bool SetGroup(std::string name, int priority);
 
     bool IsPending() const { return !single.empty() || !group.empty(); }
-    void PlayAndClear();
+    void Play() const;
+    void PlayAndClear() {
+        Play();
+        *this = {};
+    }
 
     std::string single;
     std::string group;

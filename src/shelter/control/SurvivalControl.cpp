@@ -197,6 +197,14 @@ void SurvivalControl::PlayGroupSound(std::string_view group) {
     }
 }
 
+void SurvivalControl::PlayDaySound(DaySound& sound, bool clear) {
+    if (clear) {
+        sound.PlayAndClear();
+    } else {
+        sound.Play();
+    }
+}
+
 // Signals that do more than being raised.
 
 void SurvivalControl::InvokeShowJournal() {

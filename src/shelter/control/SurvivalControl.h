@@ -163,6 +163,9 @@ public:
         return _endDaySound.SetGroup(std::move(group), priority);
     }
     bool IsStartSound() const { return _startDaySound.IsPending(); }
+    /// Plays what is pending for the slot; `clear` empties it.
+    void PlayStartDaySound(bool clear) { PlayDaySound(_startDaySound, clear); }
+    void PlayEndDaySound(bool clear) { PlayDaySound(_endDaySound, clear); }
     bool IsEndSound() const { return _endDaySound.IsPending(); }
 
     // The room.
@@ -240,6 +243,7 @@ private:
     bool GenerateCharacterStatus(std::string_view charName, bool onlyDeath, bool forceAppend, bool localized);
     void ReportInventory(Character& member);
     const std::string& GetEventInfo();
+    void GenerateEndInfo();
     void UpdateExpeditionInfo();
 
     // Ending
@@ -263,6 +267,7 @@ private:
     void LockJournal() { _journalLocked = true; }
     void UnlockJournal() { _journalLocked = false; }
     static void PlayGroupSound(std::string_view group);
+    static void PlayDaySound(DaySound& sound, bool clear);
     EGameType GameType() const;
 
     // Records

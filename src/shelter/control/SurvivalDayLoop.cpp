@@ -61,7 +61,7 @@ void SurvivalControl::PrepareDay() {
     _survivalGUI->SetStatusText();
 
     if (_theEnd) {
-        _eventManager->GenerateOutroInfo();
+        GenerateEndInfo();
     } else {
         GenerateStatusInfo();
         UpdateExpeditionInfo();
@@ -79,7 +79,7 @@ void SurvivalControl::PrepareDay() {
     _survivalGUI->SetEventText(GetEventInfo());
     ShowCollectedItems();
     OnDayStart.Raise();
-    _startDaySound.PlayAndClear();
+    PlayStartDaySound(true);
     _survivalGUI->OutputStatus();
 }
 
@@ -127,7 +127,7 @@ engine::Routine SurvivalControl::EndDay() {
     if (_eventManager->CurrentEvent()) _eventManager->ExecuteEvent(Data().DaysSurvived());
     TryToUnlockAchievementsDuringGame();
     OnDayEnd.Raise();
-    _endDaySound.PlayAndClear();
+    PlayEndDaySound(true);
 
     ApplyFirstNight();
     PassNights();

@@ -108,7 +108,7 @@ void SurvivalControl::WriteFinalReport() {
         _survivalGUI->ShowTimer(true);
     }
     for (const char* name : {"daughter", "son", "mom", "dad"}) GenerateCharacterStatus(name, true, true, false);
-    _eventManager->GenerateOutroInfo();
+    GenerateEndInfo();
 }
 
 bool SurvivalControl::JudgeGame() {

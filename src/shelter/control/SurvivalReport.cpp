@@ -186,6 +186,10 @@ const std::string& SurvivalControl::GetEventInfo() {
     return text;
 }
 
+void SurvivalControl::GenerateEndInfo() {
+    _eventManager->GenerateOutroInfo();
+}
+
 void SurvivalControl::UpdateExpeditionInfo() {
     std::string& general = _survivalGUI->ExpeditionText();
     general += _eventManager->GetExpeditionInfo(Data().DaysSurvived());

@@ -130,11 +130,12 @@ void SurvivalControl::AddFamily() {
 void SurvivalControl::OnFirstActivation() {
     if (_abandoned) return;
     const engine::Ref<GameSessionData> session = GameSessionData::Instance();
-    _eventManager->PostInitialize();
+    if (session) _eventManager->PostInitialize();
     _survivalGUI->Initialize();
     StartRoutine(ControlDecor());
 
-    if (session && !session->ToLoad()) UnpackCollectedItems();
+    if (!session) return;  // nothing to play, and nothing to end
+    if (!session->ToLoad()) UnpackCollectedItems();
     for (Character* member : _characterManager->GetCharacters(false)) {
         StartRoutine(ControlCharacterBehaviour(member));
     }

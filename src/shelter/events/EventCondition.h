@@ -104,6 +104,10 @@ public:
     int Chance() const { return _chance; }
 
     std::string GetStr() const;
+    /// Takes the authored fields of another; none changes nothing.
+    void CopyFrom(const EventCondition* condition) {
+        if (condition) *this = *condition;
+    }
 
 private:
     bool Holds(const EventContext& context) const;

@@ -81,6 +81,16 @@ void EventEffect::PrintMessage() const {
     }
 }
 
+void EventEffect::CopyFrom(const EventEffect* effect) {
+    if (!effect) return;
+    std::vector<EventCondition> conditions = std::move(_conditions);
+    const std::string flagValue = _flagValue;
+    *this = *effect;
+    _flagValue = flagValue;
+    conditions.insert(conditions.end(), effect->_conditions.begin(), effect->_conditions.end());
+    _conditions = std::move(conditions);
+}
+
 bool EventEffect::SkipTarget() const {
     using A = EEventEffectAction;
     switch (_action) {

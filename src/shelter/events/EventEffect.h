@@ -116,6 +116,8 @@ public:
     int DelayMax() const { return _delayMax; }
     /// Whether the action needs no object of the target's name in the room.
     bool SkipTarget() const;
+    /// Takes the authored fields and the conditions of another, without its flag text; none changes nothing.
+    void CopyFrom(const EventEffect* effect);
 
 private:
     /// Who or what an effect works on in one run.

@@ -12,15 +12,16 @@ namespace {
 /// Events that run events stop here, so that records which run each other cannot go on for ever.
 constexpr int MAX_NESTING_DEPTH = 32;
 
-bool IsHook(std::string_view name) {
-    return name == Tags::STARTUP_EVENT_STR || name == Tags::ONDAYSTART_EVENT_STR || name == Tags::ONDAYEND_EVENT_STR;
-}
-
 bool IsRation(std::string_view name) {
     return name == Tags::ITEM_FOOD || name == Tags::ITEM_WATER;
 }
 
 }  // namespace
+
+bool EventManager::ShouldEventBeRecorded(const SurvivalEvent& event) {
+    const std::string& name = event.Name();
+    return name != Tags::STARTUP_EVENT_STR && name != Tags::ONDAYSTART_EVENT_STR && name != Tags::ONDAYEND_EVENT_STR;
+}
 
 void EventManager::RunHook(std::string_view name) {
     if (SurvivalEvent* event = FindEvent(name)) {
@@ -118,7 +119,8 @@ int EventManager::ExecuteEvent(SurvivalEvent* event, int currentDay, EventRunOpt
     // Copied now: a nested run clears the choice.
     const std::string givenItem = _lastItemUsed ? _lastItemUsed->SurvivalName() : std::string();
     const SurvivalEvent::Outcome outcome = Answer(*event);
-    if (!IsHook(event->Name())) _pastEvents.push_back({event, outcome.success, currentDay, event->RemoveAfterUse()});
+    if (ShouldEventBeRecorded(*event))
+        _pastEvents.push_back({event, outcome.success, currentDay, event->RemoveAfterUse()});
 
     const int executed = event->Execute(outcome, options.useDescriptionIfEffects, options.protection);
     event->PostExecute(givenItem);

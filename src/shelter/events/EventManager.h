@@ -107,6 +107,8 @@ public:
     int ExecuteEvent(SurvivalEvent* event, int currentDay, EventRunOptions options = {});
     /// The day's event, which is then cleared.
     void ExecuteEvent(int currentDay);
+    /// Every run is remembered but those of the three hooks that run each game and each day.
+    static bool ShouldEventBeRecorded(const SurvivalEvent& event);
     int ExecuteDelayedEffectEvents();
 
     // What has happened.
@@ -146,6 +148,7 @@ public:
     bool EndCountdownActive() const { return _endCountdownActive; }
     int EndCountdown() const { return _endCountdownVal; }
     bool IsCountdownUp() const { return _endCountdownActive && _endCountdownVal <= 0; }
+    bool IsCountdownActive() const { return _endCountdownActive; }
 
     // Trouble while nobody is at home. Both return whether an event ran.
     bool TryToRunAbsenceEvent(int daysOfAbsence, int daysSurvived);

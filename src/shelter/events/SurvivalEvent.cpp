@@ -235,6 +235,10 @@ int SurvivalEvent::ExecuteDelayed(int daysSinceEvent, bool useDescriptionIfEffec
     return run.executed;
 }
 
+void SurvivalEvent::FinalizeExecutionOutput() {
+    SupplyLines::WritePending();
+}
+
 bool SurvivalEvent::CanStillExecuteDelayed(int daysSinceEvent) const {
     return std::ranges::any_of(
         _delayedEffects, [daysSinceEvent](const EventEffect& effect) { return effect.Delay() >= daysSinceEvent; });

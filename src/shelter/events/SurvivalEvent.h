@@ -107,6 +107,8 @@ public:
     int Execute(const Outcome& outcome, bool useDescriptionIfEffects, bool protection);
     int PostExecute(std::string_view lastItemUsed);
     int ExecuteDelayed(int daysSinceEvent, bool useDescriptionIfEffects);
+    /// Writes the rows of supplies that are still to be listed.
+    static void FinalizeExecutionOutput();
 
     bool HasDelayedEffects() const { return !_delayedEffects.empty(); }
     bool CanStillExecuteDelayed(int daysSinceEvent) const;

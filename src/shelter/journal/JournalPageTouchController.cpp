@@ -231,12 +231,13 @@ void JournalPageTouchController::Control_MouseDown_ToShow() {
 
 engine::Routine JournalPageTouchController::MoveAlong(int axis, float duration, float to) {
     if (!control) co_return;
-    const float from = control->RelativePosition()[axis];
+    // Slides count from the parent's middle, y up; drags count from its corner, y down.
+    const float from = control->Position()[axis];
     for (float t = 0; t < 1;) {
         t = std::min(Progress(t, duration), 1.0f);
-        engine::Vec3 position = control->RelativePosition();
+        engine::Vec3 position = control->Position();
         position[axis] = zdEasingFunctions::easeInOutQuint(from, to, t);
-        control->SetRelativePosition(position);
+        control->SetPosition(position);
         if (t >= 1) break;
         co_await engine::NextFrame();
     }

@@ -101,6 +101,15 @@ TEST_F(DropdownTest, ALongListGetsAScrollbarAndOpensAboveNearTheBottom) {
     EXPECT_NEAR(Meal().Popup()->GetAbsolutePosition().y, 1000 - 200, 0.5f) << "above, where there is no room below";
 }
 
+TEST_F(DropdownTest, ASelectionHandlerMayCloseThePopupWhileItOpens) {
+    Meal().SelectedIndexChanged.Add(&Manager(), [](zdControl& meal, int) {
+        static_cast<zdDropdown&>(meal).SetItems({"Soup", "Beans"});
+    });
+    Meal().OpenPopup();
+    EXPECT_FALSE(Meal().Popup()) << "new items close it";
+    EXPECT_EQ(Meal().SelectedIndex(), 0);
+}
+
 TEST_F(DropdownTest, TheWheelStepsTheSelection) {
     Meal().SetSelectedIndex(2);
     MoveMouse(CenterOf("Meal"));

@@ -52,8 +52,10 @@ TEST_F(ListboxTest, TheSelectionScrollsIntoViewAndStaysInTheRows) {
     List().SetSelectedIndex(-5);
     EXPECT_THAT(*log, ElementsAre(7, 1, 9, -1));
 
+    ASSERT_TRUE(List().RenderMultiple());
     List().SetSelectedValue("Axe");
     EXPECT_EQ(List().SelectedIndex(), 2);
+    EXPECT_TRUE(List().IsInvalid()) << "the highlight moves at once";
     EXPECT_EQ(List().ScrollPosition(), 0) << "quietly, where clearing the selection left it";
 
     List().SetItems({"Soup", "Water", "Axe"});
@@ -91,6 +93,17 @@ TEST_F(ListboxTest, ATapSelectsButADragScrolls) {
     FingerUp();
     EXPECT_EQ(List().SelectedIndex(), 0) << "a scroll selects nothing";
     EXPECT_GT(List().ScrollPosition(), 0);
+}
+
+TEST_F(ListboxTest, AGlidingHoverHighlightKeepsMovingUntilItArrives) {
+    OpenWindow(480, 270);
+    List().SetAnimateHover(true);
+    MoveMouse({300, 110});
+    Frames(10);
+    MoveMouse({300, 190});
+    EXPECT_TRUE(List().IsInvalid()) << "on its way after the first step";
+    Frames(20);
+    EXPECT_FALSE(List().IsInvalid()) << "and still once it is there";
 }
 
 TEST_F(ListboxTest, RowsOutsideTheListAreClippedToItsEdges) {

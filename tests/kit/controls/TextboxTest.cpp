@@ -185,6 +185,29 @@ TEST_F(TextboxTest, EditingMovesByWordsAndCharacters) {
     EXPECT_EQ(box.Text(), "ik!, ") << "the selection replaced, the line feed left out";
 }
 
+TEST_F(TextboxTest, AlignedTextAndTheCaretSitWhereTheAlignmentPutsThem) {
+    OpenWindow(480, 270);
+    zdTextbox& note = Box("Note");
+    note.SetUseMobileKeyboard(false);
+    note.SetTextAlignment(zdTextAlignment::Center);
+    note.Focus();
+    Frames();
+    note.SetText("");
+    // The caret of an empty centred box stands in the middle, in pixels from the box's left edge.
+    const auto caretX = [&note] {
+        const zdList<zdRenderData*>* buffers = note.RenderMultiple();
+        const zdRenderData& own = *(*buffers)[0];
+        const Vec3 left = own.Transform * Vec4(own.Vertices[own.Vertices.Count() - 4], 1);
+        return (left.x - note.GetCorners()[0].x) / note.PixelsToUnits();
+    };
+    EXPECT_NEAR(caretX(), 300, 1);
+
+    note.SetTextAlignment(zdTextAlignment::Right);
+    note.SetText("Soup");
+    note.MoveCursorToEnd();
+    EXPECT_NEAR(caretX(), 600, 1) << "a short text ends at the right edge";
+}
+
 TEST_F(TextboxTest, ALongTextScrollsToKeepTheCaretInView) {
     zdTextbox& box = Box();
     box.SetText(std::string(200, 'm'));

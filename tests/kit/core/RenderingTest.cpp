@@ -1,6 +1,8 @@
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "kit/controls/zdLabel.h"
 #include "kit/core/render/zdChecksumUtil.h"
 #include "kit/core/render/zdMaterialCache.h"
 #include "kit/core/render/zdRenderGroup.h"
@@ -253,3 +255,22 @@ TEST(RenderData, TheChecksumIsTheCrcRegister) {
 }
 
 }  // namespace
+
+TEST_F(KitTest, OverlaysReportTheFrameRateAndTheDrawing) {
+    BuildScreen(R"(
+- {name: Fps, rect: [0, 0, 300, 60], components: {zdLabel: {text: x}, zdFPSCounter: {updateInterval: 0.25}}}
+- {name: Info, rect: [0, 100, 1200, 60], components: {zdLabel: {text: x}, DebugRenderInfo: {interval: 0.25}}}
+)");
+    Wait(0.3f);
+    // Each frame is 1/64 s long.
+    EXPECT_EQ(Get<zdLabel>("Fps").Text(), "64 FPS");
+    EXPECT_EQ(Get<zdLabel>("Fps").Color(), Color32(0, 255, 0));
+    EXPECT_THAT(Get<zdLabel>("Info").Text(), testing::MatchesRegex("Screen : [0-9]+x[0-9]+, DrawCalls: [0-9]+, "
+                                                                   "Triangles: [0-9]+, Mem: [0-9]+MB, FPS: [0-9]+"));
+
+    Clock::SetTimeScale(0);
+    Wait(0.2f);
+    Clock::SetTimeScale(1);
+    Wait(0.3f);
+    EXPECT_EQ(Get<zdLabel>("Fps").Text(), "64 FPS") << "a pause counts no frames";
+}

@@ -39,6 +39,10 @@ TEST_F(FontTest, DrawsEachLetterOnceAndMeasuresWhatItDraws) {
     EXPECT_EQ(renderer->RenderedSize, renderer->MeasureString("Two cans"));
     EXPECT_EQ(renderer->RenderedSize.y, 52);
 
+    zdRenderData second;
+    renderer->Render("Soup", second);
+    EXPECT_EQ(Letters(second), 4) << "a new text is laid out anew";
+
     const std::vector<float> widths = renderer->GetCharacterWidths("缶 x\n");
     ASSERT_EQ(widths.size(), 4u);
     EXPECT_GT(widths[0], widths[2]);

@@ -3,6 +3,7 @@
 #include "data/base/WordWrapper.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Unicode.h"
+#include "kit/controls/zdScrollbar.h"
 #include "kit/text/markup/tags/zdMarkupTagAnchor.h"
 #include "kit/text/markup/zdMarkupImageCache.h"
 #include "kit/text/zdRichTextLabel.h"
@@ -62,6 +63,47 @@ TEST_F(RichTextTest, WrapsWordsAtTheWidthAndBreaksAtTags) {
     EXPECT_TRUE(Page().GetShownText()->overflows);
 }
 
+TEST_F(RichTextTest, WordsOfEverySizeAndPicturesStandOnOneBaseline) {
+    BuildPage(
+        "<font size='14'>small</font> mid <font size='40'>LARGE</font> "
+        "<img src='icon_soup' height='30' color='white'> <b>bold</b> <i>nice</i>",
+        "atlas: template:Atlases/Menu");
+    Frames();
+    // In pixels from the label's upper edge, y down: the lowest edge of each quad, and which material drew it.
+    std::vector<std::pair<float, bool>> bottoms;
+    for (const zdRenderData* buffer : Page().RenderMultiple()->ToArray()) {
+        const std::vector<Vec3> corners = buffer->Vertices.ToArray();
+        for (std::size_t quad = 0; quad + 3 < corners.size(); quad += 4) {
+            float lowest = corners[quad].y;
+            for (std::size_t i = quad; i < quad + 4; ++i) lowest = std::min(lowest, corners[i].y);
+            bottoms.emplace_back(-lowest / Page().PixelsToUnits(), buffer->Material == Page().Font()->Material());
+        }
+    }
+    ASSERT_EQ(bottoms.size(), 5u + 3 + 5 + 1 + 4 + 4);
+    const float baseline = bottoms[0].first;
+    for (std::size_t i = 0; i < bottoms.size(); ++i) {
+        // A letter's quad has an empty rim of a pixel below its ink.
+        EXPECT_NEAR(bottoms[i].first, baseline, bottoms[i].second ? 1.01f : 2.01f) << i;
+    }
+    EXPECT_FALSE(bottoms[13].second) << "the picture";
+}
+
+TEST_F(RichTextTest, CutsAWordTooLongForItsLineAndKeepsEveryLetter) {
+    const std::string word(120, 'x');
+    BuildPage("a " + word + " b", "forceWordwrap: true");
+    std::string shown = Shown();
+    EXPECT_EQ(std::ranges::count(shown, 'x'), 120) << shown;
+    EXPECT_GE(std::ranges::count(shown, ' '), 4) << "on lines of their own: " << shown;
+    EXPECT_FALSE(Page().GetShownText()->overflows);
+
+    for (const Vec2& size : {Vec2(1, 200), Vec2(0, 200)}) {
+        Page().SetSize(size);
+        Page().SetText("x" + word);
+        shown = Shown();
+        EXPECT_LE(std::ranges::count(shown, 'x'), 121) << size.x;
+    }
+}
+
 TEST_F(RichTextTest, ScrollsWithinItsContent) {
     BuildPage(Words(200), "allowScrolling: true");
     Page().ScrollToBottom();
@@ -76,6 +118,36 @@ TEST_F(RichTextTest, ScrollsWithinItsContent) {
     EXPECT_EQ(Page().ScrollPosition(), Vec2(0, Page().ContentSize().y - PAGE.height));
     Page().ScrollToTop();
     EXPECT_EQ(Page().ScrollPosition(), Vec2());
+}
+
+TEST_F(RichTextTest, ScrollbarsFollowTheTextAndMoveIt) {
+    BuildScreen(fmt::format(R"(
+- name: Page
+  rect: [100, 100, 600, 200]
+  components:
+    zdRichTextLabel: {{font: template:Fonts/Journal, fontSize: 20, allowScrolling: true, vertScrollbar: Bar,
+                      text: "{}"}}
+- {{name: Bar, rect: [700, 100, 20, 200], components: {{zdScrollbar: {{orientation: Vertical}}}}}}
+- {{name: Other, rect: [750, 100, 20, 200], components: {{zdScrollbar: {{orientation: Vertical}}}}}}
+)",
+                            Words(200)));
+    zdScrollbar& bar = Get<zdScrollbar>("Bar");
+    EXPECT_EQ(bar.MaxValue(), Page().ContentSize().y);
+    EXPECT_EQ(bar.ScrollSize(), 200);
+    Page().ScrollToBottom();
+    EXPECT_EQ(bar.Value(), Page().ScrollPosition().y);
+    bar.SetValue(100);
+    EXPECT_EQ(Page().ScrollPosition().y, 100);
+
+    Page().SetVerticalScrollbar(&Get<zdScrollbar>("Other"));
+    bar.SetValue(40);
+    EXPECT_EQ(Page().ScrollPosition().y, 100) << "the old bar lets go";
+    Get<zdScrollbar>("Other").SetValue(60);
+    EXPECT_EQ(Page().ScrollPosition().y, 60);
+
+    GetObject("Page").Destroy();
+    Frames();
+    Get<zdScrollbar>("Other").SetValue(10);
 }
 
 TEST_F(RichTextTest, APageShownByForceStaysWhenFingersPinch) {

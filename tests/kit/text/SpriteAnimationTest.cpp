@@ -26,17 +26,18 @@ protected:
               &Animation().AnimationResumed, &Animation().AnimationReset, &Animation().AnimationCompleted}) {
             static constexpr const char* NAMES[] = {"started", "stopped", "paused", "resumed", "reset", "completed"};
             const char* name = NAMES[event - &Animation().AnimationStarted];
-            event->Add(&Animation(), [this, name](zdTweenPlayableBase&) { notices.push_back(name); });
+            event->Add(&Animation(), [log = notices, name](zdTweenPlayableBase&) { log->push_back(name); });
         }
         Get<zdSprite>("Fly").SpriteNameChanged.Add(
-            &Animation(), [this](zdControl&, const std::string& name) { shown.push_back(name); });
+            &Animation(), [log = shown](zdControl&, const std::string& name) { log->push_back(name); });
     }
 
     static zdSpriteAnimation& Animation() { return Get<zdSpriteAnimation>("Fly"); }
     static std::string Frame() { return Get<zdSprite>("Fly").SpriteName(); }
 
-    std::vector<std::string> notices;
-    std::vector<std::string> shown;  // every change of frame
+    // The animation stops, and tells, as the world ends after them.
+    std::shared_ptr<std::vector<std::string>> notices = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> shown = std::make_shared<std::vector<std::string>>();  // every new frame
 };
 
 TEST_F(SpriteAnimationTest, OncePicksTheNearestFrameAndCompletes) {
@@ -54,33 +55,33 @@ TEST_F(SpriteAnimationTest, OncePicksTheNearestFrameAndCompletes) {
     EXPECT_TRUE(Animation().IsPlaying());
     Frames(9);
     EXPECT_FALSE(Animation().IsPlaying());
-    EXPECT_THAT(notices, ElementsAre("started", "completed"));
-    EXPECT_THAT(shown, ElementsAre("f1", "f2", "f3", "f4"));
+    EXPECT_THAT(*notices, ElementsAre("started", "completed"));
+    EXPECT_THAT(*shown, ElementsAre("f1", "f2", "f3", "f4"));
 }
 
 TEST_F(SpriteAnimationTest, LoopsAndPingPongsWithoutShowingAFrameTwiceInARow) {
     BuildFly("loopType: PingPong");
     Animation().Play();
     Wait(2.5f);
-    ASSERT_GE(shown.size(), 9u);
-    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 9),
+    ASSERT_GE(shown->size(), 9u);
+    EXPECT_THAT(std::vector(shown->begin(), shown->begin() + 9),
                 ElementsAre("f1", "f2", "f3", "f4", "f3", "f2", "f1", "f0", "f1"));
-    EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end());
+    EXPECT_EQ(std::ranges::adjacent_find(*shown), shown->end());
 
     GetObject("Screen").Destroy();
     Frames();
     BuildFly("loopType: Loop, playDirection: Reverse");
-    shown.clear();
+    shown->clear();
     Animation().Play();
     Wait(1.1f);
-    EXPECT_THAT(shown, testing::IsSupersetOf({"f3", "f0", "f4"}));
-    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 2), ElementsAre("f4", "f3"));
+    EXPECT_THAT(*shown, testing::IsSupersetOf({"f3", "f0", "f4"}));
+    EXPECT_THAT(std::vector(shown->begin(), shown->begin() + 2), ElementsAre("f4", "f3"));
 }
 
 TEST_F(SpriteAnimationTest, StopsResetsAndPausesWithItsNotices) {
     BuildFly("playDirection: Reverse, skipToEndOnStop: true");
     Animation().Reset();
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(notices->empty());
 
     Animation().Play();
     Frames(20);
@@ -102,8 +103,8 @@ TEST_F(SpriteAnimationTest, StopsResetsAndPausesWithItsNotices) {
     Animation().Reset();
     EXPECT_EQ(Frame(), "f0");
     EXPECT_FALSE(Animation().IsPlaying());
-    EXPECT_THAT(notices, ElementsAre("started", "paused", "paused", "resumed", "stopped", "started", "stopped",
-                                     "started", "stopped", "started", "reset"));
+    EXPECT_THAT(*notices, ElementsAre("started", "paused", "paused", "resumed", "stopped", "started", "stopped",
+                                      "started", "stopped", "started", "reset"));
 }
 
 TEST_F(SpriteAnimationTest, AutoRunsOnceAndRefusesABadTarget) {
@@ -114,6 +115,11 @@ TEST_F(SpriteAnimationTest, AutoRunsOnceAndRefusesABadTarget) {
     Animation().Stop();
     Frames(3);
     EXPECT_FALSE(Animation().IsPlaying());
+
+    Animation().Play();
+    GetObject("Fly").SetActive(false);
+    EXPECT_FALSE(Animation().IsPlaying()) << "its frames end with the object";
+    GetObject("Fly").SetActive(true);
 
     Animation().SetTarget({});
     EXPECT_THROW(Animation().Play(), std::invalid_argument);

@@ -13,8 +13,11 @@
 #include "kit/text/sprites/zdSprite.h"
 #include "kit/text/sprites/zdTextureSprite.h"
 #include "kit/text/sprites/zdTiledSprite.h"
+#include "kit/text/sprites/zdWebSprite.h"
 #include "tests/kit/KitTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/TestServer.h"
 
 using namespace engine;
 
@@ -200,6 +203,41 @@ TEST_F(SpriteTest, ABitmapFontDrawsItsLettersFromAnAtlasItem) {
     EXPECT_FALSE(Get<zdFont>("Unset").IsValid());
     Get<zdFont>("Unset").ObtainRenderer()->Render("AB", nothing);
     EXPECT_EQ(nothing.Vertices.Count(), 0);
+}
+
+TEST_F(SpriteTest, AWebSpriteShowsWhatItFetchesOrItsErrorPicture) {
+    const TestServer server(TestServer::Kind::Http);
+    server.Put("squares.png", content.Read("art/squares.png"));
+    server.Put("broken.png", "not a picture");
+    BuildScreen(fmt::format(R"(
+- {{name: Web, rect: [0, 0, 400, 400], components: {{zdWebSprite: {{url: "{}/squares.png"}}}}}}
+)",
+                            server.Address()));
+    zdWebSprite& sprite = Get<zdWebSprite>("Web");
+    std::vector<std::string> errors;
+    int pictures = 0;
+    sprite.DownloadComplete.Add(&sprite, [&] { ++pictures; });
+    sprite.DownloadError.Add(&sprite, [&](zdControl&, const std::string& error) { errors.push_back(error); });
+    const auto waitFor = [&](const auto& isDone) {
+        for (int frame = 0; frame < 2000 && !isDone(); ++frame) {
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    waitFor([&] { return pictures == 1; });
+    ASSERT_EQ(pictures, 1);
+    EXPECT_EQ(sprite.Texture()->Size(), Vec2(64, 64));
+    EXPECT_EQ(PixelAt({20, 380}), RED);
+
+    const auto error = Assets::Load<Texture>("art/squares");
+    sprite.SetErrorImage(error);
+    for (const char* missing : {"/broken.png", "/nothing.png"}) {
+        sprite.SetURL(server.Address() + missing);
+        waitFor([&] { return !errors.empty(); });
+        ASSERT_EQ(errors.size(), 1u) << missing;
+        EXPECT_EQ(sprite.Texture(), error);
+        errors.clear();
+    }
 }
 
 }  // namespace

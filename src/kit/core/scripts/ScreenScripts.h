@@ -8,6 +8,9 @@ namespace engine {
 class Camera;
 }
 
+class zdGUIManager;
+class zdLabel;
+
 /// Lets another camera, by default the main one, draw the screen of the manager on this object.
 class zdReplaceGUICamera : public engine::Component {
 public:
@@ -39,6 +42,40 @@ public:
     bool HideOnWeb = false;
     bool HideOnMobile = false;
     bool HideInEditor = false;
+};
+
+/// Writes the screen's size, draw calls, triangles, memory and frame rate into the label on this object.
+class DebugRenderInfo : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<DebugRenderInfo>& type);
+
+    void OnFirstActivation() override;
+    void OnFrame() override;
+
+    float interval = 0.5f;  // seconds between updates
+
+private:
+    engine::Ref<zdLabel> info;
+    engine::Ref<zdGUIManager> view;
+    float lastUpdate = 0;
+    int frameCount = 0;
+};
+
+/// Writes the frame rate into the label on this object, coloured red below 10, yellow below 30 and green above.
+class zdFPSCounter : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<zdFPSCounter>& type);
+
+    void OnFirstActivation() override;
+    void OnFrame() override;
+
+    float updateInterval = 0.5f;  // seconds
+
+private:
+    float accum = 0;
+    int frames = 0;
+    float timeleft = 0;
+    engine::Ref<zdLabel> label;
 };
 
 /// Scenes may carry it; the resolution is left to the device.

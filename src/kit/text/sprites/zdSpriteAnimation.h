@@ -83,6 +83,8 @@ public:
     void Reset() override;
 
     void OnLateFrame() override;
+    /// The frames stop with the object, so the animation stops too.
+    void OnDisabled() override { Stop(); }
 
 private:
     engine::Routine Playing();

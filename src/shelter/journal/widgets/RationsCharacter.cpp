@@ -31,7 +31,8 @@ void SetVisible(zdControl* control, bool visible) {
 }  // namespace
 
 void RationsCharacter::Describe(engine::TypeBuilder<RationsCharacter>& type) {
-    type.Field("_waterSlot", &RationsCharacter::_waterSlot)
+    type.Base<DecisionCharacter>()
+        .Field("_waterSlot", &RationsCharacter::_waterSlot)
         .Field("_foodSlot", &RationsCharacter::_foodSlot)
         .Field("_medkitSlot", &RationsCharacter::_medkitSlot)
         .Property("FoodRationed", &RationsCharacter::FoodRationed)
