@@ -2,9 +2,12 @@
 #include "data/items/Item.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/storage/Preferences.h"
 #include "scavenge/props/Announcer.h"
 #include "scavenge/props/DamageEffector.h"
 #include "scavenge/run/GameFlow.h"
+#include "scavenge/run/Watch.h"
+#include "scavenge/tutorial/TutorialHands.h"
 #include "screens/loading/CircleFader.h"
 #include "screens/pause/PauseMenuControl.h"
 #include "tests/scavenge/support/RunTest.h"
@@ -31,6 +34,7 @@ levelItems: ["template:Run/Items/Radio:Item", "template:Run/Items/Map:Item", "te
                                                                    EnumName(type), prepareTime, gameTime, stem, max));
         Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
         Session().SetCharacter(ECharacter::DAD);
+        SkipControlsOverlay(type);
     }
 
     static GameFlow& Flow() { return *Scene::Find<GameFlow>(); }
@@ -148,4 +152,24 @@ TEST_F(GameFlowTest, AChallengeRestartsInItsOwnHouseAndASetupWithoutAHouseLeaves
     Wait(1.5f);
     EXPECT_EQ(Scene::Name(), "house_1");
     EXPECT_EQ(Scene::Find<CircleFader>()->Radius(), open);
+}
+
+TEST_F(GameFlowTest, TheControlsAreExplainedOnceForEachTypeOfGameAndTheWatchWaitsForThem) {
+    ChooseGame(EGameType::SCAVENGE, 3, 30);
+    const std::string key = fmt::format("WasTutorialShow.SCAVENGE.{}", Settings::Version);
+    Service<Preferences>().Delete(key);
+    LoadScene("house_1");
+    Wait(3);
+    auto& hands = *Scene::Find<TutorialHands>();
+    EXPECT_TRUE(hands.IsShow());
+    EXPECT_EQ(Scene::Find<Watch>()->TimeLeft(), 0) << "not started";
+    hands.Hide();
+    Wait(3);
+    EXPECT_TRUE(Service<Preferences>().Has(key));
+    EXPECT_EQ(Scene::Find<Watch>()->TimeLeft(), 32);
+
+    LoadScene("house_2");
+    Wait(3);
+    EXPECT_FALSE(Scene::Find<TutorialHands>()->IsShow());
+    EXPECT_EQ(Scene::Find<Watch>()->TimeLeft(), 33);
 }

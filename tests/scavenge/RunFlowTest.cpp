@@ -49,6 +49,7 @@ collectItems: {}
                                  EnumName(type), prepareTime, gameTime, items, collect, collect));
         Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
         Session().SetCharacter(ECharacter::DAD);
+        SkipControlsOverlay(type);
     }
 
     static GameFlow& Flow() { return *Scene::Find<GameFlow>(); }
