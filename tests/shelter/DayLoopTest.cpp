@@ -289,3 +289,22 @@ TEST_F(DayLoopTest, WhileNobodyIsAtHomeTheNightsPassUntilTheExplorerIsDueBack) {
     EXPECT_FALSE(Control().HasEnded());
     EXPECT_FALSE(Events().AbsenceFail());
 }
+
+TEST_F(DayLoopTest, APlannedExpeditionSendsTheChosenMemberOutAndBringsAnEventHome) {
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Events().PlanExpedition(true);
+    PlayDay();
+    // The planned day has no event of its own: its page asks who goes.
+    ASSERT_EQ(Events().CurrentEvent(), nullptr);
+    EXPECT_EQ(Events().SurvivalEventType(), ESurvivalEventType::EXPEDITION_EVENT);
+    Events().SetLastExpeditionChar(&Member("son"));
+    PlayDay();
+    EXPECT_TRUE(Member("son").AwayOnExpedition());
+    EXPECT_EQ(Events().CurrentExpeditionChar(), &Member("son"));
+    for (int day = 0; day < 10 && Member("son").AwayOnExpedition(); ++day) PlayDay();
+    EXPECT_FALSE(Member("son").AwayOnExpedition());
+    EXPECT_EQ(Member("son").ExpeditionCount(), 1);
+    EXPECT_TRUE(Events().WasEventRun("PostExpedition"));
+}

@@ -49,6 +49,19 @@ protected:
         return keys;
     }
 
+    /// The survival names of the shelter's item templates, rations included.
+    static std::set<std::string> ItemNames() {
+        std::set<std::string> names;
+        for (const std::string& path : engine::Content::List("templates/Shelter/Items", ".yaml")) {
+            const std::string text = engine::Content::Read(path).value_or("");
+            const auto start = text.find("_survivalName: ");
+            if (start == std::string::npos) continue;
+            const auto from = start + std::string_view("_survivalName: ").size();
+            names.insert(text.substr(from, text.find_first_of(",} \n", from) - from));
+        }
+        return names;
+    }
+
     std::map<std::string, Records> databases;
     std::map<std::string, const SurvivalEvent*> byName;
 };
@@ -130,6 +143,34 @@ TEST_F(EventContentTest, EveryNamedRecordExistsAndEveryTextIsInTheLanguageTable)
                 if (type == EEventCondition::WAS_EVENT || type == EEventCondition::WAS_EVENT_SUCCESFUL ||
                     type == EEventCondition::WAS_EVENT_FAILED || type == EEventCondition::IS_EVENT_SCHEDULED) {
                     EXPECT_TRUE(byName.contains(condition.Target())) << name << " asks of " << condition.Target();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EventContentTest, EveryItemThatARecordNamesIsOneOfTheShelters) {
+    const std::set<std::string> items = ItemNames();
+    ASSERT_TRUE(items.contains("food"));
+    using A = EEventEffectAction;
+    using C = EEventCondition;
+    const std::set<A> itemActions = {A::DAMAGE_ITEM, A::USE_ITEM, A::ADD_ITEM, A::ADD_DAMAGED_ITEM,
+                                     A::REMOVE_DAMAGED_ITEM};
+    const std::set<C> itemConditions = {C::HAS_ITEM_INCLUDING_EXPLORER, C::HAS_ITEM_EXCLUDING_EXPLORER,
+                                        C::IS_ITEM_DAMAGED, C::WAS_ITEM_USED, C::IS_ITEM_ON_EXPEDITION};
+    for (const auto& [name, record] : byName) {
+        for (int i = 0; i < record->ItemCount(); ++i) EXPECT_TRUE(items.contains(*record->GetItem(i))) << name;
+        for (const EventInitializer& initializer : record->Initializers()) {
+            const auto& parameters = initializer.Parameters();
+            for (size_t i = 2; i < parameters.size(); ++i) EXPECT_TRUE(items.contains(parameters[i])) << name;
+        }
+        for (const EventEffect* effect : EffectsOf(*record)) {
+            if (itemActions.contains(effect->Action())) {
+                EXPECT_TRUE(items.contains(effect->Target())) << name << ": " << effect->Target();
+            }
+            for (const EventCondition& condition : effect->Conditions()) {
+                if (itemConditions.contains(condition.ConditionType())) {
+                    EXPECT_TRUE(items.contains(condition.Target())) << name << ": " << condition.Target();
                 }
             }
         }

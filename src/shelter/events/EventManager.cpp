@@ -75,6 +75,9 @@ void EventManager::Describe(engine::TypeBuilder<EventManager>& type) {
         .Property("NoDecisions", &EventManager::NoDecisions)
         .Property("IsExpeditionRunning", &EventManager::IsExpeditionRunning)
         .Property("IsExpeditionPlanned", &EventManager::IsExpeditionPlanned)
+        .Property(
+            "CurrentEventName",
+            [](const EventManager& self) { return self._currentEvent ? self._currentEvent->Name() : std::string(); })
         .Method("GetScheduledEventsList", &EventManager::GetScheduledEventsList)
         .Method("GetStoryEventsList", &EventManager::GetStoryEventsList)
         .Method("GetDecisionEventsList", &EventManager::GetDecisionEventsList)
