@@ -25,6 +25,13 @@ protected:
         WriteContent("templates/Player/Runner.yaml", "{name: Runner, params: {model: none}}");
     }
 
+    /// For the tests that link the run: the real parents in place of the stand-in above.
+    void UseRealParents() {
+        const auto runner = engine::ReadFile(engine::Content::ProgramFolder() / "content/templates/Player/Runner.yaml");
+        ASSERT_TRUE(runner);
+        WriteContent("templates/Player/Runner.yaml", *runner);
+    }
+
     /// Write the content, the files and the preferences that they should find first.
     void StartServices() { Build("[{name: Services, template: Services}]"); }
 

@@ -32,6 +32,7 @@ protected:
         RegisterTutorialTypes();
         RegisterWidgetTypes();
         RegisterScreenTypes();
+        UseRealParents();
         StartServices();
     }
 

@@ -31,6 +31,7 @@ protected:
         RegisterTutorialTypes();
         RegisterWidgetTypes();
         RegisterScreenTypes();
+        UseRealParents();
         StartServices();
     }
 
