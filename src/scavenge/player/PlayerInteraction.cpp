@@ -134,14 +134,6 @@ void PlayerInteraction::RemoveFromSight(const Object& object) {
     std::erase_if(_objectsInSight, [&object](const Sighting& s) { return !s.object || s.object.Get() == &object; });
 }
 
-std::vector<Item*> PlayerInteraction::ItemsInSight() const {
-    std::vector<Item*> items;
-    for (const Sighting& sighting : _objectsInSight) {
-        if (sighting.object && sighting.item) items.push_back(sighting.item.Get());
-    }
-    return items;
-}
-
 Routine PlayerInteraction::ShowTarget() {
     Ref<Item> shown;
     while (true) {

@@ -21,6 +21,8 @@ protected:
     ServicesTest() {
         RegisterDataTypes();
         UseDevice("first");
+        // The setups name the run's parents, whose parts belong to a later layer than these tests may link.
+        WriteContent("templates/Player/Runner.yaml", "{name: Runner, params: {model: none}}");
     }
 
     /// Write the content, the files and the preferences that they should find first.
