@@ -118,9 +118,12 @@ void EventManager::Initialize() {
         _chanceToBreakExpeditionInventory = difficulty.ExpeditionInventoryDmgChance().Value();
     }
 
+    // The day's hooks run before anybody else hears of the day: the decision widgets show what they have changed.
     SurvivalControl& control = TheShelter::Control();
-    control.OnDayStart.Add(this, [this] { RunHook(Tags::ONDAYSTART_EVENT_STR); });
-    control.OnDayEnd.Add(this, [this] { RunHook(Tags::ONDAYEND_EVENT_STR); });
+    control.OnDayStart.Add(
+        this, [this] { RunHook(Tags::ONDAYSTART_EVENT_STR); }, engine::HandlerOrder::First);
+    control.OnDayEnd.Add(
+        this, [this] { RunHook(Tags::ONDAYEND_EVENT_STR); }, engine::HandlerOrder::First);
 }
 
 void EventManager::PostInitialize() {
