@@ -56,8 +56,11 @@ void ReportRemoved(std::string_view name) {
     if (Item* item = TheShelter::Items().GetItemTemplate(name)) TheShelter::Events().AddRemovedItem(item);
 }
 
+/// What an expedition's event gives counts as brought back; an event of the day is not an expedition's.
 void CountBroughtBack(int count) {
-    if (!TheShelter::Events().CurrentEvent()) TheShelter::Session().Conclusion().AddItemsBroughtBack(count);
+    if (count > 0 && !TheShelter::Events().CurrentEvent()) {
+        TheShelter::Session().Conclusion().AddItemsBroughtBack(count);
+    }
 }
 
 bool RemoveAllItems() {
