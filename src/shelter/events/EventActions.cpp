@@ -297,10 +297,10 @@ bool EventEffect::Act(const Aim& aim, bool protection) {
             return true;
         case A::SET_FLAG_FLOAT: return SetNumberFlag<float>(target, _flagValue, "Can't parse string value to float.");
         case A::INCREMENT_FLAG:
-            if (!target.empty()) events.Flags().Add(target, 1);
+            if (!target.empty()) events.IncrementFlag(target);
             return true;
         case A::DECREMENT_FLAG:
-            if (!target.empty()) events.Flags().Add(target, -1);
+            if (!target.empty()) events.DecrementFlag(target);
             return true;
         case A::SET_ALIVE_SPECIAL: return ReviveSpecial(target);
         case A::SET_DEAD_SPECIAL: return KillSpecial(target);
