@@ -176,3 +176,12 @@ TEST_F(EventContentTest, EveryItemThatARecordNamesIsOneOfTheShelters) {
         }
     }
 }
+
+TEST_F(EventContentTest, EveryDoodleOfARecordIsAPictureOfTheJournal) {
+    const auto art = engine::Content::ProgramFolder() / "content/art/journal/doodles";
+    for (const auto& [name, record] : byName) {
+        for (const std::string& doodle : record->Doodles()) {
+            EXPECT_TRUE(std::filesystem::exists(art / (doodle + ".svg"))) << name << ": " << doodle;
+        }
+    }
+}
