@@ -135,3 +135,99 @@ TEST_F(EventContentTest, EveryNamedRecordExistsAndEveryTextIsInTheLanguageTable)
         }
     }
 }
+
+namespace {
+
+/// The survival names of the shelter's item templates.
+std::set<std::string> ItemNames() {
+    std::set<std::string> names;
+    const std::string field = "_survivalName: ";
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::Content::ProgramFolder() / "content/templates/Shelter/Items")) {
+        std::ifstream file(entry.path());
+        std::string line;
+        while (std::getline(file, line)) {
+            const size_t at = line.find(field);
+            if (at == std::string::npos) continue;
+            const size_t begin = at + field.size();
+            names.insert(line.substr(begin, line.find_first_of(",}", begin) - begin));
+        }
+    }
+    return names;
+}
+
+bool IsAboutAnItem(EEventEffectAction action) {
+    using A = EEventEffectAction;
+    return action == A::DAMAGE_ITEM || action == A::USE_ITEM || action == A::ADD_ITEM ||
+           action == A::ADD_DAMAGED_ITEM || action == A::REMOVE_DAMAGED_ITEM;
+}
+
+bool IsAboutAnItem(EEventCondition type) {
+    using C = EEventCondition;
+    return type == C::WAS_ITEM_USED || type == C::HAS_ITEM_INCLUDING_EXPLORER ||
+           type == C::HAS_ITEM_EXCLUDING_EXPLORER || type == C::IS_ITEM_DAMAGED || type == C::IS_ITEM_ON_EXPEDITION;
+}
+
+/// Whether the effect writes into the journal when `item` was handed over (empty for a question's answer), leaving
+/// chance and supplies aside.
+bool WritesFor(const EventEffect& effect, std::string_view item) {
+    if (effect.Description().empty()) return false;
+    return std::ranges::all_of(effect.Conditions(), [item](const EventCondition& condition) {
+        return condition.ConditionType() != EEventCondition::WAS_ITEM_USED || condition.Target() == item;
+    });
+}
+
+}  // namespace
+
+TEST_F(EventContentTest, ThereAreManyDecisionsOfEveryKind) {
+    int questions = 0, requests = 0, trades = 0;
+    for (const auto& record : databases["Regular"]) {
+        if (!record->Initializers().empty()) {
+            ++trades;
+        } else if (record->YesAndNoDecision()) {
+            ++questions;
+        } else if (record->ItemCount() > 0) {
+            ++requests;
+        }
+    }
+    EXPECT_GE(databases["Regular"].size(), 60U);
+    EXPECT_GE(questions, 15);
+    EXPECT_GE(requests, 25);
+    EXPECT_GE(trades, 4);
+}
+
+TEST_F(EventContentTest, EveryItemNamedIsOneTheShelterHas) {
+    const std::set<std::string> items = ItemNames();
+    ASSERT_TRUE(items.contains("food") && items.contains("water")) << "the item templates were not read";
+    for (const auto& [name, record] : byName) {
+        for (int i = 0; i < record->ItemCount(); ++i) EXPECT_TRUE(items.contains(*record->GetItem(i))) << name;
+        for (const EventEffect* effect : EffectsOf(*record)) {
+            if (IsAboutAnItem(effect->Action())) {
+                EXPECT_TRUE(items.contains(effect->Target())) << name << " names " << effect->Target();
+            }
+            for (const EventCondition& condition : effect->Conditions()) {
+                if (IsAboutAnItem(condition.ConditionType())) {
+                    EXPECT_TRUE(items.contains(condition.Target())) << name << " asks of " << condition.Target();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EventContentTest, EveryAnswerAndEveryThingHandedOverHasItsOwnText) {
+    const auto writes = [](const SurvivalEvent::Effects& effects, std::string_view item) {
+        return std::ranges::any_of(effects, [item](const EventEffect& e) { return WritesFor(e, item); });
+    };
+    for (const auto& record : databases["Regular"]) {
+        const bool decides = record->YesAndNoDecision() || record->ItemCount() > 0 || !record->Initializers().empty();
+        if (!decides) continue;
+        EXPECT_TRUE(writes(record->FailEffects(), "")) << record->Name() << " says nothing when refused";
+        if (record->ItemCount() == 0) {
+            EXPECT_TRUE(writes(record->SuccessEffects(), "")) << record->Name() << " says nothing when accepted";
+        }
+        for (int i = 0; i < record->ItemCount(); ++i) {
+            const std::string item = *record->GetItem(i);
+            EXPECT_TRUE(writes(record->SuccessEffects(), item)) << record->Name() << " says nothing of " << item;
+        }
+    }
+}
