@@ -308,3 +308,23 @@ TEST_F(DayLoopTest, APlannedExpeditionSendsTheChosenMemberOutAndBringsAnEventHom
     EXPECT_EQ(Member("son").ExpeditionCount(), 1);
     EXPECT_TRUE(Events().WasEventRun("PostExpedition"));
 }
+
+TEST_F(DayLoopTest, ARecordUsedUpAfterSeveralRunsKeepsThemAllAcrossAContinue) {
+    WriteDay("Day1", "");
+    WriteDay("Twice", "_canBeRandomlyChosen: false");
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    SurvivalEvent* twice = Events().FindEvent("Twice");
+    Events().ExecuteEvent(twice, 1);
+    Events().ExecuteEvent(twice, 1);
+    Session().Save(&Control());
+
+    Reboot();
+    StartServices();
+    Session().SetToLoad(true);
+    EnterShelter();
+    WaitForMorning();
+    const auto& past = Events().PastEvents();
+    EXPECT_EQ(std::ranges::count_if(past, [](const auto& e) { return e.Event && e.Event->Name() == "Twice"; }), 2);
+}

@@ -32,7 +32,6 @@ protected:
         RegisterTutorialTypes();
         RegisterWidgetTypes();
         RegisterScreenTypes();
-        UseRealParents();
         StartServices();
     }
 

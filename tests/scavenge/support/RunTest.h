@@ -31,7 +31,6 @@ protected:
         RegisterTutorialTypes();
         RegisterWidgetTypes();
         RegisterScreenTypes();
-        UseRealParents();
         StartServices();
     }
 
