@@ -49,6 +49,19 @@ protected:
         return keys;
     }
 
+    /// The survival names of the shelter's item templates, rations included.
+    static std::set<std::string> ItemNames() {
+        std::set<std::string> names;
+        for (const std::string& path : engine::Content::List("templates/Shelter/Items", ".yaml")) {
+            const std::string text = engine::Content::Read(path).value_or("");
+            const auto start = text.find("_survivalName: ");
+            if (start == std::string::npos) continue;
+            const auto from = start + std::string_view("_survivalName: ").size();
+            names.insert(text.substr(from, text.find_first_of(",} \n", from) - from));
+        }
+        return names;
+    }
+
     std::map<std::string, Records> databases;
     std::map<std::string, const SurvivalEvent*> byName;
 };
@@ -136,37 +149,44 @@ TEST_F(EventContentTest, EveryNamedRecordExistsAndEveryTextIsInTheLanguageTable)
     }
 }
 
-namespace {
-
-/// The survival names of the shelter's item templates.
-std::set<std::string> ItemNames() {
-    std::set<std::string> names;
-    const std::string field = "_survivalName: ";
-    for (const auto& entry :
-         std::filesystem::directory_iterator(engine::Content::ProgramFolder() / "content/templates/Shelter/Items")) {
-        std::ifstream file(entry.path());
-        std::string line;
-        while (std::getline(file, line)) {
-            const size_t at = line.find(field);
-            if (at == std::string::npos) continue;
-            const size_t begin = at + field.size();
-            names.insert(line.substr(begin, line.find_first_of(",}", begin) - begin));
+TEST_F(EventContentTest, EveryItemThatARecordNamesIsOneOfTheShelters) {
+    const std::set<std::string> items = ItemNames();
+    ASSERT_TRUE(items.contains("food"));
+    using A = EEventEffectAction;
+    using C = EEventCondition;
+    const std::set<A> itemActions = {A::DAMAGE_ITEM, A::USE_ITEM, A::ADD_ITEM, A::ADD_DAMAGED_ITEM,
+                                     A::REMOVE_DAMAGED_ITEM};
+    const std::set<C> itemConditions = {C::HAS_ITEM_INCLUDING_EXPLORER, C::HAS_ITEM_EXCLUDING_EXPLORER,
+                                        C::IS_ITEM_DAMAGED, C::WAS_ITEM_USED, C::IS_ITEM_ON_EXPEDITION};
+    for (const auto& [name, record] : byName) {
+        for (int i = 0; i < record->ItemCount(); ++i) EXPECT_TRUE(items.contains(*record->GetItem(i))) << name;
+        for (const EventInitializer& initializer : record->Initializers()) {
+            const auto& parameters = initializer.Parameters();
+            for (size_t i = 2; i < parameters.size(); ++i) EXPECT_TRUE(items.contains(parameters[i])) << name;
+        }
+        for (const EventEffect* effect : EffectsOf(*record)) {
+            if (itemActions.contains(effect->Action())) {
+                EXPECT_TRUE(items.contains(effect->Target())) << name << ": " << effect->Target();
+            }
+            for (const EventCondition& condition : effect->Conditions()) {
+                if (itemConditions.contains(condition.ConditionType())) {
+                    EXPECT_TRUE(items.contains(condition.Target())) << name << ": " << condition.Target();
+                }
+            }
         }
     }
-    return names;
 }
 
-bool IsAboutAnItem(EEventEffectAction action) {
-    using A = EEventEffectAction;
-    return action == A::DAMAGE_ITEM || action == A::USE_ITEM || action == A::ADD_ITEM ||
-           action == A::ADD_DAMAGED_ITEM || action == A::REMOVE_DAMAGED_ITEM;
+TEST_F(EventContentTest, EveryDoodleOfARecordIsAPictureOfTheJournal) {
+    const auto art = engine::Content::ProgramFolder() / "content/art/journal/doodles";
+    for (const auto& [name, record] : byName) {
+        for (const std::string& doodle : record->Doodles()) {
+            EXPECT_TRUE(std::filesystem::exists(art / (doodle + ".svg"))) << name << ": " << doodle;
+        }
+    }
 }
 
-bool IsAboutAnItem(EEventCondition type) {
-    using C = EEventCondition;
-    return type == C::WAS_ITEM_USED || type == C::HAS_ITEM_INCLUDING_EXPLORER ||
-           type == C::HAS_ITEM_EXCLUDING_EXPLORER || type == C::IS_ITEM_DAMAGED || type == C::IS_ITEM_ON_EXPEDITION;
-}
+namespace {
 
 /// Whether the effect writes into the journal when `item` was handed over (empty for a question's answer), leaving
 /// chance and supplies aside.
@@ -194,24 +214,6 @@ TEST_F(EventContentTest, ThereAreManyDecisionsOfEveryKind) {
     EXPECT_GE(questions, 15);
     EXPECT_GE(requests, 25);
     EXPECT_GE(trades, 4);
-}
-
-TEST_F(EventContentTest, EveryItemNamedIsOneTheShelterHas) {
-    const std::set<std::string> items = ItemNames();
-    ASSERT_TRUE(items.contains("food") && items.contains("water")) << "the item templates were not read";
-    for (const auto& [name, record] : byName) {
-        for (int i = 0; i < record->ItemCount(); ++i) EXPECT_TRUE(items.contains(*record->GetItem(i))) << name;
-        for (const EventEffect* effect : EffectsOf(*record)) {
-            if (IsAboutAnItem(effect->Action())) {
-                EXPECT_TRUE(items.contains(effect->Target())) << name << " names " << effect->Target();
-            }
-            for (const EventCondition& condition : effect->Conditions()) {
-                if (IsAboutAnItem(condition.ConditionType())) {
-                    EXPECT_TRUE(items.contains(condition.Target())) << name << " asks of " << condition.Target();
-                }
-            }
-        }
-    }
 }
 
 TEST_F(EventContentTest, EveryAnswerAndEveryThingHandedOverHasItsOwnText) {
