@@ -58,6 +58,7 @@ protected:
 }  // namespace
 
 TEST_F(ShelterPlayTest, TheShippedShelterPlaysDaysSavesThemAndContinues) {
+    std::string journal, event, stock;
     {
         auto driver = Launch();
         ComeDown(*driver);
@@ -67,6 +68,9 @@ TEST_F(ShelterPlayTest, TheShippedShelterPlaysDaysSavesThemAndContinues) {
         for (int day = 0; day < 3; ++day) PlayDay(*driver);
         EXPECT_THAT(Run(*driver, "get GameSessionData.DaysSurvived"), HasSubstr(R"("value":4)"));
         EXPECT_THAT(Run(*driver, "stats"), HasSubstr(R"("errors":0)"));
+        journal = Run(*driver, "get SurvivalControl._survivalGUI.CurrentStatusText");
+        event = Run(*driver, "get SurvivalControl._eventManager.CurrentEventName");
+        stock = Run(*driver, "get GameSessionData.RemainingItems");
     }
 
     auto driver = Launch();
@@ -76,6 +80,10 @@ TEST_F(ShelterPlayTest, TheShippedShelterPlaysDaysSavesThemAndContinues) {
     Run(*driver, "wait 5");
     EXPECT_THAT(Run(*driver, "get GameSessionData.DaysSurvived"), HasSubstr(R"("value":4)"));
     EXPECT_THAT(Run(*driver, "get SurvivalControl.State"), HasSubstr("SCENE_PREVIEW"));
+    // The same morning: the same page of the journal, the same event and the same things on the shelves.
+    EXPECT_EQ(Run(*driver, "get SurvivalControl._survivalGUI.CurrentStatusText"), journal);
+    EXPECT_EQ(Run(*driver, "get SurvivalControl._eventManager.CurrentEventName"), event);
+    EXPECT_EQ(Run(*driver, "get GameSessionData.RemainingItems"), stock);
 
     // An ending forced from the scene takes the journal's last page and then the conclusion.
     Run(*driver, R"(call SurvivalControl.ForceEnd ["RAIDERS", ""])");

@@ -2,9 +2,17 @@
 #include "data/items/Item.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "kit/text/sprites/zdSprite.h"
+#include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/props/Announcer.h"
 #include "scavenge/props/DamageEffector.h"
 #include "scavenge/run/GameFlow.h"
+#include "scavenge/run/HouseGenerator.h"
+#include "scavenge/run/Watch.h"
+#include "scavenge/tutorial/TutorialHands.h"
 #include "screens/loading/CircleFader.h"
 #include "screens/pause/PauseMenuControl.h"
 #include "tests/scavenge/support/RunTest.h"
@@ -31,6 +39,7 @@ levelItems: ["template:Run/Items/Radio:Item", "template:Run/Items/Map:Item", "te
                                                                    EnumName(type), prepareTime, gameTime, stem, max));
         Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
         Session().SetCharacter(ECharacter::DAD);
+        SkipControlsOverlay(type);
     }
 
     static GameFlow& Flow() { return *Scene::Find<GameFlow>(); }
@@ -57,9 +66,8 @@ levelItems: ["template:Run/Items/Radio:Item", "template:Run/Items/Map:Item", "te
 TEST_F(GameFlowTest, LosingTheFocusPausesARunningGameOnceAndLeavesAPausedOnePaused) {
     ChooseGame(EGameType::SCAVENGE, 3, 30);
     LoadScene("house_1");
-    Build("[{name: Pause, components: {PauseMenuControl: {}}}]");
-    Frames();
-    auto& pause = Get<PauseMenuControl>("Pause");
+    Wait(1.2f);
+    auto& pause = *Scene::Find<PauseMenuControl>();
 
     Flow().OnAppFocus(false);
     Flow().OnAppFocus(false);
@@ -148,4 +156,92 @@ TEST_F(GameFlowTest, AChallengeRestartsInItsOwnHouseAndASetupWithoutAHouseLeaves
     Wait(1.5f);
     EXPECT_EQ(Scene::Name(), "house_1");
     EXPECT_EQ(Scene::Find<CircleFader>()->Radius(), open);
+}
+
+TEST_F(GameFlowTest, TheControlsAreExplainedOnceForEachTypeOfGameAndTheWatchWaitsForThem) {
+    ChooseGame(EGameType::SCAVENGE, 3, 30);
+    const std::string key = fmt::format("WasTutorialShow.SCAVENGE.{}", Settings::Version);
+    Service<Preferences>().Delete(key);
+    LoadScene("house_1");
+    Wait(3);
+    auto& hands = *Scene::Find<TutorialHands>();
+    EXPECT_TRUE(hands.IsShow());
+    EXPECT_EQ(Scene::Find<Watch>()->TimeLeft(), 0) << "not started";
+    hands.Hide();
+    Wait(3);
+    EXPECT_TRUE(Service<Preferences>().Has(key));
+    EXPECT_EQ(Scene::Find<Watch>()->TimeLeft(), 32);
+
+    LoadScene("house_2");
+    Wait(3);
+    EXPECT_FALSE(Scene::Find<TutorialHands>()->IsShow());
+    EXPECT_EQ(Scene::Find<Watch>()->TimeLeft(), 33);
+}
+
+TEST_F(GameFlowTest, AnAnnouncementShowsWhatItNamesOverItsPropUntilThePropIsKnockedOrBroken) {
+    ChooseGame(EGameType::SCAVENGE, 3, 60);
+    LoadScene("house_1");
+    Wait(3);
+    auto& television = *Scene::Find("Television")->Find<TVAnnouncer>();
+    auto& screen = *Scene::Find("Television/Screen")->Find<MeshRenderer>();
+    television.Activate(true, "map");
+    Frames(2);
+    ASSERT_TRUE(television.AnnouncedItem());
+    EXPECT_EQ(television.AnnouncedItem()->SurvivalName(), "map");
+    Object* bubble = television.Widget();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Parent(), Scene::Find("InGame"));
+    EXPECT_TRUE(bubble->IsActiveInScene());
+    EXPECT_EQ(bubble->FindChild("Icon")->Find<zdSprite>()->SpriteName(), "icon_map");
+    EXPECT_EQ(screen.Materials()[0]->Name(), "screen_warning");
+    EXPECT_TRUE(Sound().IsAudioClipPlaying("AnnounceTelevision1") || Sound().IsAudioClipPlaying("AnnounceTelevision2"));
+
+    // Knocked over, it pops the bubble and goes dark within a look of its damage and a quarter of a second.
+    Scene::Find("Television")
+        ->GetTransform()
+        .SetPosition(Scene::Find("Television")->GetTransform().Position() + Vec3(1, 0, 0));
+    Wait(0.9f);
+    EXPECT_TRUE(television.Terminated());
+    EXPECT_FALSE(bubble->IsActiveInScene());
+    EXPECT_EQ(screen.Materials()[0]->Name(), "screen_off");
+    EXPECT_FALSE(Sound().IsAudioClipPlaying("AnnounceTelevision1") ||
+                 Sound().IsAudioClipPlaying("AnnounceTelevision2"));
+
+    // A prop that is gone takes its bubble and its sound with it.
+    auto& wireless = *Scene::Find("Wireless")->Find<Announcer>();
+    wireless.Activate(true, "");
+    Frames(2);
+    Object* other = wireless.Widget();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->IsActiveInScene());
+    Scene::Find("Wireless")->Destroy();
+    Frames(2);
+    EXPECT_FALSE(other->IsActiveInScene());
+    EXPECT_FALSE(Sound().IsAudioClipPlaying("AnnounceRadio1") || Sound().IsAudioClipPlaying("AnnounceRadio2"));
+}
+
+TEST_F(GameFlowTest, AHouseGeneratorBuildsNothingAndTheRunStartsAllTheSame) {
+    // Without a flow the level data's ready-made house is placed; with one the scene's own house is furnished.
+    for (const bool flow : {false, true}) {
+        WriteContent("resources/Setups/Test/Built.yaml", fmt::format(R"(type: GameSetup
+_gameType: SCAVENGE
+_prepareTime: 3
+_levelData: {{_flowData: {}, _housePrefab: "template:House/Houses/Terrace", _playerTemplate: "template:Player/Dad"}}
+levelItems: ["template:Run/Items/Radio:Item"]
+)",
+                                                                     flow));
+        Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Built", Sharing::Fresh));
+        SkipControlsOverlay(EGameType::SCAVENGE);
+        const std::string house = flow ? ", {name: House, template: House/Houses/Cottage}" : "";
+        WriteContent("scenes/built.yaml",
+                     "[{name: Run, template: Run/Run, overrides: {Controller: {components: {HouseGenerator: {}}}}}" +
+                         house + "]");
+        LoadScene("built");
+        Wait(1.2f);
+        EXPECT_EQ(Scene::Find("Terrace") != nullptr, !flow);
+        EXPECT_EQ(Scene::Find<HouseGenerator>() != nullptr, flow) << "removed once its house is placed";
+        EXPECT_TRUE(Scene::Find<ScavengePlayer>()) << flow;
+        EXPECT_TRUE(Flow().PreGame()) << flow;
+        EXPECT_EQ(Scene::Find("radio") != nullptr, flow);
+    }
 }

@@ -7,6 +7,7 @@
 #include "data/options/Settings.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/net/NetworkSettings.h"
 #include "scavenge/player/PlayerInteraction.h"
 #include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/run/GameFlow.h"
@@ -14,6 +15,7 @@
 #include "scavenge/run/Spawner.h"
 #include "scavenge/run/Watch.h"
 #include "tests/scavenge/support/RunTest.h"
+#include "tests/support/TestServer.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -49,6 +51,7 @@ collectItems: {}
                                  EnumName(type), prepareTime, gameTime, items, collect, collect));
         Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
         Session().SetCharacter(ECharacter::DAD);
+        SkipControlsOverlay(type);
     }
 
     static GameFlow& Flow() { return *Scene::Find<GameFlow>(); }
@@ -185,4 +188,23 @@ TEST_F(RunFlowTest, AChallengeEndsAtTheNextTickOnceEverythingIsFetchedAndThePlay
     EXPECT_LT(Session().ScavengeFinishedTime(), 10);
     WaitForScene("level_survival", 15);
     EXPECT_TRUE(Session().GotToBunker());
+}
+
+TEST_F(RunFlowTest, WithLoggingOnTheRunIsPostedWhenTheScreenTurnsWhite) {
+    const TestServer server(TestServer::Kind::Http);
+    Service<NetworkSettings>().telemetryServer = server.Address();
+    Options().SetDataLogging(true);
+    ChooseGame(EGameType::SCAVENGE, 1, 2);
+    LoadScene("house_1");
+    int ended = 0;
+    Flow().LevelEnd.Add(&Flow(), [&ended] { ++ended; });
+    for (int frame = 0; frame < 64 * 20 && server.Received().empty(); ++frame) Frames();
+    EXPECT_EQ(ended, 1);
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].path, "/dataupload.php");
+    // The house's items, and a track of the parent sampled ten times a second.
+    const std::string& log = received[0].parts.at(2).bytes;
+    EXPECT_NE(log.find(";1;SCAVENGE;"), std::string::npos) << log.substr(0, 80);
+    EXPECT_NE(log.find(";radio;"), std::string::npos);
 }

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "data/setups/GameSetup.h"
+#include "engine/content/Assets.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/controls/UiToggle.h"
 #include "screens/common/Wrapped.h"
+#include "screens/menu/ChallengeDetails.h"
 #include "screens/menu/ChallengeGamePanelButton.h"
 #include "screens/menu/ChallengePanel.h"
 #include "screens/menu/DifficultyPanel.h"
@@ -187,6 +190,22 @@ TEST_F(MenuTest, ChallengesFillPagesOfTwelveNewestFirst) {
     }
     // That sort puts its own kind last, and the page buttons show every kind: six survival ones, then six of the eight.
     EXPECT_EQ(scavenge, 6);
+}
+
+TEST_F(MenuTest, AScavengeChallengeShowsItsPrizeAndWhoWearsIt) {
+    auto& slot = Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S1");
+    slot.SetGameSetup(Assets::Load<GameSetup>("DLC/Setups/Challenge/Scavenge/Armed"));
+    Choose("Menu/Challenges/Slots/S1");
+    const auto& details = Get<ChallengeDifficultyDataPanel>("Menu/Difficulty/ChallengeScavenge");
+    EXPECT_TRUE(details.GetObject().IsActive());
+    EXPECT_EQ(Get<Wrapped>("Menu/Difficulty/ChallengeScavenge/Reward").Text(), "Prize: Two colanders for");
+    std::vector<std::string> targets;
+    for (const auto& icon : details.Targets()) targets.push_back(icon->GetObject().Find<UiImage>()->SpriteName());
+    EXPECT_THAT(targets, testing::ElementsAre("icon_dad", "icon_son"));
+
+    // Chosen again, it shows its icons once.
+    Choose("Menu/Challenges/Slots/S1");
+    EXPECT_EQ(details.Targets().size(), 2u);
 }
 
 TEST_F(MenuTest, TheRatioOfWonGamesIsAWholePerCent) {

@@ -289,3 +289,42 @@ TEST_F(DayLoopTest, WhileNobodyIsAtHomeTheNightsPassUntilTheExplorerIsDueBack) {
     EXPECT_FALSE(Control().HasEnded());
     EXPECT_FALSE(Events().AbsenceFail());
 }
+
+TEST_F(DayLoopTest, APlannedExpeditionSendsTheChosenMemberOutAndBringsAnEventHome) {
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Events().PlanExpedition(true);
+    PlayDay();
+    // The planned day has no event of its own: its page asks who goes.
+    ASSERT_EQ(Events().CurrentEvent(), nullptr);
+    EXPECT_EQ(Events().SurvivalEventType(), ESurvivalEventType::EXPEDITION_EVENT);
+    Events().SetLastExpeditionChar(&Member("son"));
+    PlayDay();
+    EXPECT_TRUE(Member("son").AwayOnExpedition());
+    EXPECT_EQ(Events().CurrentExpeditionChar(), &Member("son"));
+    for (int day = 0; day < 10 && Member("son").AwayOnExpedition(); ++day) PlayDay();
+    EXPECT_FALSE(Member("son").AwayOnExpedition());
+    EXPECT_EQ(Member("son").ExpeditionCount(), 1);
+    EXPECT_TRUE(Events().WasEventRun("PostExpedition"));
+}
+
+TEST_F(DayLoopTest, ARecordUsedUpAfterSeveralRunsKeepsThemAllAcrossAContinue) {
+    WriteDay("Day1", "");
+    WriteDay("Twice", "_canBeRandomlyChosen: false");
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    SurvivalEvent* twice = Events().FindEvent("Twice");
+    Events().ExecuteEvent(twice, 1);
+    Events().ExecuteEvent(twice, 1);
+    Session().Save(&Control());
+
+    Reboot();
+    StartServices();
+    Session().SetToLoad(true);
+    EnterShelter();
+    WaitForMorning();
+    const auto& past = Events().PastEvents();
+    EXPECT_EQ(std::ranges::count_if(past, [](const auto& e) { return e.Event && e.Event->Name() == "Twice"; }), 2);
+}

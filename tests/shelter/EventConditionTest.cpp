@@ -141,3 +141,45 @@ TEST_F(EventConditionTest, WhatTheDecisionGaveIsTestedOnlyThroughItsContext) {
           context);
     Check({{"{_type: WERE_ITEMS_REMOVED_BY_DECISION}", false}, {"{_type: HAS_EVENT_REQUIRED_ITEMS}", false}});
 }
+
+TEST_F(EventConditionTest, TheOtherKindsReadTheFamilyTheRoomAndTheGoal) {
+    WaitForMorning();
+    Check({
+        {"{_type: WATER_EQUALS, _value: 2}", true},
+        {"{_type: WAS_CHAR_RESCUED, _target: dad}", true},
+        {"{_type: IS_CHAR_TIRED, _target: dad}", true, [] { Member("dad").SetTired(true); }},
+        {"{_type: IS_CHAR_FATIGUED, _target: mom}", true, [] { Member("mom").SetFatigued(true); }},
+        {"{_type: IS_CHAR_CRAZY, _target: ANY_CHAR_IN_SHELTER}", true, [] { Member("daughter").SetCrazy(true); }},
+        {"{_type: IS_CHAR_HUNGRY, _target: son}", false},
+        {"{_type: IS_CHAR_HUNGRY, _target: son}", true, [] { Member("son").SetHunger(0); }},
+        {"{_type: IS_CHAR_STARVING, _target: son}", true},
+        {"{_type: IS_CHAR_THIRSTY, _target: dad}", true, [] { Member("dad").SetDaysSinceWater(2); }},
+        {"{_type: IS_CHAR_DEHYDRATED, _target: dad}", false},
+        {"{_type: IS_CHAR_DEHYDRATED, _target: dad}", true, [] { Member("dad").SetDaysSinceWater(3); }},
+        {"{_type: CHAR_PROGRESS_ABOVE, _target: daughter, _value: 2}", true,
+         [] { Member("daughter").SetProgressIndex(3); }},
+        {"{_type: CHAR_PROGRESS_BELOW, _target: daughter, _value: 2}", false},
+        {"{_type: IS_CHAR_SPECIAL, _target: ANY_CHAR_IN_SHELTER}", false},
+        {"{_type: IS_SHOWN, _target: axe}", true},
+        {"{_type: IS_HIDDEN, _target: padlock}", false},
+        {"{_type: IS_HIDDEN, _target: padlock}", true, [] { Control().ShowItem("padlock", false); }},
+        {"{_type: IS_THERE_ANY_EXPEDITION}", false},
+        {"{_type: IS_CHAR_ON_EXPEDITION, _target: son}", true,
+         [] {
+             Member("son").GoOnExpedition(3, 3, true, true, false);
+             Events().SetCurrentExpeditionChar(&Member("son"));
+         }},
+        {"{_type: IS_THERE_ANY_EXPEDITION}", true},
+        {"{_type: IS_CHAR_AVAILABLE, _target: son}", false},
+        {"{_type: IS_ITEM_ON_EXPEDITION, _target: radio}", false},
+        {"{_type: WAS_GOAL_ACHIEVED}", false},
+        {"{_type: WAS_GOAL_ACHIEVED}", true, [] { Events().AchieveGoal(EGameResolution::ROCKET); }},
+        {"{_type: IS_DIFFICULTY_NORMAL}", true, [] { Session().SetDifficulty(EGameDifficulty::NORMAL); }},
+        {"{_type: IS_DIFFICULTY_EASY}", false},
+        {"{_type: NO_DECISIONS_ABOVE, _value: 0}", false},
+        {"{_type: IS_END_SOUND}", true, [] { Control().SetEndDaySound("Gunshot", 0); }},
+        {"{_type: WAS_EVENT_SUCCESFUL, _target: FalloutEnd}", true,
+         [] { Events().ExecuteEvent(Events().FindScheduledEvent("FalloutEnd"), 1); }},
+        {"{_type: WAS_EVENT, _target: FalloutEnd, _negate: true}", false},
+    });
+}

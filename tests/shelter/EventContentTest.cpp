@@ -49,6 +49,19 @@ protected:
         return keys;
     }
 
+    /// The survival names of the shelter's item templates, rations included.
+    static std::set<std::string> ItemNames() {
+        std::set<std::string> names;
+        for (const std::string& path : engine::Content::List("templates/Shelter/Items", ".yaml")) {
+            const std::string text = engine::Content::Read(path).value_or("");
+            const auto start = text.find("_survivalName: ");
+            if (start == std::string::npos) continue;
+            const auto from = start + std::string_view("_survivalName: ").size();
+            names.insert(text.substr(from, text.find_first_of(",} \n", from) - from));
+        }
+        return names;
+    }
+
     std::map<std::string, Records> databases;
     std::map<std::string, const SurvivalEvent*> byName;
 };
@@ -132,6 +145,91 @@ TEST_F(EventContentTest, EveryNamedRecordExistsAndEveryTextIsInTheLanguageTable)
                     EXPECT_TRUE(byName.contains(condition.Target())) << name << " asks of " << condition.Target();
                 }
             }
+        }
+    }
+}
+
+TEST_F(EventContentTest, EveryItemThatARecordNamesIsOneOfTheShelters) {
+    const std::set<std::string> items = ItemNames();
+    ASSERT_TRUE(items.contains("food"));
+    using A = EEventEffectAction;
+    using C = EEventCondition;
+    const std::set<A> itemActions = {A::DAMAGE_ITEM, A::USE_ITEM, A::ADD_ITEM, A::ADD_DAMAGED_ITEM,
+                                     A::REMOVE_DAMAGED_ITEM};
+    const std::set<C> itemConditions = {C::HAS_ITEM_INCLUDING_EXPLORER, C::HAS_ITEM_EXCLUDING_EXPLORER,
+                                        C::IS_ITEM_DAMAGED, C::WAS_ITEM_USED, C::IS_ITEM_ON_EXPEDITION};
+    for (const auto& [name, record] : byName) {
+        for (int i = 0; i < record->ItemCount(); ++i) EXPECT_TRUE(items.contains(*record->GetItem(i))) << name;
+        for (const EventInitializer& initializer : record->Initializers()) {
+            const auto& parameters = initializer.Parameters();
+            for (size_t i = 2; i < parameters.size(); ++i) EXPECT_TRUE(items.contains(parameters[i])) << name;
+        }
+        for (const EventEffect* effect : EffectsOf(*record)) {
+            if (itemActions.contains(effect->Action())) {
+                EXPECT_TRUE(items.contains(effect->Target())) << name << ": " << effect->Target();
+            }
+            for (const EventCondition& condition : effect->Conditions()) {
+                if (itemConditions.contains(condition.ConditionType())) {
+                    EXPECT_TRUE(items.contains(condition.Target())) << name << ": " << condition.Target();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EventContentTest, EveryDoodleOfARecordIsAPictureOfTheJournal) {
+    const auto art = engine::Content::ProgramFolder() / "content/art/journal/doodles";
+    for (const auto& [name, record] : byName) {
+        for (const std::string& doodle : record->Doodles()) {
+            EXPECT_TRUE(std::filesystem::exists(art / (doodle + ".svg"))) << name << ": " << doodle;
+        }
+    }
+}
+
+namespace {
+
+/// Whether the effect writes into the journal when `item` was handed over (empty for a question's answer), leaving
+/// chance and supplies aside.
+bool WritesFor(const EventEffect& effect, std::string_view item) {
+    if (effect.Description().empty()) return false;
+    return std::ranges::all_of(effect.Conditions(), [item](const EventCondition& condition) {
+        return condition.ConditionType() != EEventCondition::WAS_ITEM_USED || condition.Target() == item;
+    });
+}
+
+}  // namespace
+
+TEST_F(EventContentTest, ThereAreManyDecisionsOfEveryKind) {
+    int questions = 0, requests = 0, trades = 0;
+    for (const auto& record : databases["Regular"]) {
+        if (!record->Initializers().empty()) {
+            ++trades;
+        } else if (record->YesAndNoDecision()) {
+            ++questions;
+        } else if (record->ItemCount() > 0) {
+            ++requests;
+        }
+    }
+    EXPECT_GE(databases["Regular"].size(), 60U);
+    EXPECT_GE(questions, 15);
+    EXPECT_GE(requests, 25);
+    EXPECT_GE(trades, 4);
+}
+
+TEST_F(EventContentTest, EveryAnswerAndEveryThingHandedOverHasItsOwnText) {
+    const auto writes = [](const SurvivalEvent::Effects& effects, std::string_view item) {
+        return std::ranges::any_of(effects, [item](const EventEffect& e) { return WritesFor(e, item); });
+    };
+    for (const auto& record : databases["Regular"]) {
+        const bool decides = record->YesAndNoDecision() || record->ItemCount() > 0 || !record->Initializers().empty();
+        if (!decides) continue;
+        EXPECT_TRUE(writes(record->FailEffects(), "")) << record->Name() << " says nothing when refused";
+        if (record->ItemCount() == 0) {
+            EXPECT_TRUE(writes(record->SuccessEffects(), "")) << record->Name() << " says nothing when accepted";
+        }
+        for (int i = 0; i < record->ItemCount(); ++i) {
+            const std::string item = *record->GetItem(i);
+            EXPECT_TRUE(writes(record->SuccessEffects(), item)) << record->Name() << " says nothing of " << item;
         }
     }
 }

@@ -134,14 +134,6 @@ void PlayerInteraction::RemoveFromSight(const Object& object) {
     std::erase_if(_objectsInSight, [&object](const Sighting& s) { return !s.object || s.object.Get() == &object; });
 }
 
-std::vector<Item*> PlayerInteraction::ItemsInSight() const {
-    std::vector<Item*> items;
-    for (const Sighting& sighting : _objectsInSight) {
-        if (sighting.object && sighting.item) items.push_back(sighting.item.Get());
-    }
-    return items;
-}
-
 Routine PlayerInteraction::ShowTarget() {
     Ref<Item> shown;
     while (true) {
@@ -372,8 +364,9 @@ void PlayerInteraction::DuckAndCover() {
                 }
             }
             if (material) renderer->SetMaterial(material);
+            // The pattern repeats once a unit, as on the floors of the house, which lie in x and z.
             const Vec3 scale = floor->GetTransform().LocalScale();
-            if (!renderer->Materials().empty()) renderer->OwnMaterial(0).SetTextureScale({scale.x, scale.y});
+            if (!renderer->Materials().empty()) renderer->OwnMaterial(0).SetTextureScale({scale.x, scale.z});
         }
     }
     if (duckPoint) {

@@ -52,8 +52,6 @@ public:
     PlayerInventory* GetPlayerInventory() const;
     /// The item that a tap would grab now.
     Item* CurrentTarget() const;
-    /// What the reach holds, nearest first or not.
-    std::vector<Item*> ItemsInSight() const;
 
     /// Degrees between the facing and the way to `target`, both on the ground plane.
     float GetAngleTo(const engine::Object& target) const;

@@ -142,6 +142,28 @@ public:
     void FlipJournalPage() { ShowJournalTemp(); }
     void DoHighlightControls() { HighlightControls.Raise(); }
 
+    // Each of these raises the signal of its name.
+    void InvokeTimerFadeIn() { TimerFadeIn.Raise(); }
+    void InvokeTimerFadeOut() { TimerFadeOut.Raise(); }
+    void InvokeSceneFadeIn() { SceneFadeIn.Raise(); }
+    void InvokeSceneFadeOut() { SceneFadeOut.Raise(); }
+    void InvokeShowNextButton() { ShowNextButton.Raise(); }
+    void InvokeHideNextButton() { HideNextButton.Raise(); }
+    void InvokeShowBackButton() { ShowBackButton.Raise(); }
+    void InvokeHideBackButton() { HideBackButton.Raise(); }
+    void InvokeShowStatusPage1() { ShowStatusPage1.Raise(); }
+    void InvokeShowStatusPage2() { ShowStatusPage2.Raise(); }
+    void InvokeHideStatusPage1() { HideStatusPage1.Raise(); }
+    void InvokeHideStatusPage2() { HideStatusPage2.Raise(); }
+    void InvokeShowExpeditionPage() { ShowExpeditionPage.Raise(); }
+    void InvokeHideExpeditionPage() { HideExpeditionPage.Raise(); }
+    void InvokeShowEventPage() { ShowEventPage.Raise(); }
+    void InvokeHideEventPage() { HideEventPage.Raise(); }
+    void InvokeHideRationPage() { HideRationPage.Raise(); }
+    void InvokePageTurned() { PageTurned.Raise(); }
+    void HandleHiddenJournal() { JournalHidden.Raise(); }
+    void HandleShowJournal() { JournalShown.Raise(); }
+
     // The signals that do more than being raised.
     void InvokeShowJournal();
     void InvokeHideJournal();

@@ -51,6 +51,11 @@ void SurvivalControl::ExecuteAbsence() {
 
 void SurvivalControl::ForceEnd(EGameResolution resolution, std::string_view forcedAbsenceEventId) {
     if (_theEnd) return;
+    // It may come in the middle of a day: the last page starts clean, as it does after a night.
+    if (!_survivalGUI->JournalHidden()) InvokeHideJournal();
+    EnableControl(false);
+    _survivalGUI->ClearTexts();
+    ResetJournal();
     switch (resolution) {
         case EGameResolution::NONE:
         case EGameResolution::RAIDERS: _eventManager->FailGoal(resolution); break;

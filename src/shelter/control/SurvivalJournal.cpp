@@ -59,7 +59,7 @@ engine::Routine SurvivalControl::OpenJournalWithInputDelay() {
     _inputAllowed = false;
     _state = ESurvivalState::JOURNAL_STATUS;
     _interactorInFocus = nullptr;
-    _survivalGUI->ShowJournalTemp(true, [this] { JournalShown.Raise(); });
+    _survivalGUI->ShowJournalTemp(true, [this] { HandleShowJournal(); });
     InvokeShowJournal();
     InvokeHideContinue();
     co_await engine::Seconds(1);
@@ -246,11 +246,11 @@ void SurvivalControl::DoActivateWaterAllChars() {
 }
 
 void SurvivalControl::ShowJournalTemp() {
-    _survivalGUI->ShowJournalTemp(true, [this] { JournalShown.Raise(); });
+    _survivalGUI->ShowJournalTemp(true, [this] { HandleShowJournal(); });
 }
 
 void SurvivalControl::HideJournalTemp() {
-    _survivalGUI->ShowJournalTemp(false, [this] { JournalHidden.Raise(); });
+    _survivalGUI->ShowJournalTemp(false, [this] { HandleHiddenJournal(); });
 }
 
 void SurvivalControl::ToggleJournalTemp() {

@@ -56,8 +56,11 @@ void ReportRemoved(std::string_view name) {
     if (Item* item = TheShelter::Items().GetItemTemplate(name)) TheShelter::Events().AddRemovedItem(item);
 }
 
+/// What an expedition's event gives counts as brought back; an event of the day is not an expedition's.
 void CountBroughtBack(int count) {
-    if (!TheShelter::Events().CurrentEvent()) TheShelter::Session().Conclusion().AddItemsBroughtBack(count);
+    if (count > 0 && !TheShelter::Events().CurrentEvent()) {
+        TheShelter::Session().Conclusion().AddItemsBroughtBack(count);
+    }
 }
 
 bool RemoveAllItems() {
@@ -294,10 +297,10 @@ bool EventEffect::Act(const Aim& aim, bool protection) {
             return true;
         case A::SET_FLAG_FLOAT: return SetNumberFlag<float>(target, _flagValue, "Can't parse string value to float.");
         case A::INCREMENT_FLAG:
-            if (!target.empty()) events.Flags().Add(target, 1);
+            if (!target.empty()) events.IncrementFlag(target);
             return true;
         case A::DECREMENT_FLAG:
-            if (!target.empty()) events.Flags().Add(target, -1);
+            if (!target.empty()) events.DecrementFlag(target);
             return true;
         case A::SET_ALIVE_SPECIAL: return ReviveSpecial(target);
         case A::SET_DEAD_SPECIAL: return KillSpecial(target);

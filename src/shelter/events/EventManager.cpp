@@ -75,6 +75,9 @@ void EventManager::Describe(engine::TypeBuilder<EventManager>& type) {
         .Property("NoDecisions", &EventManager::NoDecisions)
         .Property("IsExpeditionRunning", &EventManager::IsExpeditionRunning)
         .Property("IsExpeditionPlanned", &EventManager::IsExpeditionPlanned)
+        .Property(
+            "CurrentEventName",
+            [](const EventManager& self) { return self._currentEvent ? self._currentEvent->Name() : std::string(); })
         .Method("GetScheduledEventsList", &EventManager::GetScheduledEventsList)
         .Method("GetStoryEventsList", &EventManager::GetStoryEventsList)
         .Method("GetDecisionEventsList", &EventManager::GetDecisionEventsList)
@@ -85,18 +88,23 @@ void EventManager::Describe(engine::TypeBuilder<EventManager>& type) {
 }
 
 void EventManager::LoadDatabase(Events& database, std::string_view folder, bool countItems) {
+    const size_t before = database.size();
     for (auto& record : engine::Assets::LoadAll<SurvivalEvent>(folder, engine::Sharing::Fresh)) {
-        if (countItems) record->PreInitialize();
         database.push_back(record.get());
         _records.push_back(std::move(record));
     }
+    if (countItems) PreInitializeEvents({database.begin() + static_cast<std::ptrdiff_t>(before), database.end()});
+}
+
+void EventManager::PreInitializeEvents(const Events& events) {
+    for (SurvivalEvent* event : events) event->PreInitialize();
 }
 
 void EventManager::Initialize() {
     GameSessionData& session = TheShelter::Session();
     LoadDatabase(_storyEventDatabase, "Events/Story", true);
     LoadDatabase(_decisionEventDatabase, "Events/Regular", true);
-    LoadDatabase(_postExpeditionEventDatabase, "Events/PostExpeditions", false);
+    LoadExpeditionEvents();
     LoadDatabase(_peaceEventDatabase, "Events/Peace", false);
     LoadDatabase(_absenceEventDatabase, "Events/Absence", false);
     const std::string& custom = session.CustomEventsPath();
@@ -115,9 +123,12 @@ void EventManager::Initialize() {
         _chanceToBreakExpeditionInventory = difficulty.ExpeditionInventoryDmgChance().Value();
     }
 
+    // The day's hooks run before anybody else hears of the day: the decision widgets show what they have changed.
     SurvivalControl& control = TheShelter::Control();
-    control.OnDayStart.Add(this, [this] { RunHook(Tags::ONDAYSTART_EVENT_STR); });
-    control.OnDayEnd.Add(this, [this] { RunHook(Tags::ONDAYEND_EVENT_STR); });
+    control.OnDayStart.Add(
+        this, [this] { RunHook(Tags::ONDAYSTART_EVENT_STR); }, engine::HandlerOrder::First);
+    control.OnDayEnd.Add(
+        this, [this] { RunHook(Tags::ONDAYEND_EVENT_STR); }, engine::HandlerOrder::First);
 }
 
 void EventManager::PostInitialize() {
@@ -148,15 +159,19 @@ std::array<std::pair<EventManager::Events*, EEventDatabaseType>, 6> EventManager
 
 SurvivalEvent* EventManager::FindEvent(std::string_view name) {
     for (auto [database, type] : DatabasesInSearchOrder()) {
-        const auto found =
-            std::ranges::find_if(*database, [name](const SurvivalEvent* e) { return e->Name() == name; });
-        if (found == database->end()) continue;
-        SurvivalEvent* event = *found;
-        event->SetEventType(type);
-        if (event->RemoveAfterUse()) database->erase(found);
-        return event;
+        if (SurvivalEvent* event = FindEventInCollection(*database, type, name)) return event;
     }
     return nullptr;
+}
+
+SurvivalEvent* EventManager::FindEventInCollection(Events& events, EEventDatabaseType eventType,
+                                                   std::string_view name) {
+    const auto found = std::ranges::find_if(events, [name](const SurvivalEvent* e) { return e->Name() == name; });
+    if (found == events.end()) return nullptr;
+    SurvivalEvent* event = *found;
+    event->SetEventType(eventType);
+    if (event->RemoveAfterUse()) events.erase(found);
+    return event;
 }
 
 SurvivalEvent* EventManager::FindEvent(std::string_view tag1, std::string_view tag2, std::string_view tag3) {

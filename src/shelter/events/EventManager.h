@@ -58,6 +58,8 @@ public:
     SurvivalEvent* FindEvent(std::string_view name);
     /// The first with all the tags that are given, which always leaves its database.
     SurvivalEvent* FindEvent(std::string_view tag1, std::string_view tag2, std::string_view tag3);
+    /// The first of that name in one database, which it leaves when it is to be removed after use.
+    static SurvivalEvent* FindEventInCollection(Events& events, EEventDatabaseType eventType, std::string_view name);
     const Events& StoryEventDatabase() const { return _storyEventDatabase; }
     const Events& DecisionEventDatabase() const { return _decisionEventDatabase; }
     const Events& PostExpeditionEventDatabase() const { return _postExpeditionEventDatabase; }
@@ -119,6 +121,8 @@ public:
     /// Its first run decides.
     bool WasEventSuccessful(std::string_view name) const;
     EventFlags& Flags() { return _eventFlags; }
+    void IncrementFlag(std::string_view name) { _eventFlags.Add(name, 1); }
+    void DecrementFlag(std::string_view name) { _eventFlags.Add(name, -1); }
 
     // What events have given and taken since the journal last listed it.
     const Items& AddedItems() const { return _addedItems; }
@@ -130,6 +134,8 @@ public:
     void AddFoodChange(float delta) { _foodChange += delta; }
     void AddWaterChange(float delta) { _waterChange += delta; }
     void ResetAddedAndRemoved();
+    void ClearAddedItems() { _addedItems.clear(); }
+    void ClearRemovedItems() { _removedItems.clear(); }
 
     // Goals. Either ends the game, and whichever comes first stands.
     bool AchieveGoal(EGameResolution type);
@@ -233,6 +239,8 @@ private:
     static Words NamesOfEvents(const Events& events);
     static SurvivalEvent* SelectNextEventByName(const Events& events, std::string_view eventId);
     void LoadDatabase(Events& database, std::string_view folder, bool countItems);
+    void LoadExpeditionEvents() { LoadDatabase(_postExpeditionEventDatabase, "Events/PostExpeditions", false); }
+    static void PreInitializeEvents(const Events& events);
     std::array<std::pair<Events*, EEventDatabaseType>, 6> DatabasesInSearchOrder();
     const PastEvent* FindFirstRun(std::string_view name) const;
 

@@ -126,6 +126,8 @@ public:
     const Effects& DelayedEffects() const { return _delayedEffects; }
     const std::vector<EventInitializer>& Initializers() const { return _eventInitializers; }
     const Texts& Descriptions() const { return _workingDescriptions ? *_workingDescriptions : _description; }
+    /// The names of the pictures of the journal's event page that may go with it.
+    const Texts& Doodles() const { return _doodles; }
 
 private:
     /// One pass over a list of effects.

@@ -104,3 +104,37 @@ TEST_F(PlayerMovementTest, KeysWalkAndTurnAsFingersWould) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerBumpTest : public PlayerTest {
+protected:
+    PlayerBumpTest() {
+        EnterHouse(
+            "{name: Stool, template: House/Props/Stool, position: [0, 0, 2]}, "
+            "{name: Crate, template: House/Props/Stool, position: [0.6, 0, 2.2]}");
+    }
+
+    static int Collisions() { return ServicesTest::Player().GetRecord<int>("Collisions"); }
+};
+
+TEST_F(PlayerBumpTest, BumpsShoveLooseThingsAndCountOnceInHalfASecond) {
+    Movement().EnableLimitedMove(false, true);
+    HoldDrag(STICK, {0, 200});
+    Wait(0.45f);  // into both, one after the other
+    EXPECT_EQ(Collisions(), 1);
+    Wait(1);
+    Release();
+    EXPECT_GT(GetObject("Stool").GetTransform().Position().z, 2.5f);
+    EXPECT_GE(Collisions(), 1);
+}
+
+TEST_F(PlayerBumpTest, WithoutPushingNothingCounts) {
+    Movement().EnableLimitedMove(true, false);
+    HoldDrag(STICK, {0, 200});
+    Wait(1);
+    Release();
+    EXPECT_EQ(Collisions(), 0);
+}
+
+}  // namespace

@@ -5,12 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "data/options/Settings.h"
 #include "data/session/GameSessionData.h"
 #include "data/setups/GameSetup.h"
+#include "engine/core/EnumNames.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/storage/Preferences.h"
 #include "kit/KitTypes.h"
 #include "scavenge/player/PlayerTypes.h"
 #include "scavenge/props/PropTypes.h"
+#include "scavenge/run/GameFlow.h"
 #include "scavenge/run/RunTypes.h"
 #include "scavenge/tutorial/TutorialTypes.h"
 #include "scavenge/widgets/WidgetTypes.h"
@@ -38,6 +42,12 @@ protected:
         setup->SetGameTime(gameTime);
         Session().SetSetup(setup);
         return *setup;
+    }
+
+    /// As if the player had closed the overlay of the controls in an earlier game of that type.
+    static void SkipControlsOverlay(EGameType type) {
+        engine::Service<engine::Preferences>().SetString(
+            fmt::format("{}.{}.{}", GameFlow::TUTORIAL_SHOWN_KEY, engine::EnumName(type), Settings::Version), "then");
     }
 
     /// A scene with the run's sounds and these objects.

@@ -1,7 +1,9 @@
 #include "data/items/Item.h"
+#include "data/text/Localization.h"
 #include "engine/content/Assets.h"
 #include "engine/scene/Scene.h"
 #include "scavenge/player/ScavengePlayer.h"
+#include "scavenge/run/GameFlow.h"
 #include "scavenge/run/ShelterInventory.h"
 #include "scavenge/run/Watch.h"
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
@@ -141,6 +143,27 @@ TEST_F(TutorialRunTest, TheVoiceLeadsThroughEveryStageAndThePracticeIsRepeatedUn
     EXPECT_EQ(Scene::Name(), "level_survival");
     EXPECT_TRUE(Session().GotToBunker());
     EXPECT_GE(Session().CollectedItems().size(), 10u);  // the suitcase comes with the end
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialRunTest, HoldingGrabThroughTwoChecksSkipsTheRestOfALine) {
+    Wait(2);
+    Tap(OVERLAY_OK);
+    const GameFlow& flow = *Scene::Find<GameFlow>();
+    for (int frame = 0; frame < 10 * 64 && flow.GmanText().empty(); ++frame) Frames();
+    const std::string first = flow.GmanText();
+    ASSERT_EQ(first, Localized("tut_intro_01"));
+
+    Wait(2);  // a line of its length stays for eight seconds
+    EXPECT_EQ(flow.GmanText(), first);
+    Input::BindButton("Grab", Key::Space);  // as the game does
+    Input::PostKey(Key::Space, true);
+    Wait(1.1f);
+    Input::PostKey(Key::Space, false);
+    EXPECT_EQ(flow.GmanText(), Localized("tut_intro_02"));
 }
 
 }  // namespace

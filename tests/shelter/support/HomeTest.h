@@ -53,9 +53,12 @@ protected:
         _foodGroup: /Screen/Scene/can_group
         _waterGroup: /Screen/Scene/bottle_group
       _characterManager: {{_controlChars: [dad, mom]}}
+      _survivalGUI: {{_tooltip1: /Screen/Tip1, _tooltip2: /Screen/Tip2}}
 - name: Screen
   template: Kit/Screen
   children:
+    - {{name: Tip1, components: {{zdLabel: {{}}}}}}
+    - {{name: Tip2, components: {{zdLabel: {{}}}}}}
     - name: Scene
       components: {{zdPanel: {{}}}}
       children:

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "data/text/TextCollection.h"
+#include "kit/controls/zdLabel.h"
+#include "shelter/room/SurvivalInteractor.h"
+#include "tests/shelter/support/HomeTest.h"
+
+namespace {
+
+class RoomTest : public HomeTest {
+protected:
+    RoomTest() {
+        WriteContent("resources/Test/Remarks.yaml", "type: TextCollection\n_texts: [{_text: srv_a}, {_text: srv_b}]\n");
+        WriteContent("resources/Test/Lonely.yaml", "type: TextCollection\n_texts: [{_text: srv_a}]\n");
+        EnterShelter(R"(
+- name: Tap
+  components:
+    SurvivalInteractor:
+      _alwaysAvailable: true
+      _interactions:
+        - {_interactionType: REPORT_FOOD, _parameters: [srv_a, srv_b], _dayRunLimit: 2}
+- name: Talk
+  components:
+    SurvivalInteractor:
+      _alwaysAvailable: true
+      _interactions:
+        - {_interactionType: GET_RANDOM_TEXT, _textData: Test/Remarks}
+        - {_interactionType: GET_RANDOM_TEXT, _textData: Test/Lonely}
+)");
+    }
+};
+
+TEST_F(RoomTest, ATapReportsTheStockLeftAfterTheDaysPlanAndHonoursTheDayLimit) {
+    Rations().SetFood(5);
+    ASSERT_TRUE(Rations().PlanConsumption(1.5f, 0.0f));
+    auto& tap = Get<SurvivalInteractor>("Tap");
+    std::vector<std::string> reports;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(tap.Interact(true, {0, 0}));
+        const zdLabel& description = Get<zdLabel>("Tip2");
+        reports.push_back(description.GetIsVisibleRaw() ? description.Text() : "");
+    }
+    EXPECT_THAT(reports[0], testing::HasSubstr("three: 3.5"));
+    EXPECT_THAT(reports[1], testing::HasSubstr("three: 3.5"));
+    EXPECT_EQ(reports[2], "");
+    Session().SetDaysSurvived(Session().DaysSurvived() + 1);
+    ASSERT_TRUE(tap.Interact(true, {0, 0}));
+    EXPECT_THAT(Get<zdLabel>("Tip2").Text(), testing::HasSubstr("3.5"));
+}
+
+TEST_F(RoomTest, ARemarkIsNeverTheLastOneAgainUnlessThereIsNoOther) {
+    auto& talk = Get<SurvivalInteractor>("Talk");
+    std::string last;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(talk.Interact(true, {0, 0}));
+        // Two remarks to choose from take turns; a lone one repeats itself.
+        const std::string said = Get<zdLabel>("Tip2").Text();
+        EXPECT_THAT(said, testing::AnyOf("oneone", "threeone"));
+        EXPECT_NE(said, last);
+        last = said;
+    }
+}
+
+}  // namespace
