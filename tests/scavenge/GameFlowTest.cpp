@@ -66,8 +66,8 @@ levelItems: ["template:Run/Items/Radio:Item", "template:Run/Items/Map:Item", "te
 TEST_F(GameFlowTest, LosingTheFocusPausesARunningGameOnceAndLeavesAPausedOnePaused) {
     ChooseGame(EGameType::SCAVENGE, 3, 30);
     LoadScene("house_1");
-    Frames();
-    auto& pause = Get<PauseMenuControl>("PauseMenu");  // the house's own
+    Wait(1.2f);
+    auto& pause = *Scene::Find<PauseMenuControl>();
 
     Flow().OnAppFocus(false);
     Flow().OnAppFocus(false);

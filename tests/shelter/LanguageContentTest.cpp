@@ -1,4 +1,4 @@
-// The language table as both languages read it: every key in each, with the same placeholders, and the Japanese
+// The language table as every language reads it: every key in each, with the same placeholders, and the Japanese
 // marked where a line may break.
 #include <fstream>
 #include <map>
@@ -76,30 +76,39 @@ int JapaneseCharacters(const std::string& text) {
     return count;
 }
 
-TEST(LanguageContentTest, EveryKeyIsInBothLanguagesWithTheSamePlaceholdersAndJapaneseBreaks) {
+TEST(LanguageContentTest, EveryKeyIsInEveryLanguageWithTheSamePlaceholdersAndJapaneseBreaks) {
     std::map<std::string, std::string> seen;
+    Row languages;
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Content::ProgramFolder() / "content/text")) {
         if (entry.path().extension() != ".csv") continue;
         const std::string file = entry.path().filename().string();
         const std::vector<Row> rows = ReadTable(entry.path());
         ASSERT_FALSE(rows.empty()) << file;
-        EXPECT_THAT(rows[0], testing::ElementsAre("KEY", "EN", "JA")) << file;
+        // Every piece of the table has the same columns: the keys, English, and the other languages.
+        if (languages.empty()) languages = rows[0];
+        ASSERT_EQ(rows[0], languages) << file;
+        ASSERT_GE(languages.size(), 3U) << file;
+        ASSERT_EQ(languages[0], "KEY") << file;
+        ASSERT_EQ(languages[1], "EN") << file;
         for (size_t i = 1; i < rows.size(); ++i) {
             const Row& row = rows[i];
             const std::string where = file + ": " + (row.empty() ? std::string("?") : row[0]);
-            ASSERT_EQ(row.size(), 3U) << where;
+            ASSERT_EQ(row.size(), languages.size()) << where;
             ++entries;
             EXPECT_TRUE(seen.emplace(row[0], file).second) << where << " is also in " << seen[row[0]];
-            EXPECT_FALSE(row[1].empty()) << where << " has no English";
-            EXPECT_FALSE(row[2].empty()) << where << " has no Japanese";
-            EXPECT_EQ(Placeholders(row[1]), Placeholders(row[2])) << where;
-            // A line of more than a few words needs places where it may break.
-            if (JapaneseCharacters(row[2]) > 10) {
-                EXPECT_NE(row[2].find('`'), std::string::npos) << where << " has no break marks";
+            for (size_t column = 1; column < row.size(); ++column) {
+                const std::string& text = row[column];
+                EXPECT_FALSE(text.empty()) << where << " has no " << languages[column];
+                EXPECT_EQ(Placeholders(text), Placeholders(row[1])) << where << " in " << languages[column];
+                // A line of more than a few words needs places where it may break.
+                if (languages[column] == "JA" && JapaneseCharacters(text) > 10) {
+                    EXPECT_NE(text.find('`'), std::string::npos) << where << " has no break marks";
+                }
             }
         }
     }
+    EXPECT_THAT(languages, testing::Contains("JA"));
     EXPECT_GT(entries, 1000);
 }
 
