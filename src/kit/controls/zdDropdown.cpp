@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "kit/controls/zdListbox.h"
 #include "kit/controls/zdScrollbar.h"
+#include "kit/controls/zdTextControlBuffers.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
 
@@ -486,23 +487,9 @@ void zdDropdown::renderText() {
 
 const zdList<zdRenderData*>* zdDropdown::RenderMultiple() {
     if (!Atlas() || !Font() || !isVisible) return nullptr;
-    atlas->CreateMaterial();
-    if (!renderData) {
-        renderData = zdRenderData::Obtain();
-        textRenderData = zdRenderData::Obtain();
-        isControlInvalidated = true;
-    }
-    const engine::Mat4& transform = GetTransform().LocalToWorld();
-    if (!std::exchange(isControlInvalidated, false)) {
-        for (zdRenderData* buffer : *buffers) buffer->Transform = transform;
+    if (!zdTextControlBuffers::Prepare(*atlas, GetTransform().LocalToWorld(), isControlInvalidated, renderData,
+                                       textRenderData, *buffers)) {
         return buffers.get();
-    }
-    buffers->Clear();
-    for (zdRenderData* buffer : {renderData.get(), textRenderData.get()}) {
-        buffer->Clear();
-        buffer->Material = atlas->Material();
-        buffer->Transform = transform;
-        buffers->Add(buffer);
     }
     renderBackground();
     renderText();

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "kit/controls/zdScrollbar.h"
+#include "kit/controls/zdTextControlBuffers.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
 #include "kit/text/sprites/zdSlicedSprite.h"
@@ -423,24 +424,9 @@ void zdListbox::clipQuads(zdRenderData& buffer, int startIndex) const {
 
 const zdList<zdRenderData*>* zdListbox::RenderMultiple() {
     if (!Atlas() || !Font() || !isVisible) return nullptr;
-    atlas->CreateMaterial();
-    if (!renderData) {
-        renderData = zdRenderData::Obtain();
-        textRenderData = zdRenderData::Obtain();
-        isControlInvalidated = true;
-    }
-    const engine::Mat4& transform = GetTransform().LocalToWorld();
-    if (!std::exchange(isControlInvalidated, false)) {
-        for (zdRenderData* buffer : *buffers) buffer->Transform = transform;
+    if (!zdTextControlBuffers::Prepare(*atlas, GetTransform().LocalToWorld(), isControlInvalidated, renderData,
+                                       textRenderData, *buffers)) {
         return buffers.get();
-    }
-
-    buffers->Clear();
-    for (zdRenderData* buffer : {renderData.get(), textRenderData.get()}) {
-        buffer->Clear();
-        buffer->Material = atlas->Material();
-        buffer->Transform = transform;
-        buffers->Add(buffer);
     }
     renderBackground();
     const int highlightsStart = renderData->Vertices.Count();
