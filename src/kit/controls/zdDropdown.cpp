@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "kit/controls/zdItemList.h"
 #include "kit/controls/zdListbox.h"
 #include "kit/controls/zdScrollbar.h"
 #include "kit/controls/zdTextControlBuffers.h"
@@ -110,8 +111,7 @@ std::optional<std::string> zdDropdown::SelectedValue() const {
 }
 
 void zdDropdown::SetSelectedValue(const std::string& value) {
-    const auto found = std::ranges::find(items, value);
-    selectedIndex = found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    selectedIndex = zdItemList::IndexOf(items, value);
     Invalidate();
 }
 
@@ -218,14 +218,7 @@ void zdDropdown::OnSelectedIndexChanged() {
 
 void zdDropdown::OnLocalize() {
     zdInteractiveBase::OnLocalize();
-    bool changed = false;
-    for (std::string& item : items) {
-        std::string localized = getLocalizedValue(item);
-        if (localized == item) continue;
-        item = std::move(localized);
-        changed = true;
-    }
-    if (changed) Invalidate();
+    if (zdItemList::Localize(*this, items)) Invalidate();
 }
 
 // The popup

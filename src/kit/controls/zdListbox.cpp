@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "kit/controls/zdItemList.h"
 #include "kit/controls/zdScrollbar.h"
 #include "kit/controls/zdTextControlBuffers.h"
 #include "kit/core/zdGUIManager.h"
@@ -118,8 +119,7 @@ std::optional<std::string> zdListbox::SelectedItem() const {
 }
 
 void zdListbox::SetSelectedValue(const std::string& value) {
-    const auto found = std::ranges::find(items, value);
-    selectedIndex = found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    selectedIndex = zdItemList::IndexOf(items, value);
     Invalidate();
 }
 
@@ -163,14 +163,7 @@ void zdListbox::SetScrollbar(zdScrollbar* value) {
 
 void zdListbox::OnLocalize() {
     zdInteractiveBase::OnLocalize();
-    bool changed = false;
-    for (std::string& item : items) {
-        std::string localized = getLocalizedValue(item);
-        if (localized == item) continue;
-        item = std::move(localized);
-        changed = true;
-    }
-    if (changed) Invalidate();
+    if (zdItemList::Localize(*this, items)) Invalidate();
 }
 
 // Scrolling
