@@ -1,10 +1,13 @@
 // The shipped houses as places to run in: closed all round, and every place where an item may lie within reach of a
 // floor that the parent can walk to from where it starts.
+#include <numbers>
 #include <queue>
 #include <set>
 
 #include "data/items/Item.h"
 #include "engine/content/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "scavenge/player/ScavengePlayer.h"
@@ -112,5 +115,49 @@ TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
             });
             EXPECT_TRUE(reached) << house << ": " << point->Path() << " at " << at.x << ", " << at.y << ", " << at.z;
         }
+    }
+}
+
+TEST_F(HouseTest, RandomSteeringKeepsTheParentInsideAndOnTheMove) {
+    // The stick is the left half of the 1280 x 720 screen, the turn the right half; screen pixels from the lower left.
+    constexpr Vec2 STICK{200, 200};
+    constexpr Vec2 TURN{1080, 200};
+    for (const char* house : {"house_1", "house_2", "house_3"}) {
+        ChooseGame();
+        SkipControlsOverlay(EGameType::FULL);
+        LoadScene(house);
+        Wait(1.2f + 2.5f + 3);  // the iris, the first tick and the preparation: now it may run
+        const Object& lawn = GetObject("House/Lawn");
+        Object& runner = Scene::Find<ScavengePlayer>()->GetObject();
+        std::set<const Object*> floors;
+        float travelled = 0;
+        Vec3 last = runner.GetTransform().Position();
+        for (int leg = 0; leg < 24; ++leg) {
+            // A push of the stick in some direction, now and then a turn, held for a second and a half.
+            const float angle = Random::Float(0, 2 * std::numbers::pi_v<float>);
+            Input::PostFingerDown(1, STICK);
+            Frames();
+            Input::PostFingerMove(1, STICK + 70.0f * Vec2(std::cos(angle), std::sin(angle)));
+            if (leg % 3 == 0) {
+                Input::PostFingerDown(2, TURN);
+                Frames();
+                Input::PostFingerMove(2, TURN + Vec2(Random::Float(-250, 250), 0));
+            }
+            for (int frame = 0; frame < 96; ++frame) {
+                Frames();
+                const Vec3 at = runner.GetTransform().Position();
+                travelled += glm::distance(at, last);
+                last = at;
+                const auto below = Physics::Raycast({at + Vec3(0, 1, 0), {0, -1, 0}}, 3, LayerMask::Of({Layer::Room}));
+                ASSERT_TRUE(below) << house << " has no floor at " << at.x << ", " << at.z;
+                ASSERT_NE(&below->collider->GetObject(), &lawn) << house << ": out at " << at.x << ", " << at.z;
+                floors.insert(&below->collider->GetObject());
+            }
+            Input::PostFingerUp(1);
+            if (leg % 3 == 0) Input::PostFingerUp(2);
+            Frames();
+        }
+        EXPECT_GT(travelled, 40) << house << " held the parent fast";
+        EXPECT_GE(floors.size(), 2u) << house << ": the parent never left the first room";
     }
 }

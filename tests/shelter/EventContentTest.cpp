@@ -185,3 +185,51 @@ TEST_F(EventContentTest, EveryDoodleOfARecordIsAPictureOfTheJournal) {
         }
     }
 }
+
+namespace {
+
+/// Whether the effect writes into the journal when `item` was handed over (empty for a question's answer), leaving
+/// chance and supplies aside.
+bool WritesFor(const EventEffect& effect, std::string_view item) {
+    if (effect.Description().empty()) return false;
+    return std::ranges::all_of(effect.Conditions(), [item](const EventCondition& condition) {
+        return condition.ConditionType() != EEventCondition::WAS_ITEM_USED || condition.Target() == item;
+    });
+}
+
+}  // namespace
+
+TEST_F(EventContentTest, ThereAreManyDecisionsOfEveryKind) {
+    int questions = 0, requests = 0, trades = 0;
+    for (const auto& record : databases["Regular"]) {
+        if (!record->Initializers().empty()) {
+            ++trades;
+        } else if (record->YesAndNoDecision()) {
+            ++questions;
+        } else if (record->ItemCount() > 0) {
+            ++requests;
+        }
+    }
+    EXPECT_GE(databases["Regular"].size(), 60U);
+    EXPECT_GE(questions, 15);
+    EXPECT_GE(requests, 25);
+    EXPECT_GE(trades, 4);
+}
+
+TEST_F(EventContentTest, EveryAnswerAndEveryThingHandedOverHasItsOwnText) {
+    const auto writes = [](const SurvivalEvent::Effects& effects, std::string_view item) {
+        return std::ranges::any_of(effects, [item](const EventEffect& e) { return WritesFor(e, item); });
+    };
+    for (const auto& record : databases["Regular"]) {
+        const bool decides = record->YesAndNoDecision() || record->ItemCount() > 0 || !record->Initializers().empty();
+        if (!decides) continue;
+        EXPECT_TRUE(writes(record->FailEffects(), "")) << record->Name() << " says nothing when refused";
+        if (record->ItemCount() == 0) {
+            EXPECT_TRUE(writes(record->SuccessEffects(), "")) << record->Name() << " says nothing when accepted";
+        }
+        for (int i = 0; i < record->ItemCount(); ++i) {
+            const std::string item = *record->GetItem(i);
+            EXPECT_TRUE(writes(record->SuccessEffects(), item)) << record->Name() << " says nothing of " << item;
+        }
+    }
+}

@@ -364,8 +364,9 @@ void PlayerInteraction::DuckAndCover() {
                 }
             }
             if (material) renderer->SetMaterial(material);
+            // The pattern repeats once a unit, as on the floors of the house, which lie in x and z.
             const Vec3 scale = floor->GetTransform().LocalScale();
-            if (!renderer->Materials().empty()) renderer->OwnMaterial(0).SetTextureScale({scale.x, scale.y});
+            if (!renderer->Materials().empty()) renderer->OwnMaterial(0).SetTextureScale({scale.x, scale.z});
         }
     }
     if (duckPoint) {

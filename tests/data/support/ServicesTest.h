@@ -11,6 +11,7 @@
 #include "data/sound/SoundManager.h"
 #include "engine/content/Content.h"
 #include "engine/platform/Device.h"
+#include "engine/reflection/Type.h"
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -18,15 +19,24 @@
 
 class ServicesTest : public WorldTest {
 protected:
+    static constexpr char RUNNER_STAND_IN[] = "templates/Player/Runner.yaml";
+
     ServicesTest() {
         RegisterDataTypes();
         UseDevice("first");
         // The setups name the run's parents, whose parts belong to a later layer than these tests may link.
-        WriteContent("templates/Player/Runner.yaml", "{name: Runner, params: {model: none}}");
+        WriteContent(RUNNER_STAND_IN, "{name: Runner, params: {model: none}}");
     }
 
-    /// Write the content, the files and the preferences that they should find first.
-    void StartServices() { Build("[{name: Services, template: Services}]"); }
+    /// Write the content, the files and the preferences that they should find first. A test that has described the
+    /// run's parts by then gets the real parents.
+    void StartServices() {
+        if (engine::Type::Find("ScavengePlayer")) {
+            std::filesystem::remove(content.Path() / RUNNER_STAND_IN);
+            engine::Content::AddFolder(content.Path());
+        }
+        Build("[{name: Services, template: Services}]");
+    }
 
     /// Ends the world in order and begins an empty one on that device. All devices of a test share one cloud.
     void Reboot(std::string_view device = "first") {

@@ -1,5 +1,8 @@
 #include "data/items/Item.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "scavenge/run/ShelterInventory.h"
 #include "tests/scavenge/player/PlayerTest.h"
 
@@ -136,6 +139,46 @@ TEST_F(PlayerAtHatchTest, ATapWithTheBackToTheHatchDoesNothingAtAll) {
     Wait(1);
     EXPECT_FALSE(Shelf().Contains("food"));
     EXPECT_EQ(Carried().Weight(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerEndingTest : public PlayerTest {
+protected:
+    PlayerEndingTest() {
+        EnterHouse(
+            "{name: Mat, layer: Room, position: [0, 0.01, 0], scale: [4, 1, 4], components: {ModelRenderer: {model: "
+            "building/floor, materials: [House/floor_kitchen]}}}, "
+            "{name: JumpPoint, tag: JumpPoint, position: [3, 0, 4], rotation: [0, 180, 0]}, "
+            "{name: DuckFloor, layer: Room, position: [0, 0, -40], scale: [8, 1, 8], components: {ModelRenderer: "
+            "{model: building/floor, materials: [House/floor_planks]}}, children: [{name: DuckPoint, tag: "
+            "DuckPoint}]}");
+    }
+};
+
+TEST_F(PlayerEndingTest, TheJumpLeavesFromTheJumpPointAndItsShadowShrinksAway) {
+    Interaction().JumpToShelter();
+    EXPECT_TRUE(Near(Player().GetTransform().Position(), Vec3(3, 0, 4)));
+    EXPECT_NEAR(Player().GetTransform().Angles().y, 180, 0.01f);
+    EXPECT_TRUE(Player().Find<Animator>()->GetBool("jumping"));
+    Frames();
+    EXPECT_EQ(Player().Find<RigidBody>(), nullptr);
+    EXPECT_FALSE(Interaction().EndInteractionDone());
+    Wait(1.4f);
+    EXPECT_TRUE(Interaction().EndInteractionDone());
+    EXPECT_FALSE(GetObject("Player/Shadow").IsActive());
+}
+
+TEST_F(PlayerEndingTest, DuckingTakesTheFloorThatTheParentStoodOn) {
+    Interaction().DuckAndCover();
+    EXPECT_TRUE(Near(Player().GetTransform().Position(), GetObject("DuckFloor/DuckPoint").GetTransform().Position()));
+    const auto& floor = *GetObject("DuckFloor").Find<MeshRenderer>();
+    EXPECT_EQ(floor.Materials().front()->Name(), Get<MeshRenderer>("Mat").Materials().front()->Name());
+    EXPECT_EQ(floor.Materials().front()->TextureScale(), Vec2(8, 8));
+    Wait(1.7f);
+    EXPECT_TRUE(Interaction().EndInteractionDone());
 }
 
 }  // namespace
