@@ -33,8 +33,9 @@ public:
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
         const std::string dataFolder = data.string();
-        std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>("--data"),
-                                     const_cast<char*>(dataFolder.c_str()), nullptr};
+        std::vector<char*> arguments{const_cast<char*>(program.c_str()),    const_cast<char*>("--data"),
+                                     const_cast<char*>(dataFolder.c_str()), const_cast<char*>("--size"),
+                                     const_cast<char*>("1280x720"),         nullptr};
         // The graphics driver keeps a few allocations for good, which the leak checker would call leaks at exit.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         const int failed = posix_spawn(&_process, program.c_str(), &files, nullptr, arguments.data(), environ);
