@@ -66,9 +66,8 @@ levelItems: ["template:Run/Items/Radio:Item", "template:Run/Items/Map:Item", "te
 TEST_F(GameFlowTest, LosingTheFocusPausesARunningGameOnceAndLeavesAPausedOnePaused) {
     ChooseGame(EGameType::SCAVENGE, 3, 30);
     LoadScene("house_1");
-    Build("[{name: Pause, components: {PauseMenuControl: {}}}]");
-    Frames();
-    auto& pause = Get<PauseMenuControl>("Pause");
+    Wait(1.2f);
+    auto& pause = *Scene::Find<PauseMenuControl>();
 
     Flow().OnAppFocus(false);
     Flow().OnAppFocus(false);

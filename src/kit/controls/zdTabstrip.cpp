@@ -161,13 +161,13 @@ void zdTabstrip::DisableTab(int index) {
 
 // Input
 
-void zdTabstrip::OnTabClick(zdControl& /*sender*/, zdMouseEventArgs& args) {
+void zdTabstrip::OnClick(zdControl& /*sender*/, zdMouseEventArgs& args) {
     const int index = IndexOf(args.Source.Get());
     if (index >= 0 && index != selectedIndex) selectTabByIndex(index);
 }
 
 void zdTabstrip::OnClick(zdMouseEventArgs& args) {
-    OnTabClick(*this, args);
+    OnClick(*this, args);
     zdControl::OnClick(args);
 }
 

@@ -40,7 +40,7 @@ public:
     void DisableTab(int index);
 
     /// For wiring a tab's click by hand: selects that tab.
-    void OnTabClick(zdControl& sender, zdMouseEventArgs& args);
+    void OnClick(zdControl& sender, zdMouseEventArgs& args);
     virtual void OnSelectedIndexChanged();
 
     void OnGotFocus(zdFocusEventArgs& args) override;

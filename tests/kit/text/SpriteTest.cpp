@@ -218,8 +218,10 @@ TEST_F(SpriteTest, AWebSpriteShowsWhatItFetchesOrItsErrorPicture) {
     int pictures = 0;
     sprite.DownloadComplete.Add(&sprite, [&] { ++pictures; });
     sprite.DownloadError.Add(&sprite, [&](zdControl&, const std::string& error) { errors.push_back(error); });
+    // By the clock on the wall, for a busy machine may take seconds to answer.
     const auto waitFor = [&](const auto& isDone) {
-        for (int frame = 0; frame < 2000 && !isDone(); ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!isDone() && std::chrono::steady_clock::now() < deadline) {
             Frames();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
