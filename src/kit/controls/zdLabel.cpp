@@ -16,7 +16,6 @@ namespace {
 
 const Vec2 DEFAULT_SIZE{150, 25};
 const Vec2 DEFAULT_EMPTY_SIZE{150, 24};
-constexpr float MINIMUM_TEXT_SCALE = 0.1f;
 
 /// "\t" and "\n" as they are typed in a scene file or a language table.
 std::string ReplaceEscapes(std::string text) {
@@ -152,11 +151,7 @@ void zdLabel::SetAutoHeight(bool value) {
 }
 
 void zdLabel::SetTextScale(float value) {
-    value = std::max(value, MINIMUM_TEXT_SCALE);
-    if (engine::Near(value, textScale)) return;
-    zdFontManager::Invalidate(Font());
-    textScale = value;
-    Invalidate();
+    zdTextDrawing::SetTextScale(*this, Font(), textScale, value);
 }
 
 void zdLabel::SetTextScaleMode(zdTextScaleMode value) {
