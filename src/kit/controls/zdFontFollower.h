@@ -31,8 +31,6 @@ public:
         baseFont = nullptr;
     }
 
-    bool IsFollowing() const { return baseFont != nullptr; }
-
 private:
     std::shared_ptr<engine::Font> baseFont;
 };
