@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/text/Format.h"
 #include "kit/controls/zdBackground.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
 
@@ -91,14 +92,11 @@ zdLabel::zdLabel() : renderDataBuffers(zdList<zdRenderData*>::Obtain()) {}
 // Settings
 
 zdAtlas* zdLabel::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdLabel::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 zdFontBase* zdLabel::Font() const {

@@ -1,6 +1,7 @@
 #include "kit/controls/zdResizeHandle.h"
 
 #include "kit/controls/zdBackground.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/controls/zdTrack.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/sprites/zdAtlas.h"
@@ -38,14 +39,11 @@ void zdResizeHandle::Describe(engine::TypeBuilder<zdResizeHandle>& type) {
 }
 
 zdAtlas* zdResizeHandle::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdResizeHandle::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 void zdResizeHandle::OnFirstActivation() {
