@@ -21,7 +21,7 @@ public:
     float Length() const { return animLength; }
     void SetLength(float value);
 
-    /// It goes on from where it is.
+    /// Unlike the values above, a new easing does not start the run again.
     zdEasingType EasingType() const { return easingType; }
     void SetEasingType(zdEasingType value);
 

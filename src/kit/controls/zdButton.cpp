@@ -11,12 +11,6 @@
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-constexpr float MINIMUM_TEXT_SCALE = 0.1f;
-
-}  // namespace
-
 void zdButton::Describe(engine::TypeBuilder<zdButton>& type) {
     using Self = zdButton;
     type.Base<zdInteractiveBase>()
@@ -200,11 +194,7 @@ void zdButton::SetPadding(zdMargins value) {
 }
 
 void zdButton::SetTextScale(float value) {
-    value = std::max(value, MINIMUM_TEXT_SCALE);
-    if (engine::Near(value, textScale)) return;
-    zdFontManager::Invalidate(Font());
-    textScale = value;
-    Invalidate();
+    zdTextDrawing::SetTextScale(*this, Font(), textScale, value);
 }
 
 void zdButton::SetTextScaleMode(zdTextScaleMode value) {

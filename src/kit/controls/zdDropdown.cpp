@@ -15,12 +15,6 @@
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-constexpr float MINIMUM_TEXT_SCALE = 0.1f;
-
-}  // namespace
-
 void zdDropdown::Describe(engine::TypeBuilder<zdDropdown>& type) {
     using Self = zdDropdown;
     type.Base<zdInteractiveBase>()
@@ -171,7 +165,7 @@ void zdDropdown::SetListPosition(PopupListPosition value) {
 }
 
 void zdDropdown::SetTextScale(float value) {
-    value = std::max(value, MINIMUM_TEXT_SCALE);
+    value = std::max(value, zdTextDrawing::MINIMUM_TEXT_SCALE);
     if (engine::Near(value, textScale)) return;
     ClosePopup(true);
     zdFontManager::Invalidate(Font());

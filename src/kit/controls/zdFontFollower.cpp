@@ -9,6 +9,14 @@
 
 namespace zdTextDrawing {
 
+void SetTextScale(zdControl& control, zdFontBase* font, float& textScale, float value) {
+    value = std::max(value, MINIMUM_TEXT_SCALE);
+    if (engine::Near(value, textScale)) return;
+    zdFontManager::Invalidate(font);
+    textScale = value;
+    control.Invalidate();
+}
+
 float TextScaleMultiplier(const zdControl& control, zdTextScaleMode mode, float startHeight, bool autoSize) {
     switch (mode) {
         case zdTextScaleMode::None: return 1;

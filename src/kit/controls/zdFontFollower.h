@@ -1,6 +1,6 @@
 // What the kit's plain text controls (label, button, text box) share: the font they fall back on, the texture rebuilds
-// of a dynamic font that they follow, how their text grows with the screen or the control, and the renderer that they
-// all set up the same way before their own settings.
+// of a dynamic font that they follow, how their text scale is set and how it grows with the screen or the control, and
+// the renderer that they all set up the same way before their own settings.
 #pragma once
 
 #include <memory>
@@ -31,13 +31,18 @@ public:
         baseFont = nullptr;
     }
 
-    bool IsFollowing() const { return baseFont != nullptr; }
-
 private:
     std::shared_ptr<engine::Font> baseFont;
 };
 
 namespace zdTextDrawing {
+
+/// The smallest scale that the text controls take.
+constexpr float MINIMUM_TEXT_SCALE = 0.1f;
+
+/// Sets a text control's scale, held to the smallest. A new scale lets the font forget the glyphs it had queued and
+/// redraws the control.
+void SetTextScale(zdControl& control, zdFontBase* font, float& textScale, float value);
 
 /// How much larger than its scale a text is drawn. `startHeight` is the control's height when it was made; a control
 /// made without a size does not grow with its height.

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/text/Format.h"
 #include "kit/controls/zdBackground.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 const Vec2 DEFAULT_SIZE{150, 25};
 const Vec2 DEFAULT_EMPTY_SIZE{150, 24};
-constexpr float MINIMUM_TEXT_SCALE = 0.1f;
 
 /// "\t" and "\n" as they are typed in a scene file or a language table.
 std::string ReplaceEscapes(std::string text) {
@@ -92,14 +92,11 @@ zdLabel::zdLabel() : renderDataBuffers(zdList<zdRenderData*>::Obtain()) {}
 // Settings
 
 zdAtlas* zdLabel::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdLabel::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 zdFontBase* zdLabel::Font() const {
@@ -152,11 +149,7 @@ void zdLabel::SetAutoHeight(bool value) {
 }
 
 void zdLabel::SetTextScale(float value) {
-    value = std::max(value, MINIMUM_TEXT_SCALE);
-    if (engine::Near(value, textScale)) return;
-    zdFontManager::Invalidate(Font());
-    textScale = value;
-    Invalidate();
+    zdTextDrawing::SetTextScale(*this, Font(), textScale, value);
 }
 
 void zdLabel::SetTextScaleMode(zdTextScaleMode value) {

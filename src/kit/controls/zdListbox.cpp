@@ -17,7 +17,6 @@ using engine::Vec3;
 namespace {
 
 const Vec2 DEFAULT_SIZE{200, 150};
-constexpr float MINIMUM_TEXT_SCALE = 0.1f;
 /// Pixels a frame that a gliding hover highlight moves, for each unit of game time and pixel size.
 constexpr float HOVER_GLIDE_SPEED = 2;
 
@@ -124,7 +123,7 @@ void zdListbox::SetSelectedValue(const std::string& value) {
 }
 
 void zdListbox::SetItemTextScale(float value) {
-    value = std::max(value, MINIMUM_TEXT_SCALE);
+    value = std::max(value, zdTextDrawing::MINIMUM_TEXT_SCALE);
     if (engine::Near(value, itemTextScale)) return;
     itemTextScale = value;
     Invalidate();

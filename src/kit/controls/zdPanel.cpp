@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "kit/controls/zdBackground.h"
 #include "kit/controls/zdChildLayout.h"
-#include "kit/core/zdGUIManager.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/text/sprites/zdAtlas.h"
 
 using engine::Vec2;
@@ -24,14 +24,11 @@ void zdPanel::Describe(engine::TypeBuilder<zdPanel>& type) {
 }
 
 zdAtlas* zdPanel::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdPanel::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 void zdPanel::SetBackgroundSprite(const std::string& value) {

@@ -42,7 +42,6 @@ private:
     bool IsExcluded(const zdControl& child) const;
     bool Fits(const zdControl& child) const;
     void Follow(zdControl& child);
-    void FollowPanel();
 
     zdMargins borderPadding;
     engine::Vec2 itemSpacing{0};

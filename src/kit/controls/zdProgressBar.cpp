@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/controls/zdTrack.h"
-#include "kit/core/zdGUIManager.h"
 #include "kit/text/sprites/zdSlicedSprite.h"
 
 using engine::Vec2;
@@ -72,14 +72,11 @@ void zdProgressBar::OnValueChanged() {
 }
 
 zdAtlas* zdProgressBar::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdProgressBar::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 void zdProgressBar::SetBackgroundSprite(const std::string& value) {

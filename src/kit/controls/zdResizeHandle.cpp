@@ -1,6 +1,7 @@
 #include "kit/controls/zdResizeHandle.h"
 
 #include "kit/controls/zdBackground.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/controls/zdTrack.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/sprites/zdAtlas.h"
@@ -13,6 +14,16 @@ namespace {
 const Vec2 RESIZE_HANDLE_SIZE{25, 25};
 /// The largest size on an axis of which the parent has no maximum.
 constexpr float UNLIMITED_SIZE = 2048;
+
+/// An axis of the parent: its near edge, its far edge, and the sign that turns pointer travel into pixels along it (y
+/// runs down in pixels and up in the world).
+struct Axis {
+    int index;
+    zdResizeHandle::ResizeEdge nearEdge, farEdge;
+    float pointerSign;
+};
+constexpr Axis AXES[] = {{0, zdResizeHandle::ResizeEdge::Left, zdResizeHandle::ResizeEdge::Right, 1},
+                         {1, zdResizeHandle::ResizeEdge::Top, zdResizeHandle::ResizeEdge::Bottom, -1}};
 
 }  // namespace
 
@@ -28,14 +39,11 @@ void zdResizeHandle::Describe(engine::TypeBuilder<zdResizeHandle>& type) {
 }
 
 zdAtlas* zdResizeHandle::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdResizeHandle::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 void zdResizeHandle::OnFirstActivation() {
@@ -64,8 +72,9 @@ void zdResizeHandle::OnMouseDown(zdMouseEventArgs& args) {
         zdTrack::PointerOnPlane(args.Ray, -above->GetTransform().Forward(), above->GetTransform().Position());
     startSize = above->Size();
     startPosition = above->RelativePosition();
-    minEdgePos = Vec2(startPosition);
-    maxEdgePos = Vec2(startPosition) + startSize;
+    const Vec2 near(startPosition), far = near + startSize;
+    minEdgePos = near;
+    maxEdgePos = far;
 
     const Vec2 smallest = above->CalculateMinimumSize();
     Vec2 largest = above->MaximumSize();
@@ -73,20 +82,15 @@ void zdResizeHandle::OnMouseDown(zdMouseEventArgs& args) {
     for (int axis = 0; axis < 2; ++axis) {
         if (largest[axis] <= 0) largest[axis] = UNLIMITED_SIZE;
     }
-    const Vec2 far = Vec2(startPosition) + startSize;
-    if (Moves(ResizeEdge::Left)) {
-        minEdgePos.x = far.x - largest.x;
-        maxEdgePos.x = far.x - smallest.x;
-    } else if (Moves(ResizeEdge::Right)) {
-        minEdgePos.x = startPosition.x + smallest.x;
-        maxEdgePos.x = startPosition.x + largest.x;
-    }
-    if (Moves(ResizeEdge::Top)) {
-        minEdgePos.y = far.y - largest.y;
-        maxEdgePos.y = far.y - smallest.y;
-    } else if (Moves(ResizeEdge::Bottom)) {
-        minEdgePos.y = startPosition.y + smallest.y;
-        maxEdgePos.y = startPosition.y + largest.y;
+    for (const Axis& axis : AXES) {
+        const int i = axis.index;
+        if (Moves(axis.nearEdge)) {
+            minEdgePos[i] = far[i] - largest[i];
+            maxEdgePos[i] = far[i] - smallest[i];
+        } else if (Moves(axis.farEdge)) {
+            minEdgePos[i] = near[i] + smallest[i];
+            maxEdgePos[i] = near[i] + largest[i];
+        }
     }
     zdControl::OnMouseDown(args);
 }
@@ -98,23 +102,19 @@ void zdResizeHandle::OnMouseMove(zdMouseEventArgs& args) {
     const Vec3 delta =
         (zdTrack::PointerOnPlane(args.Ray, zdTrack::CameraBackward(*this), mouseAnchorPos) - mouseAnchorPos) /
         PixelsToUnits();
-    const auto clampX = [this](float value) { return std::min(maxEdgePos.x, std::max(minEdgePos.x, value)); };
-    const auto clampY = [this](float value) { return std::min(maxEdgePos.y, std::max(minEdgePos.y, value)); };
-
-    float left = startPosition.x, top = startPosition.y;
-    float right = left + startSize.x, bottom = top + startSize.y;
-    if (Moves(ResizeEdge::Left)) {
-        left = clampX(startPosition.x + delta.x);
-    } else if (Moves(ResizeEdge::Right)) {
-        right = clampX(right + delta.x);
+    Vec2 near(startPosition), far = near + startSize;
+    for (const Axis& axis : AXES) {
+        const int i = axis.index;
+        const auto clamp = [&](float value) { return std::min(maxEdgePos[i], std::max(minEdgePos[i], value)); };
+        const float travel = axis.pointerSign * delta[i];
+        if (Moves(axis.nearEdge)) {
+            near[i] = clamp(near[i] + travel);
+        } else if (Moves(axis.farEdge)) {
+            far[i] = clamp(far[i] + travel);
+        }
     }
-    if (Moves(ResizeEdge::Top)) {
-        top = clampY(startPosition.y - delta.y);
-    } else if (Moves(ResizeEdge::Bottom)) {
-        bottom = clampY(bottom - delta.y);
-    }
-    above->SetSize({right - left, bottom - top});
-    above->SetRelativePosition({left, top, 0});
+    above->SetSize(far - near);
+    above->SetRelativePosition(Vec3(near, 0));
     const zdGUIManager* manager = above->GetManager();
     if (manager && manager->PixelPerfectMode()) above->MakePixelPerfect();
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "kit/controls/zdBackground.h"
 #include "kit/controls/zdChildLayout.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/controls/zdPanel.h"
 #include "kit/controls/zdScrollbar.h"
 #include "kit/core/zdGUIManager.h"
@@ -100,14 +101,11 @@ zdScrollPanel::~zdScrollPanel() = default;
 // Settings
 
 zdAtlas* zdScrollPanel::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdScrollPanel::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 void zdScrollPanel::SetAutoReset(bool value) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/controls/zdTrack.h"
-#include "kit/core/zdGUIManager.h"
 #include "kit/text/sprites/zdAtlas.h"
 
 using engine::Vec2;
@@ -102,14 +102,11 @@ void zdScrollbar::SetThumbPadding(zdMargins value) {
 }
 
 zdAtlas* zdScrollbar::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdScrollbar::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 // The thumb

@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "kit/controls/zdBackground.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/controls/zdTrack.h"
-#include "kit/core/zdGUIManager.h"
 #include "kit/text/sprites/zdSprite.h"
 
 using engine::Vec2;
@@ -135,14 +135,11 @@ void zdSlider::SetThumbOffset(Vec2 value) {
 }
 
 zdAtlas* zdSlider::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdSlider::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 // The indicators

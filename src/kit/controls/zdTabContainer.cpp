@@ -1,8 +1,8 @@
 #include "kit/controls/zdTabContainer.h"
 
 #include "kit/controls/zdBackground.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/controls/zdPanel.h"
-#include "kit/core/zdGUIManager.h"
 #include "kit/text/sprites/zdAtlas.h"
 
 using engine::Vec2;
@@ -30,14 +30,11 @@ void zdTabContainer::Describe(engine::TypeBuilder<zdTabContainer>& type) {
 }
 
 zdAtlas* zdTabContainer::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdTabContainer::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 void zdTabContainer::SetPadding(zdMargins value) {

@@ -2,8 +2,8 @@
 
 #include "kit/controls/zdBackground.h"
 #include "kit/controls/zdButton.h"
+#include "kit/controls/zdControlAtlas.h"
 #include "kit/controls/zdTabContainer.h"
-#include "kit/core/zdGUIManager.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -38,14 +38,11 @@ void zdTabstrip::Describe(engine::TypeBuilder<zdTabstrip>& type) {
 }
 
 zdAtlas* zdTabstrip::Atlas() const {
-    if (const zdGUIManager* manager = atlas ? nullptr : GetManager()) atlas = manager->DefaultAtlas();
-    return atlas.Get();
+    return zdControlAtlas::Resolve(*this, atlas);
 }
 
 void zdTabstrip::SetAtlas(zdAtlas* value) {
-    if (zdAtlas::Equals(value, atlas.Get())) return;
-    atlas = value;
-    Invalidate();
+    zdControlAtlas::Change(*this, atlas, value);
 }
 
 void zdTabstrip::SetLayoutPadding(zdMargins value) {

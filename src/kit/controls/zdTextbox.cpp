@@ -7,14 +7,12 @@
 #include "engine/core/Service.h"
 #include "engine/input/OnScreenKeyboard.h"
 #include "kit/core/zdGUIManager.h"
-#include "kit/text/fonts/zdFontManager.h"
 
 using engine::Vec2;
 
 namespace {
 
 const Vec2 DEFAULT_SIZE{100, 20};
-constexpr float MINIMUM_TEXT_SCALE = 0.1f;
 /// Seconds of real time within which a press after getting the focus, or after a double press, counts with it.
 constexpr float FOCUS_PRESS_TIME = 0.25f;
 /// Seconds of real time after getting the focus before a double press selects a word.
@@ -193,11 +191,7 @@ void zdTextbox::SetFont(zdFontBase* value) {
 }
 
 void zdTextbox::SetTextScale(float value) {
-    value = std::max(value, MINIMUM_TEXT_SCALE);
-    if (engine::Near(value, textScale)) return;
-    zdFontManager::Invalidate(Font());
-    textScale = value;
-    Invalidate();
+    zdTextDrawing::SetTextScale(*this, Font(), textScale, value);
 }
 
 void zdTextbox::SetTextScaleMode(zdTextScaleMode value) {

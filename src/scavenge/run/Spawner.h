@@ -10,8 +10,8 @@ class Spawner : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<Spawner>& type);
 
-    bool CanSpawn(const engine::Object* templ) const { return templ || _template; }
-    /// A copy of `templ`, or of its own template when none is given. Nothing without a template of its own.
+    /// Puts a copy of `templ`, or of its own template when none is given, at this place, turned at random. Returns
+    /// false, putting nothing, while it has no template of its own.
     bool Spawn(const engine::Object* templ);
 
     engine::Ref<engine::Object> Template() const { return _template; }

@@ -62,4 +62,12 @@ TEST_F(HandleTest, ALeftGripMovesTheLeftEdgeOnly) {
     EXPECT_THAT(RectOf("Window"), IsAbout(Rect{450, 300, 250, 200}));
 }
 
+TEST_F(HandleTest, ATopGripMovesTheTopEdgeDownToTheSmallestHeight) {
+    Get<zdResizeHandle>("LeftGrip").SetEdges(zdResizeHandle::ResizeEdge::Top);
+    DragBetween(CenterOf("LeftGrip"), CenterOf("LeftGrip") + Vec2(30, 40));
+    EXPECT_THAT(RectOf("Window"), IsAbout(Rect{400, 340, 300, 160}));
+    DragBetween(CenterOf("LeftGrip"), CenterOf("LeftGrip") + Vec2(0, 500));
+    EXPECT_THAT(RectOf("Window"), IsAbout(Rect{400, 450, 300, 50}));
+}
+
 }  // namespace

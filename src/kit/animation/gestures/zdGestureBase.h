@@ -41,6 +41,7 @@ protected:
     /// Whether the last attempt is over without having failed.
     bool IsIdle() const;
     bool IsPossibleOrBegan() const { return state == zdGestureState::Possible || state == zdGestureState::Began; }
+    /// Seconds of real time since the attempt was armed.
     float Elapsed() const;
     float DistanceFromStart(engine::Vec2 position) const { return glm::distance(position, startPosition); }
 

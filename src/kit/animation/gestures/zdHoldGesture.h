@@ -14,7 +14,7 @@ public:
     void SetMinimumTime(float value) { minTime = value; }
     float MaximumDistance() const { return maxDistance; }
     void SetMaximumDistance(float value) { maxDistance = value; }
-    /// Seconds since the hold began; 0 unless it is under way.
+    /// Seconds since the press, while the hold is under way; otherwise 0.
     float HoldLength() const { return state == zdGestureState::Began ? Elapsed() : 0; }
 
     void OnMouseDown(zdControl& source, zdMouseEventArgs& args);
@@ -25,6 +25,9 @@ public:
     void OnFrame() override;
 
 private:
+    /// A hold under way is cancelled and reports its end; an attempt that has not begun fails.
+    void CancelOrFail();
+
     float minTime = 0.75f;   // seconds
     float maxDistance = 25;  // pixels
 };

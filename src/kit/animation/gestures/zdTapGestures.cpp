@@ -92,13 +92,7 @@ void zdHoldGesture::OnFrame() {
 void zdHoldGesture::OnMouseMove(zdControl&, zdMouseEventArgs& args) {
     if (!IsPossibleOrBegan()) return;
     currentPosition = args.Position;
-    if (DistanceFromStart(currentPosition) <= maxDistance) return;
-    if (state == zdGestureState::Began) {
-        state = zdGestureState::Cancelled;
-        Report(HoldGestureEnd, "OnHoldGestureEnd");
-    } else {
-        state = zdGestureState::Failed;
-    }
+    if (DistanceFromStart(currentPosition) > maxDistance) CancelOrFail();
 }
 
 void zdHoldGesture::OnMouseUp(zdControl&, zdMouseEventArgs& args) {
@@ -111,6 +105,10 @@ void zdHoldGesture::OnMouseUp(zdControl&, zdMouseEventArgs& args) {
 }
 
 void zdHoldGesture::OnMultiTouch() {
+    CancelOrFail();
+}
+
+void zdHoldGesture::CancelOrFail() {
     if (state == zdGestureState::Began) {
         state = zdGestureState::Cancelled;
         Report(HoldGestureEnd, "OnHoldGestureEnd");
