@@ -5,6 +5,7 @@
 
 #include "data/Tags.h"
 #include "engine/storage/Preferences.h"
+#include "screens/menu/RatePanel.h"
 #include "shelter/journal/SurvivalGUI.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
@@ -181,6 +182,7 @@ TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
         EnterShelter();
         WaitForMorning();
         const int wins = engine::Service<engine::Preferences>().GetInt("totalWins");
+        AskForRatingManager::SetShouldCheckAskConditions(false);
         c.end();
         for (int day = 0; day < 3 && !Control().HasEnded(); ++day) PlayDay();
         Wait(6);
@@ -188,6 +190,7 @@ TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
         EXPECT_EQ(Events().GoalAchieved(), c.won);
         EXPECT_EQ(Events().Resolution(), c.resolution);
         EXPECT_EQ(engine::Service<engine::Preferences>().GetInt("totalWins"), wins + (c.won ? 1 : 0));
+        EXPECT_EQ(AskForRatingManager::ShouldCheckAskConditions(), c.won) << "the menu looks at the wins next time";
     }
 }
 

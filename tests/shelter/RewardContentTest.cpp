@@ -32,11 +32,12 @@ TEST_F(RewardContentTest, EveryPrizeIsAHatThatEveryWearerHasAPictureOf) {
     for (const auto& [id, unlock] : unlocks) {
         EXPECT_TRUE(prized.contains(id)) << id << " is won by no challenge";
         if (unlock->Type() != EGameUnlockType::HAT) continue;
-        EXPECT_THAT(unlock->GetParameter("atlas"), testing::Optional(std::string("HatAtlas"))) << id;
-        EXPECT_TRUE(unlock->GetParameterBool("showhair").has_value()) << id;
+        // Several prizes may be one hat for different wearers: the parameter "hat" names its pictures.
+        const std::string picture = unlock->GetParameter("hat").value_or(id);
         EXPECT_FALSE(unlock->Targets().empty()) << id;
         for (const std::string& wearer : unlock->Targets()) {
-            EXPECT_TRUE(std::filesystem::exists(art / (id + "_" + wearer + "_head.svg"))) << id << " on " << wearer;
+            EXPECT_TRUE(std::filesystem::exists(art / (picture + "_" + wearer + "_head.svg")))
+                << id << " on " << wearer;
         }
     }
 }

@@ -26,7 +26,7 @@ std::unique_ptr<icu::Collator> MakeCollator() {
 
 }  // namespace
 
-char32_t NextCharacter(std::string_view text, std::size_t& offset) {
+char32_t detail::NextMultiByteCharacter(std::string_view text, std::size_t& offset) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + offset);
     const auto available = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - offset, U8_MAX_LENGTH));
     std::int32_t used = 0;
@@ -91,8 +91,7 @@ bool IsAscii(char32_t character) {
 
 }  // namespace
 
-bool IsWhiteSpace(char32_t character) {
-    if (IsAscii(character)) return character == ' ' || (character >= '\t' && character <= '\r');
+bool detail::IsNonAsciiWhiteSpace(char32_t character) {
     return u_isUWhiteSpace(static_cast<UChar32>(character));
 }
 

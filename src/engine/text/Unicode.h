@@ -10,8 +10,19 @@ namespace engine {
 
 inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
+namespace detail {
+char32_t NextMultiByteCharacter(std::string_view text, std::size_t& offset);
+bool IsNonAsciiWhiteSpace(char32_t character);
+}  // namespace detail
+
 /// Reads the character that starts at byte `offset`, which must lie inside the text, and moves `offset` past it.
-char32_t NextCharacter(std::string_view text, std::size_t& offset);
+/// Text is read a character at a time by the page, so a character of one byte is read here without decoding.
+inline char32_t NextCharacter(std::string_view text, std::size_t& offset) {
+    if (offset < text.size() && static_cast<unsigned char>(text[offset]) < 0x80) {
+        return static_cast<unsigned char>(text[offset++]);
+    }
+    return detail::NextMultiByteCharacter(text, offset);
+}
 void AppendUtf8(std::string& text, char32_t character);
 
 std::u32string ToUtf32(std::string_view text);
@@ -24,7 +35,10 @@ std::size_t CharacterOffset(std::string_view text, int index);
 /// Up to `count` characters from character number `first` on.
 std::string_view Characters(std::string_view text, int first, int count);
 
-bool IsWhiteSpace(char32_t character);
+inline bool IsWhiteSpace(char32_t character) {
+    if (character < 0x80) return character == ' ' || (character >= '\t' && character <= '\r');
+    return detail::IsNonAsciiWhiteSpace(character);
+}
 bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);

@@ -5,8 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "kit/controls/zdItemList.h"
 #include "kit/controls/zdListbox.h"
 #include "kit/controls/zdScrollbar.h"
+#include "kit/controls/zdTextControlBuffers.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
 
@@ -109,8 +111,7 @@ std::optional<std::string> zdDropdown::SelectedValue() const {
 }
 
 void zdDropdown::SetSelectedValue(const std::string& value) {
-    const auto found = std::ranges::find(items, value);
-    selectedIndex = found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    selectedIndex = zdItemList::IndexOf(items, value);
     Invalidate();
 }
 
@@ -217,14 +218,7 @@ void zdDropdown::OnSelectedIndexChanged() {
 
 void zdDropdown::OnLocalize() {
     zdInteractiveBase::OnLocalize();
-    bool changed = false;
-    for (std::string& item : items) {
-        std::string localized = getLocalizedValue(item);
-        if (localized == item) continue;
-        item = std::move(localized);
-        changed = true;
-    }
-    if (changed) Invalidate();
+    if (zdItemList::Localize(*this, items)) Invalidate();
 }
 
 // The popup
@@ -486,23 +480,9 @@ void zdDropdown::renderText() {
 
 const zdList<zdRenderData*>* zdDropdown::RenderMultiple() {
     if (!Atlas() || !Font() || !isVisible) return nullptr;
-    atlas->CreateMaterial();
-    if (!renderData) {
-        renderData = zdRenderData::Obtain();
-        textRenderData = zdRenderData::Obtain();
-        isControlInvalidated = true;
-    }
-    const engine::Mat4& transform = GetTransform().LocalToWorld();
-    if (!std::exchange(isControlInvalidated, false)) {
-        for (zdRenderData* buffer : *buffers) buffer->Transform = transform;
+    if (!zdTextControlBuffers::Prepare(*atlas, GetTransform().LocalToWorld(), isControlInvalidated, renderData,
+                                       textRenderData, *buffers)) {
         return buffers.get();
-    }
-    buffers->Clear();
-    for (zdRenderData* buffer : {renderData.get(), textRenderData.get()}) {
-        buffer->Clear();
-        buffer->Material = atlas->Material();
-        buffer->Transform = transform;
-        buffers->Add(buffer);
     }
     renderBackground();
     renderText();

@@ -4,7 +4,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "kit/controls/zdItemList.h"
 #include "kit/controls/zdScrollbar.h"
+#include "kit/controls/zdTextControlBuffers.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/fonts/zdFontManager.h"
 #include "kit/text/sprites/zdSlicedSprite.h"
@@ -117,8 +119,7 @@ std::optional<std::string> zdListbox::SelectedItem() const {
 }
 
 void zdListbox::SetSelectedValue(const std::string& value) {
-    const auto found = std::ranges::find(items, value);
-    selectedIndex = found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    selectedIndex = zdItemList::IndexOf(items, value);
     Invalidate();
 }
 
@@ -162,14 +163,7 @@ void zdListbox::SetScrollbar(zdScrollbar* value) {
 
 void zdListbox::OnLocalize() {
     zdInteractiveBase::OnLocalize();
-    bool changed = false;
-    for (std::string& item : items) {
-        std::string localized = getLocalizedValue(item);
-        if (localized == item) continue;
-        item = std::move(localized);
-        changed = true;
-    }
-    if (changed) Invalidate();
+    if (zdItemList::Localize(*this, items)) Invalidate();
 }
 
 // Scrolling
@@ -423,24 +417,9 @@ void zdListbox::clipQuads(zdRenderData& buffer, int startIndex) const {
 
 const zdList<zdRenderData*>* zdListbox::RenderMultiple() {
     if (!Atlas() || !Font() || !isVisible) return nullptr;
-    atlas->CreateMaterial();
-    if (!renderData) {
-        renderData = zdRenderData::Obtain();
-        textRenderData = zdRenderData::Obtain();
-        isControlInvalidated = true;
-    }
-    const engine::Mat4& transform = GetTransform().LocalToWorld();
-    if (!std::exchange(isControlInvalidated, false)) {
-        for (zdRenderData* buffer : *buffers) buffer->Transform = transform;
+    if (!zdTextControlBuffers::Prepare(*atlas, GetTransform().LocalToWorld(), isControlInvalidated, renderData,
+                                       textRenderData, *buffers)) {
         return buffers.get();
-    }
-
-    buffers->Clear();
-    for (zdRenderData* buffer : {renderData.get(), textRenderData.get()}) {
-        buffer->Clear();
-        buffer->Material = atlas->Material();
-        buffer->Transform = transform;
-        buffers->Add(buffer);
     }
     renderBackground();
     const int highlightsStart = renderData->Vertices.Count();

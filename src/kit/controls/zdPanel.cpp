@@ -1,14 +1,12 @@
 #include "kit/controls/zdPanel.h"
 
-#include <limits>
-
 #include "engine/render/Camera.h"
 #include "kit/controls/zdBackground.h"
+#include "kit/controls/zdChildLayout.h"
 #include "kit/core/zdGUIManager.h"
 #include "kit/text/sprites/zdAtlas.h"
 
 using engine::Vec2;
-using engine::Vec3;
 
 void zdPanel::Describe(engine::TypeBuilder<zdPanel>& type) {
     using Self = zdPanel;
@@ -59,24 +57,11 @@ std::optional<zdClipPlanes> zdPanel::GetClippingPlanes() const {
 }
 
 void zdPanel::FitToContents() {
-    if (controls.IsEmpty()) return;
-    Vec2 extent(0);
-    ForEachChild(
-        [&extent](zdControl& child) { extent = glm::max(extent, Vec2(child.RelativePosition()) + child.Size()); });
-    SetSize(extent + Vec2(padding.right, padding.bottom));
+    zdChildLayout::FitToChildren(*this, padding);
 }
 
 void zdPanel::CenterChildControls() {
-    if (controls.IsEmpty()) return;
-    Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    ForEachChild([&](zdControl& child) {
-        const Vec2 corner(child.RelativePosition());
-        low = glm::min(low, corner);
-        high = glm::max(high, corner + child.Size());
-    });
-    const Vec2 offset = (size - (high - low)) * 0.5f;
-    ForEachChild(
-        [&](zdControl& child) { child.SetRelativePosition(child.RelativePosition() - Vec3(low - offset, 0)); });
+    zdChildLayout::CenterChildren(*this);
 }
 
 void zdPanel::OnEnabled() {

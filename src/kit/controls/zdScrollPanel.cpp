@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "kit/controls/zdBackground.h"
+#include "kit/controls/zdChildLayout.h"
 #include "kit/controls/zdPanel.h"
 #include "kit/controls/zdScrollbar.h"
 #include "kit/core/zdGUIManager.h"
@@ -379,24 +380,11 @@ void zdScrollPanel::ScrollToRight() {
 }
 
 void zdScrollPanel::FitToContents() {
-    if (controls.IsEmpty()) return;
-    Vec2 extent(0);
-    ForEachChild(
-        [&extent](zdControl& child) { extent = glm::max(extent, Vec2(child.RelativePosition()) + child.Size()); });
-    SetSize(extent + Vec2(scrollPadding.right, scrollPadding.bottom));
+    zdChildLayout::FitToChildren(*this, scrollPadding);
 }
 
 void zdScrollPanel::CenterChildControls() {
-    if (controls.IsEmpty()) return;
-    Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    ForEachChild([&](zdControl& child) {
-        const Vec2 corner(child.RelativePosition());
-        low = glm::min(low, corner);
-        high = glm::max(high, corner + child.Size());
-    });
-    const Vec2 offset = (size - (high - low)) * 0.5f;
-    ForEachChild(
-        [&](zdControl& child) { child.SetRelativePosition(child.RelativePosition() - Vec3(low - offset, 0)); });
+    zdChildLayout::CenterChildren(*this);
 }
 
 // Clipping and drawing

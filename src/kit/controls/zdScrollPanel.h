@@ -98,7 +98,9 @@ public:
     void ScrollToBottom();
     void ScrollToLeft();
     void ScrollToRight();
+    /// Sizes the panel to reach the right and bottom edges of its children, plus the right and bottom scroll padding.
     void FitToContents();
+    /// Moves the children together so that their bounds sit in the middle of the panel.
     void CenterChildControls();
 
     void Virtualize(const std::vector<engine::Value>& list, int startIndex = 0);

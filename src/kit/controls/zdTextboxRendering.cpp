@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/render/Texture.h"
+#include "kit/controls/zdTextControlBuffers.h"
 #include "kit/controls/zdTextbox.h"
 #include "kit/core/zdGUIManager.h"
 
@@ -119,24 +120,9 @@ const zdList<zdRenderData*>* zdTextbox::RenderMultiple() {
     zdAtlas* currentAtlas = Atlas();
     zdFontBase* currentFont = Font();
     if (!currentAtlas || !currentFont || !isVisible) return nullptr;
-    currentAtlas->CreateMaterial();
-    if (!renderData) {
-        renderData = zdRenderData::Obtain();
-        textRenderData = zdRenderData::Obtain();
-        isControlInvalidated = true;
-    }
-    const engine::Mat4& transform = GetTransform().LocalToWorld();
-    if (!std::exchange(isControlInvalidated, false)) {
-        for (zdRenderData* buffer : *buffers) buffer->Transform = transform;
+    if (!zdTextControlBuffers::Prepare(*currentAtlas, GetTransform().LocalToWorld(), isControlInvalidated, renderData,
+                                       textRenderData, *buffers)) {
         return buffers.get();
-    }
-
-    buffers->Clear();
-    for (zdRenderData* buffer : {renderData.get(), textRenderData.get()}) {
-        buffer->Clear();
-        buffer->Material = currentAtlas->Material();
-        buffer->Transform = transform;
-        buffers->Add(buffer);
     }
     renderBackground();
 

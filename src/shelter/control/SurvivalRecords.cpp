@@ -8,6 +8,7 @@
 #include "data/session/GameSessionData.h"
 #include "data/setups/GameSetup.h"
 #include "engine/storage/Preferences.h"
+#include "screens/menu/RatePanel.h"
 #include "shelter/TheShelter.h"
 #include "shelter/control/SurvivalControl.h"
 #include "shelter/events/EventManager.h"
@@ -119,8 +120,11 @@ void SurvivalControl::RecordWin() {
         Profile::TryToUnlockDifficultyAchievements(session.Difficulty(), type);
     }
     if (type == EGameType::CHALLENGE_SCAVENGE) player.UnlockAchievement(Tags::ACH_CHALLENGER);
+    // The menu counts the wins towards asking for a rating when it next opens.
     auto& preferences = engine::Service<engine::Preferences>();
-    preferences.SetInt("totalWins", preferences.GetInt("totalWins") + 1);
+    preferences.SetInt(AskForRatingManager::TOTAL_WINS_PREFNAME,
+                       preferences.GetInt(AskForRatingManager::TOTAL_WINS_PREFNAME) + 1);
+    AskForRatingManager::SetShouldCheckAskConditions(true);
     GlobalTools::DebugLog("Zwiększam total wins count jako że wygrał");
 }
 

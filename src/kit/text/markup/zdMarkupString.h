@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/zdRecycledMemory.h"
 #include "kit/text/markup/zdMarkupElement.h"
 
 class zdMarkupTagSpan;
 
-class zdMarkupString final : public zdMarkupElement {
+class zdMarkupString final : public zdMarkupElement, public zdRecycledMemory<zdMarkupString> {
 public:
     zdMarkupString() = default;
     /// For the text between two tags: replaces entities, unifies line ends and turns tabs into blanks.

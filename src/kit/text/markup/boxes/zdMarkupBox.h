@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "kit/core/zdRecycledMemory.h"
 #include "kit/text/markup/zdMarkupStyle.h"
 
 class zdMarkupBoxText;
@@ -19,7 +20,8 @@ enum class zdMarkupDisplayType : std::uint8_t {
 };
 // clang-format on
 
-class zdMarkupBox {
+// A line and a word are made at every layout, so their memory is recycled.
+class zdMarkupBox : public zdRecycledMemory<zdMarkupBox> {
 public:
     using List = std::vector<std::unique_ptr<zdMarkupBox>>;
 

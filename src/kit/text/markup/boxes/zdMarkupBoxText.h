@@ -6,8 +6,10 @@
 
 #include "kit/text/markup/boxes/zdMarkupBox.h"
 
-class zdMarkupBoxText final : public zdMarkupBox {
+class zdMarkupBoxText final : public zdMarkupBox, public zdRecycledMemory<zdMarkupBoxText> {
 public:
+    using zdRecycledMemory<zdMarkupBoxText>::operator new;
+    using zdRecycledMemory<zdMarkupBoxText>::operator delete;
     using zdMarkupBox::zdMarkupBox;
 
     static std::unique_ptr<zdMarkupBoxText> Obtain(zdMarkupElement* element, zdMarkupDisplayType display,

@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "kit/core/zdRecycledMemory.h"
 #include "kit/text/markup/tags/zdMarkupTag.h"
 
-class zdMarkupTagSpan final : public zdMarkupTag {
+class zdMarkupTagSpan final : public zdMarkupTag, public zdRecycledMemory<zdMarkupTagSpan> {
 public:
     explicit zdMarkupTagSpan(std::string tagName = "span") : zdMarkupTag(std::move(tagName)) {}
 

@@ -1,0 +1,338 @@
+// Whole games from an empty data folder, played by taps and keys alone: the menu, the house, the shelter and the end.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "data/items/Item.h"
+#include "data/session/GameSessionData.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "scavenge/player/PlayerInventory.h"
+#include "scavenge/player/PlayerMovement.h"
+#include "scavenge/player/ScavengePlayer.h"
+#include "scavenge/run/GameFlow.h"
+#include "scavenge/run/ShelterInventory.h"
+#include "scavenge/tutorial/ScavengeTutorialDriver.h"
+#include "shelter/control/SurvivalControl.h"
+#include "tests/scavenge/player/Steering.h"
+#include "tests/support/TempFolder.h"
+#include "tools/drive/Driver.h"
+
+using namespace engine;
+
+namespace {
+
+// The cottage: the living room, where the parent starts, opens on the hall with the hatch.
+constexpr Vec3 LIVING_ROOM_DOOR{-3, 0, -4};
+constexpr Vec3 HALL_DOOR{-6, 0, -4};
+constexpr Vec3 BEFORE_HATCH{-9.3f, 0, -5.7f};
+constexpr Vec3 HATCH{-9.3f, 0, -3.6f};
+// The tutorial house's doorways, and the place in front of its hatch.
+constexpr Vec3 TUTORIAL_HALL_WEST{-6.2f, 0, 0};
+constexpr Vec3 TUTORIAL_HALL_EAST{-2.8f, 0, 0};
+constexpr Vec3 TUTORIAL_KITCHEN_WEST{3, 0, 0};
+constexpr Vec3 TUTORIAL_KITCHEN_EAST{6.2f, 0, 0};
+constexpr Vec3 TUTORIAL_BEFORE_HATCH{-9.4f, 0, 2.2f};
+constexpr Vec3 TUTORIAL_HATCH{-12.2f, 0, 2.2f};
+/// With this seed a full game is played in the cottage.
+constexpr std::uint32_t COTTAGE_SEED = 5;
+
+class WholeGame : public testing::Test {
+protected:
+    /// Skips the GL work of the frames, which the software renderer would make the slowest part by far.
+    std::unique_ptr<Driver> Launch() { return Launch(data.Path()); }
+    static std::unique_ptr<Driver> Launch(const std::filesystem::path& folder, std::uint32_t seed = COTTAGE_SEED) {
+        auto game = std::make_unique<Driver>(GameOptions{.window = Driver::Offscreen(),
+                                                         .dataFolder = folder,
+                                                         .seed = seed,
+                                                         .calendar = Clock::ParseLocal("2026-06-01T10:20:30"),
+                                                         .locale = "en"});
+        Service<Renderer>().SetDrawsFrames(false);
+        return game;
+    }
+
+    static void ToMenu(Driver& game) {
+        game.Until("main_menu", 40);
+        game.Wait(1.5);
+    }
+
+    /// Taps through the menu's panels, one button after another.
+    static void TapThrough(Driver& game, std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            game.TapWhenReady(button);
+            game.Wait(0.6);
+        }
+    }
+
+    static bool InHouse() { return Scene::Name().starts_with("house_") || Scene::Name() == "tutorial"; }
+    static GameSessionData& Session() { return *GameSessionData::Instance(); }
+    static SurvivalControl& Shelter() { return *Scene::Find<SurvivalControl>(); }
+    static Object* Parent() {
+        ScavengePlayer* player = Scene::Find<ScavengePlayer>();
+        return player ? &player->GetObject() : nullptr;
+    }
+
+    /// Waits for the house, and for the watch to start once the controls have been read.
+    static void EnterHouse(Driver& game) {
+        ASSERT_TRUE(game.WaitFor(InHouse, 30));
+        // The controls are explained until the player has read them once.
+        ASSERT_TRUE(game.WaitFor(
+            [&game] {
+                if (game.FindTarget("Hands/Panel/Ok")) game.Tap("Hands/Panel/Ok");
+                return Scene::Find<GameFlow>()->GameRunning();
+            },
+            30));
+    }
+
+    /// Walks up to the thing, faces it and presses Space until the parent holds it.
+    static bool Fetch(Driver& game, Steering& steering, const Object& thing) {
+        const Vec3 at = thing.GetTransform().Position();
+        for (int attempt = 0; attempt < 4 && thing.IsActive(); ++attempt) {
+            if (!steering.WalkTo(at, 1.4f) || !steering.Face(at)) continue;
+            game.Frames(6);
+            steering.Tap();
+            game.Frames(52);
+        }
+        return !thing.IsActive();
+    }
+
+    static bool Fetch(Driver& game, Steering& steering, std::string_view name) {
+        const Object* thing = Scene::Find(name);
+        return thing && Fetch(game, steering, *thing);
+    }
+
+    /// Walks through the doorways in turn, to the front of the hatch, which takes everything by itself.
+    static bool Unload(Driver& game, Steering& steering, std::initializer_list<Vec3> doorways, Vec3 before,
+                       Vec3 hatch) {
+        for (const Vec3& doorway : doorways) steering.WalkTo(doorway);
+        if (!steering.WalkTo(before, 0.5f)) return false;
+        steering.Face(hatch);
+        game.Wait(1.2);
+        return Parent()->Find<PlayerInventory>()->IsInventoryEmpty();
+    }
+
+    /// In the cottage: picks up the nearest light thing in the living room and carries it down the hatch.
+    static void FetchOneThingToTheHatch(Driver& game) {
+        Steering steering([&game] { game.Frames(1); }, &WholeGame::Parent);
+        std::vector<Item*> finds;
+        for (Item* item : Scene::FindAll<Item>()) {
+            const Vec3 at = item->GetTransform().Position();
+            if (at.x > -4 && at.x < 4 && at.z > -7.5f && at.z < -0.5f && item->Weight() <= 2) finds.push_back(item);
+        }
+        const Vec3 from = Parent()->GetTransform().Position();
+        std::ranges::sort(finds, [&from](const Item* a, const Item* b) {
+            return glm::distance(a->GetTransform().Position(), from) <
+                   glm::distance(b->GetTransform().Position(), from);
+        });
+        ASSERT_FALSE(finds.empty());
+        ASSERT_TRUE(Fetch(game, steering, finds.front()->GetObject()));
+        EXPECT_TRUE(Unload(game, steering, {LIVING_ROOM_DOOR, HALL_DOOR}, BEFORE_HATCH, HATCH));
+    }
+
+    /// Turns the journal's pages to the end of the day, as a player would, and waits for the next morning or the end.
+    static void PlayDay(Driver& game) {
+        const int day = Session().DaysSurvived();
+        for (int step = 0; step < 60 && Session().DaysSurvived() == day && !Shelter().HasEnded(); ++step) {
+            if (game.FindTarget("JournalOpen")) {
+                game.Tap("JournalOpen");
+            } else {
+                // A question is answered yes, and an offer takes its first choice, before the page is turned.
+                for (const char* answer : {"ButtonYes", "Item1"}) {
+                    if (!game.FindTarget(answer)) continue;
+                    game.Tap(answer);
+                    game.Wait(0.3);
+                    break;
+                }
+                if (game.FindTarget("JournalNext")) game.Tap("JournalNext");
+            }
+            game.Wait(0.5);
+        }
+        game.Wait(4);
+    }
+
+    /// Past the end's last page to the conclusion, and from there back to the menu.
+    static void FinishGame(Driver& game) {
+        for (int step = 0; step < 30 && Scene::Name() == "level_survival"; ++step) {
+            if (game.FindTarget("JournalNext")) game.Tap("JournalNext");
+            if (game.FindTarget("JournalOpen")) game.Tap("JournalOpen");
+            game.Wait(0.5);
+        }
+        game.Until("conclusion", 10);
+        game.Wait(2);
+        EXPECT_TRUE(game.Shows("Tap to go back to the menu"));
+        game.Tap(Vec2{640, 360});
+        game.Until("main_menu", 10);
+    }
+
+    TempFolder data;
+};
+
+TEST_F(WholeGame, AFullGameGoesFromTheMenuThroughTheHouseAndTheShelterToTheEndAndContinuesAfterAQuit) {
+    int day = 0;
+    {
+        auto game = Launch();
+        ToMenu(*game);
+        EXPECT_FALSE(game->FindTarget("ContinueGame")) << "nothing to continue in an empty folder";
+        TapThrough(*game, {"NewGame", "ModeClassic", "ModeFull", "StartGame"});
+        EnterHouse(*game);
+        ASSERT_EQ(Scene::Name(), "house_1") << "the seed picks the cottage";
+        game->PressKey(Key::Escape);
+        game->Wait(0.6);
+        EXPECT_TRUE(game->Shows("Paused"));
+        game->TapWhenReady("Resume");
+        game->Wait(0.6);
+        FetchOneThingToTheHatch(*game);
+        game->Until("level_survival", 90);
+        EXPECT_TRUE(Session().GotToBunker());
+        EXPECT_EQ(Session().CollectedItems().size(), 1u);
+
+        game->Wait(4);
+        EXPECT_TRUE(game->Shows("Day 1") || game->FindTarget("JournalOpen"));
+        for (int played = 0; played < 2; ++played) PlayDay(*game);
+        day = Session().DaysSurvived();
+        EXPECT_EQ(day, 3);
+        EXPECT_EQ(game->TakeStats().errors, 0);
+
+        TapThrough(*game, {"Pause", "Leave"});
+        game->Until("main_menu", 20);
+    }
+
+    auto game = Launch();
+    ToMenu(*game);
+    game->TapWhenReady("ContinueGame");
+    game->Until("level_survival", 30);
+    game->Wait(4);
+    EXPECT_EQ(Session().DaysSurvived(), day);
+    // Left without food or drink to speak of, the parent does not last for ever.
+    for (int played = 0; played < 30 && !Shelter().HasEnded(); ++played) PlayDay(*game);
+    ASSERT_TRUE(Shelter().HasEnded());
+    game->Wait(6);
+    FinishGame(*game);
+    EXPECT_FALSE(game->FindTarget("ContinueGame")) << "an ended game cannot be continued";
+    EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
+    using Stage = ScavengeTutorialDriver::ETutorialStage;
+    auto game = Launch();
+    ToMenu(*game);
+    TapThrough(*game, {"NewGame", "ModeClassic", "ModeTutorial", "StartGame"});
+    ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "tutorial"; }, 30));
+    game->TapWhenReady("Hands/Panel/Ok");
+    const auto reach = [&game](Stage stage, double seconds = 60) {
+        return game->WaitFor(
+            [stage] {
+                const auto* voice = Scene::Find<ScavengeTutorialDriver>();
+                return voice && voice->CurrentStage() == stage;
+            },
+            seconds);
+    };
+    Steering steering([&game] { game->Frames(1); }, &WholeGame::Parent);
+    const auto walkTo = [&steering](std::string_view marker) {
+        return steering.WalkTo(Scene::Find(marker)->GetTransform().Position(), 0.3f);
+    };
+
+    ASSERT_TRUE(reach(Stage::MOVE1));
+    ASSERT_TRUE(walkTo("MoveMarker1"));
+    ASSERT_TRUE(reach(Stage::MOVE2));
+    ASSERT_TRUE(walkTo("MoveMarker2"));
+    ASSERT_TRUE(reach(Stage::EXPLORE));
+    steering.WalkTo(TUTORIAL_HALL_WEST);
+    steering.WalkTo(TUTORIAL_HALL_EAST);
+    ASSERT_TRUE(walkTo("ExploreMarker"));
+    for (const auto& [stage, thing] : {std::pair{Stage::GRAB_SON, "son"}, std::pair{Stage::GRAB_FOOD, "tutorial_soup"},
+                                       std::pair{Stage::GRAB_WATER, "tutorial_water"}}) {
+        ASSERT_TRUE(reach(stage));
+        ASSERT_TRUE(Fetch(*game, steering, thing)) << thing;
+    }
+    ASSERT_TRUE(reach(Stage::DROP));
+    ASSERT_TRUE(
+        Unload(*game, steering, {TUTORIAL_HALL_EAST, TUTORIAL_HALL_WEST}, TUTORIAL_BEFORE_HATCH, TUTORIAL_HATCH));
+    ASSERT_TRUE(reach(Stage::SPECIALS));
+    for (const Vec3& doorway : {TUTORIAL_HALL_WEST, TUTORIAL_HALL_EAST, TUTORIAL_KITCHEN_WEST, TUTORIAL_KITCHEN_EAST})
+        steering.WalkTo(doorway);
+    ASSERT_TRUE(Fetch(*game, steering, "radio"));
+
+    // The practice against the watch: the first is let run out and the house is put back, the second is played.
+    ASSERT_TRUE(reach(Stage::TIMED_SCAVENGE));
+    game->Wait(100);
+    ASSERT_TRUE(game->WaitFor([] { return !Parent()->Find<PlayerMovement>()->IsBlocked(); }, 40));
+    ASSERT_TRUE(Fetch(*game, steering, "radio"));
+    ASSERT_TRUE(Fetch(*game, steering, "padlock"));
+    steering.WalkTo(TUTORIAL_KITCHEN_WEST);
+    ASSERT_TRUE(Fetch(*game, steering, "firstaid"));
+    ASSERT_TRUE(Fetch(*game, steering, "water"));
+    const auto unload = [&] {
+        return Unload(*game, steering, {TUTORIAL_HALL_EAST, TUTORIAL_HALL_WEST}, TUTORIAL_BEFORE_HATCH, TUTORIAL_HATCH);
+    };
+    ASSERT_TRUE(unload());
+    ASSERT_TRUE(Fetch(*game, steering, "handbook"));
+    ASSERT_TRUE(Fetch(*game, steering, "torch"));
+    ASSERT_TRUE(unload());
+    ASSERT_TRUE(reach(Stage::OUTRO, 80));
+    game->Until("level_survival", 60);
+    EXPECT_TRUE(Session().GotToBunker());
+
+    // The drill below ground: a week of practice days to the all-clear, and then the menu.
+    game->Wait(4);
+    for (int day = 0; day < 12 && !Shelter().HasEnded(); ++day) PlayDay(*game);
+    ASSERT_TRUE(Shelter().HasEnded());
+    game->Wait(6);
+    for (int step = 0; step < 30 && Scene::Name() == "level_survival"; ++step) {
+        for (const char* button : {"JournalOpen", "JournalNext"}) {
+            if (game->FindTarget(button)) game->Tap(button);
+        }
+        game->Wait(0.5);
+    }
+    game->Until("main_menu", 20);
+    EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(WholeGame, EachOtherKindOfGameStartsFromTheMenuAndPlaysToItsEndOrThroughADay) {
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> buttons;
+        bool house;
+        /// Whether the shelter ends the game at once: after a run alone, or when the parent stayed in the house.
+        bool endsAtOnce;
+    };
+    const Case cases[] = {
+        {"scavenge", {"NewGame", "ModeClassic", "ModeScavenge", "StartGame"}, true, true},
+        {"survival", {"NewGame", "ModeClassic", "ModeSurvival", "StartGame"}, false, false},
+        {"scavenge challenge", {"NewGame", "ModeChallenges", "SortScavenge", "S1", "StartGame"}, true, true},
+        {"survival challenge", {"NewGame", "ModeChallenges", "SortSurvival", "S1", "StartGame"}, false, false},
+        // The story asks, once, that the player agree to its diary of the run.
+        {"scenario",
+         {"NewGame", "ModeClassic", "ModeScenario", "StartGame", "First/Switch", "Second/Switch", "Confirm"},
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder empty;
+        auto game = Launch(empty.Path());
+        ToMenu(*game);
+        TapThrough(*game, c.buttons);
+        if (c.house) {
+            EnterHouse(*game);
+            // The parent stands where the run began until the watch rings.
+        }
+        game->Until("level_survival", 120);
+        game->Wait(4);
+        EXPECT_EQ(Shelter().HasEnded(), c.endsAtOnce);
+        if (c.endsAtOnce) {
+            FinishGame(*game);
+        } else {
+            const int day = Session().DaysSurvived();
+            PlayDay(*game);
+            EXPECT_EQ(Session().DaysSurvived(), day + 1);
+            TapThrough(*game, {"Pause", "Leave"});
+            game->Until("main_menu", 20);
+        }
+        EXPECT_EQ(game->TakeStats().errors, 0);
+    }
+}
+
+}  // namespace
