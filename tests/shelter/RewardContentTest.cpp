@@ -34,6 +34,7 @@ TEST_F(RewardContentTest, EveryPrizeIsAHatThatEveryWearerHasAPictureOf) {
         if (unlock->Type() != EGameUnlockType::HAT) continue;
         // Several prizes may be one hat for different wearers: the parameter "hat" names its pictures.
         const std::string picture = unlock->GetParameter("hat").value_or(id);
+        EXPECT_EQ(unlock->GetParameter("atlas"), "HatAtlas") << id << " is not drawn from the shelter's atlas of hats";
         EXPECT_FALSE(unlock->Targets().empty()) << id;
         for (const std::string& wearer : unlock->Targets()) {
             EXPECT_TRUE(std::filesystem::exists(art / (picture + "_" + wearer + "_head.svg")))

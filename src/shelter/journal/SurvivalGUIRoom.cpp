@@ -27,6 +27,12 @@ constexpr float TRANSITION_SECONDS = 1;
 constexpr float TOOLTIP_MARGIN = 25;
 constexpr char HAT_ATLAS_PARAMETER[] = "atlas";
 constexpr char HAT_SPRITE_FORMAT[] = "{0}_{1}_{2}";
+constexpr char HAT_PICTURES_PARAMETER[] = "hat";
+
+/// The stem of the hat's sprite names: its own id, unless several prizes are one hat for different wearers.
+std::string HatPictures(const GameUnlock& hat) {
+    return hat.GetParameter(HAT_PICTURES_PARAMETER).value_or(hat.Id());
+}
 
 zdControl* ControlOf(const engine::Object* item) {
     return item ? item->Find<zdControl>() : nullptr;
@@ -203,7 +209,7 @@ void SurvivalGUI::UpdateHat(bool, const std::vector<std::shared_ptr<CharBodyPart
             continue;
         }
         if (atlas) sprite->SetAtlas(atlas);
-        sprite->SetSpriteName(fmt::format(HAT_SPRITE_FORMAT, hat->Id(), charId, slot->DecorSuffix()));
+        sprite->SetSpriteName(fmt::format(HAT_SPRITE_FORMAT, HatPictures(*hat), charId, slot->DecorSuffix()));
     }
 }
 
