@@ -15,6 +15,7 @@
 #include "scavenge/run/GameFlow.h"
 #include "scavenge/run/ShelterInventory.h"
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
+#include "screens/pause/PauseMenuControl.h"
 #include "shelter/control/SurvivalControl.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/support/TempFolder.h"
@@ -333,6 +334,48 @@ TEST_F(WholeGame, EachOtherKindOfGameStartsFromTheMenuAndPlaysToItsEndOrThroughA
         }
         EXPECT_EQ(game->TakeStats().errors, 0);
     }
+}
+
+TEST_F(WholeGame, ThePauseMenuResumesRestartsAndLeavesBothPhases) {
+    const auto paused = [] { return Scene::Find<PauseMenuControl>()->Paused(); };
+    auto game = Launch();
+    ToMenu(*game);
+    TapThrough(*game, {"NewGame", "ModeClassic", "ModeScavenge", "StartGame"});
+    EnterHouse(*game);
+
+    game->PressKey(Key::Escape);
+    game->Wait(0.6);
+    ASSERT_TRUE(paused());
+    game->TapWhenReady("Resume");
+    game->Wait(0.6);
+    EXPECT_FALSE(paused());
+
+    // Starting again is a new run in a new copy of the house, with the whole minute.
+    const Ref<GameFlow> firstRun = Scene::Find<GameFlow>();
+    game->PressKey(Key::Escape);
+    game->Wait(0.6);
+    game->TapWhenReady("Card/Restart");  // not the run's own ring, which is held to start again
+    ASSERT_TRUE(game->WaitFor([&firstRun] { return !firstRun && InHouse() && Scene::Find<GameFlow>(); }, 30));
+    EnterHouse(*game);
+    EXPECT_FALSE(paused());
+
+    game->PressKey(Key::Escape);
+    game->Wait(0.6);
+    game->TapWhenReady("Leave");
+    game->Until("main_menu", 20);
+    game->Wait(1.5);
+
+    TapThrough(*game, {"NewGame", "ModeClassic", "ModeSurvival", "StartGame"});
+    game->Until("level_survival", 30);
+    game->Wait(4);
+    TapThrough(*game, {"Pause"});
+    ASSERT_TRUE(paused());
+    TapThrough(*game, {"Resume"});
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(Shelter().HasEnded());
+    TapThrough(*game, {"Pause", "Leave"});
+    game->Until("main_menu", 20);
+    EXPECT_EQ(game->TakeStats().errors, 0);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ public:
 
     // Leaving.
     void RestartGame();
-    void Restart(int value);
+    void Restart(bool value);
     void ExitGame(bool fullExit);
     void FullExitGame() { ExitGame(true); }
 

@@ -414,7 +414,7 @@ Routine GameFlow::RestartGameRoutine(std::string sceneName) {
     GoToScene(sceneName);
 }
 
-void GameFlow::Restart(int /*value*/) {
+void GameFlow::Restart(bool /*value*/) {
     ResetGame::RestartLevel();
 }
 

@@ -164,7 +164,6 @@ Routine PauseMenuControl::FadeOutInto(Component& run, std::string_view method) {
     fade.concluder = [target, name](bool flag) {
         if (target) CallByName(*target.Get(), name, std::array{Value(flag)});
     };
-    fade.concluderFlag = true;
     return GUIHelper::DoCircleFade(std::move(fade));
 }
 
