@@ -83,7 +83,7 @@ TEST_F(MenuPlay, DoubleTapsStartOneGameAndTheGameOpensThroughTheLoader) {
     EXPECT_TRUE(game.WaitFor([] { return Scene::Name().starts_with("house_"); }, 30));
 }
 
-TEST_F(MenuPlay, AppliedOptionsOutliveARestartAndRejectedOnesDoNot) {
+TEST_F(MenuPlay, AppliedAndResetOptionsOutliveARestartAndRejectedOnesDoNot) {
     {
         Driver game(Options());
         ToMenu(game);
@@ -100,10 +100,21 @@ TEST_F(MenuPlay, AppliedOptionsOutliveARestartAndRejectedOnesDoNot) {
         game.Wait(4);  // the file is read back a key at a time
         EXPECT_FALSE(Settings::Data()->DisableFlashes());
     }
+    {
+        Driver game(Options());
+        game.Until("main_menu", 40);
+        EXPECT_TRUE(Settings::Data()->SkipIntro());
+        EXPECT_FALSE(Settings::Data()->DisableFlashes());
+        game.Wait(1.5);
+        game.TapWhenReady("Options");
+        game.TapWhenReady("Reset");
+        game.Until("main_menu", 5);
+        game.Wait(3);
+        EXPECT_FALSE(Settings::Data()->SkipIntro());
+    }
     Driver game(Options());
     game.Until("main_menu", 40);
-    EXPECT_TRUE(Settings::Data()->SkipIntro());
-    EXPECT_FALSE(Settings::Data()->DisableFlashes());
+    EXPECT_FALSE(Settings::Data()->SkipIntro()) << "a reset outlives a restart too";
 }
 
 TEST_F(MenuPlay, ThreeWinsBringTheRatingRequestOnce) {
