@@ -15,11 +15,26 @@ void DrawList::Begin(const ViewSettings& settings) {
 }
 
 void DrawList::Add(Mesh& mesh, int subMesh, const Material& material, const Mat4& toWorld) {
-    if (!material.GetShader() || mesh.Triangles(subMesh).empty()) return;
+    Add(mesh, subMesh, material, toWorld, DistanceTo(mesh, toWorld));
+}
+
+void DrawList::AddEach(Mesh& mesh, std::span<const std::shared_ptr<Material>> materials, const Mat4& toWorld) {
+    // A screen's mesh has many sub-meshes, which all lie at the distance of the mesh.
+    const float distance = DistanceTo(mesh, toWorld);
+    for (int subMesh = 0; subMesh < std::ssize(materials); ++subMesh) {
+        if (materials[subMesh]) Add(mesh, subMesh, *materials[subMesh], toWorld, distance);
+    }
+}
+
+float DrawList::DistanceTo(const Mesh& mesh, const Mat4& toWorld) const {
     const Vec3 middle = toWorld * Vec4(mesh.GetBounds().Center(), 1);
     const float distance = glm::dot(middle - _settings.position, _settings.forward);
-    _draws.push_back({&mesh, &material, toWorld, subMesh, material.Queue(), std::isnan(distance) ? 0 : distance,
-                      static_cast<int>(_draws.size())});
+    return std::isnan(distance) ? 0 : distance;
+}
+
+void DrawList::Add(Mesh& mesh, int subMesh, const Material& material, const Mat4& toWorld, float distance) {
+    if (!material.GetShader() || mesh.Triangles(subMesh).empty()) return;
+    _draws.push_back({&mesh, &material, toWorld, subMesh, material.Queue(), distance, static_cast<int>(_draws.size())});
 }
 
 void DrawList::Sort() {

@@ -1,6 +1,7 @@
 // What one view is about to draw. It borrows the meshes and materials until that view is done.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
 
     /// Skips an empty sub-mesh and a material without a shader.
     void Add(Mesh& mesh, int subMesh, const Material& material, const Mat4& toWorld);
+    /// Every sub-mesh with the material of its number, as `Add` does; one without a material is skipped.
+    void AddEach(Mesh& mesh, std::span<const std::shared_ptr<Material>> materials, const Mat4& toWorld);
 
     /// By queue, then by distance, then in the order of arrival. Without this, the order of arrival holds.
     void Sort();
@@ -54,6 +57,9 @@ public:
     std::span<const Draw> Draws() const { return _draws; }
 
 private:
+    float DistanceTo(const Mesh& mesh, const Mat4& toWorld) const;
+    void Add(Mesh& mesh, int subMesh, const Material& material, const Mat4& toWorld, float distance);
+
     ViewSettings _settings;
     std::vector<Draw> _draws;
 };

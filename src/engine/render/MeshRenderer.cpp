@@ -33,10 +33,7 @@ std::optional<Bounds> MeshRenderer::WorldBounds() {
 }
 
 void MeshRenderer::Submit(DrawList& list, const Frustum&) {
-    const Mat4& toWorld = GetTransform().LocalToWorld();
-    for (int i = 0; i < std::ssize(_materials); ++i) {
-        if (_materials[i]) list.Add(*_mesh, i, *_materials[i], toWorld);
-    }
+    list.AddEach(*_mesh, _materials, GetTransform().LocalToWorld());
 }
 
 }  // namespace engine

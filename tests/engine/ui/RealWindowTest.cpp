@@ -1,7 +1,4 @@
-#include <signal.h>
-
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -10,35 +7,11 @@
 #include "engine/ui/controls/UiToggle.h"
 #include "tests/engine/ui/UiTest.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/VirtualDisplay.h"
 
 using namespace engine;
 
 namespace {
-
-/// An X server without a screen, which is this process's display for as long as the object lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-        : _server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x400x24 -nolisten tcp -noreset", "r")) {
-        int number = 0;
-        if (!_server || std::fscanf(_server, "%d %d", &_process, &number) != 2) {
-            throw std::runtime_error("Xvfb did not start.");
-        }
-        if (const char* previous = std::getenv("DISPLAY")) _previous = previous;
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-    }
-
-    ~VirtualDisplay() {
-        setenv("DISPLAY", _previous.c_str(), 1);
-        kill(_process, SIGTERM);
-        pclose(_server);
-    }
-
-private:
-    std::FILE* _server;
-    int _process = 0;
-    std::string _previous;
-};
 
 /// The display comes first, so that it outlives the world and its window.
 class RealWindow : VirtualDisplay, public UiTest {
