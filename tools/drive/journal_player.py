@@ -79,6 +79,8 @@ while value('scene') == 'level_survival' and (value('get GameSessionData.DaysSur
         answers = [p for p in paths if p.endswith('ButtonYes') or p.endswith('ButtonNo')]
         members = [p for p in paths if '/CharacterPanel/' in p]
         plan = [p for p in paths if p.endswith('/Plan/Confirm')]
+        if event:
+            seen.add(event)
         if things and event not in decided:
             decided.add(event)
             seen.add(event)
