@@ -40,16 +40,15 @@ namespace {
 constexpr char PLAYER_SPAWN_POINT[] = "PlayerSpawnPoint";
 constexpr char ITEM_SPAWN_POINT[] = "SpawnPoint";
 
-GameSessionData& Session() {
+}  // namespace
+
+GameSessionData& GameFlow::Session() {
     return *GameSessionData::Instance();
 }
 
-/// The one that the menu chose; a blank one in a scene started on its own.
-const GameSetup& Setup() {
+const GameSetup& GameFlow::Setup() {
     return Session().SetupOrBlank();
 }
-
-}  // namespace
 
 void SCamParams::Describe(TypeBuilder<SCamParams>& type) {
     type.Field("_relocation", &SCamParams::_relocation)

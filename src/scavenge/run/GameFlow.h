@@ -14,6 +14,8 @@
 
 class Announcer;
 class CollectGUI;
+class GameSessionData;
+class GameSetup;
 class Inventory;
 class Item;
 class Main;
@@ -149,6 +151,10 @@ public:
     bool IsTutorial() const;
 
 private:
+    static GameSessionData& Session();
+    /// The one that the menu chose; a blank one in a scene started on its own.
+    static const GameSetup& Setup();
+
     void GenerateLevel();
     engine::Routine Initialize();
     engine::Routine ProcessCollectGUI();

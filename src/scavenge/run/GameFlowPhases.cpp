@@ -51,14 +51,6 @@ constexpr float IRIS_SECONDS = 1;
 constexpr float RESET_IRIS_SECONDS = 1.25f;
 constexpr float END_POLL_SECONDS = 0.05f;
 
-GameSessionData& Session() {
-    return *GameSessionData::Instance();
-}
-
-const GameSetup& Setup() {
-    return Session().SetupOrBlank();
-}
-
 Profile* PlayerProfile() {
     auto settings = Settings::Data();
     return settings ? &settings->PlayerProfile() : nullptr;

@@ -47,6 +47,18 @@ struct TweenFor<engine::Quat> {
     static constexpr std::string_view NAME = "zdTweenComponentRotation";
 };
 
+/// What a new tween's values start as: zero, or for a rotation no turn.
+template <class T>
+T NeutralValue() {
+    if constexpr (std::is_same_v<T, engine::Quat>) {
+        return engine::Quat(1, 0, 0, 0);
+    } else if constexpr (std::is_same_v<T, engine::Color> || std::is_same_v<T, engine::Color32>) {
+        return T{0, 0, 0, 0};
+    } else {
+        return T(0);
+    }
+}
+
 std::uint8_t TruncatedByte(float channel) {
     return static_cast<std::uint8_t>(engine::TruncateToInt(channel));
 }
@@ -65,15 +77,7 @@ void zdTweenComponent<T>::Describe(engine::TypeBuilder<zdTweenComponent>& type) 
 
 template <class T>
 zdTweenComponent<T>::zdTweenComponent() {
-    if constexpr (std::is_same_v<T, float>) {
-        startValue = endValue = actualStartValue = actualEndValue = 0;
-    } else if constexpr (std::is_same_v<T, engine::Quat>) {
-        startValue = endValue = actualStartValue = actualEndValue = engine::Quat(1, 0, 0, 0);
-    } else if constexpr (std::is_same_v<T, engine::Color> || std::is_same_v<T, engine::Color32>) {
-        startValue = endValue = actualStartValue = actualEndValue = T{0, 0, 0, 0};
-    } else {
-        startValue = endValue = actualStartValue = actualEndValue = T(0);
-    }
+    startValue = endValue = actualStartValue = actualEndValue = NeutralValue<T>();
 }
 
 template <class T>
