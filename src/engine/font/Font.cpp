@@ -30,15 +30,6 @@ struct DefaultFont {
     std::shared_ptr<Font> font = Assets::Load<Font>(DEFAULT);
 };
 
-bool IsDrawable(char32_t character, int size) {
-    const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
-    return !isControl && size > 0 && size <= Font::LARGEST_SIZE;
-}
-
-std::uint64_t KeyOf(char32_t character, int size, FontStyle style) {
-    return std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size) << 8 | static_cast<std::uint8_t>(style);
-}
-
 }  // namespace
 
 struct Font::Source {

@@ -13,6 +13,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/core/Geometry.h"
+#include "engine/text/Unicode.h"
 
 namespace engine {
 
@@ -65,6 +66,12 @@ public:
     /// Requests the character if nobody has yet.
     Glyph GetGlyph(char32_t character, int size, FontStyle style = FontStyle::Normal);
 
+    /// Hands each character of a text and its box to `visit`, while every drawable one is in the texture already; the
+    /// box is empty for the others. At the first that is missing it stops, requests nothing and answers false, and what
+    /// was visited is to be thrown away. A text measured as it is requested is spared looking up each letter twice.
+    template <class Visit>
+    bool VisitPlaced(std::string_view utf8, int size, FontStyle style, Visit&& visit);
+
     /// The advance before rounding. It draws nothing, so it is the way to try many sizes.
     float Advance(char32_t character, int size, FontStyle style = FontStyle::Normal);
     /// The height of a capital letter, as a share of the size.
@@ -79,6 +86,15 @@ private:
 
     /// A glyph whose `uv` is in pixels, which stay true as the texture grows.
     using PlacedGlyph = Glyph;
+
+    static bool IsDrawable(char32_t character, int size) {
+        const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
+        return !isControl && size > 0 && size <= LARGEST_SIZE;
+    }
+    static std::uint64_t KeyOf(char32_t character, int size, FontStyle style) {
+        return std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size) << 8 |
+               static_cast<std::uint8_t>(style);
+    }
 
     /// None for a character that has not been placed.
     const PlacedGlyph* FindPlaced(std::uint64_t key);
@@ -98,5 +114,20 @@ private:
     int _generation = 0;
     bool _isRefilling = false;
 };
+
+template <class Visit>
+bool Font::VisitPlaced(std::string_view utf8, int size, FontStyle style, Visit&& visit) {
+    for (std::size_t position = 0; position < utf8.size();) {
+        const char32_t character = NextCharacter(utf8, position);
+        if (!IsDrawable(character, size)) {
+            visit(character, Rect());
+            continue;
+        }
+        const PlacedGlyph* placed = FindPlaced(KeyOf(character, size, style));
+        if (!placed) return false;
+        visit(character, placed->box);
+    }
+    return true;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/text/Unicode.h"
 #include "kit/text/fonts/zdDynamicFont.h"
+#include "kit/text/fonts/zdFontManager.h"
 #include "kit/text/markup/zdMarkupCanvas.h"
 #include "kit/text/markup/zdMarkupString.h"
 
@@ -24,17 +25,26 @@ void zdMarkupBoxText::SetText(std::string_view text, bool whitespace) {
 
     isWhitespace = whitespace;
     const std::string_view measured = whitespace && !Style.PreserveWhitespace ? " " : std::string_view(_text);
-    font->RequestCharacters(measured, Style.FontSize, Style.FontStyle);
-    _fontGeneration = measured.size() == _text.size() ? font->BaseFont()->Generation() : -1;
-
     Size = engine::Vec2(0, Style.LineHeight());
-    for (std::size_t position = 0; position < measured.size();) {
-        const char32_t character = engine::NextCharacter(measured, position);
-        float advance = font->GetGlyph(character, Style.FontSize, Style.FontStyle).box.Max().x;
+    const auto add = [&](char32_t character, const engine::Rect& box) {
+        float advance = box.Max().x;
         if (character == ' ') advance = std::max(advance, Style.FontSize * NARROWEST_BLANK);
         if (character == '\t') advance += Style.FontSize * TAB_WIDTH;
         Size.x += advance;
+    };
+    // Mostly the letters are in the texture already, and are measured as they are found there.
+    engine::Font* base = font->BaseFont().get();
+    if (base && base->VisitPlaced(measured, Style.FontSize, Style.FontStyle, add)) {
+        zdFontManager::Invalidate(font);
+    } else {
+        Size.x = 0;
+        font->RequestCharacters(measured, Style.FontSize, Style.FontStyle);
+        for (std::size_t position = 0; position < measured.size();) {
+            const char32_t character = engine::NextCharacter(measured, position);
+            add(character, font->GetGlyph(character, Style.FontSize, Style.FontStyle).box);
+        }
     }
+    _fontGeneration = measured.size() == _text.size() ? font->BaseFont()->Generation() : -1;
     Baseline = engine::CeilToInt(FractionOf(static_cast<float>(Style.FontSize) * font->Baseline(), font->FontSize()));
 }
 
