@@ -217,3 +217,45 @@ TEST_F(EventRecordTest, ACustomFolderOutsideTheGamesRecordsIsLeftEmpty) {
         EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("are left out")));
     }
 }
+
+TEST(EventAuthoring, EachListGetsAnEmptyEntryAtItsEndAndLosesItsLastOrTheOneNamed) {
+    SurvivalEvent::Texts texts{"first"};
+    SurvivalEvent::AddValue(texts);
+    EXPECT_EQ(texts, (SurvivalEvent::Texts{"first", ""}));
+    for (int i = 0; i < 3; ++i) SurvivalEvent::RemoveValue(texts);
+    EXPECT_TRUE(texts.empty());
+
+    SurvivalEvent::Effects effects;
+    SurvivalEvent::AddEffect(effects) = EventEffect(EEventEffectAction::ADD_ITEM, "axe", 1);
+    SurvivalEvent::AddEffect(effects);
+    SurvivalEvent::AddEffect(effects) = EventEffect(EEventEffectAction::ADD_ITEM, "radio", 1);
+    SurvivalEvent::RemoveEffect(effects, effects[1]);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[1].Target(), "radio");
+    SurvivalEvent::RemoveEffect(effects);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].Target(), "axe");
+
+    EventEffect& effect = effects[0];
+    effect.AddCondition();
+    EXPECT_EQ(effect.Conditions().size(), 1u);
+    effect.RemoveCondition();
+    effect.RemoveCondition();
+    EXPECT_TRUE(effect.Conditions().empty());
+
+    SurvivalEvent record;
+    record.AddCondition();
+    record.AddInitializer();
+    EXPECT_EQ(record.Conditions().size(), 1u);
+    EXPECT_EQ(record.Initializers().at(0).InitializerType(), EEventInitializer::NONE);
+    record.RemoveCondition();
+    record.RemoveInitializer();
+    record.RemoveInitializer();
+    EXPECT_TRUE(record.Conditions().empty() && record.Initializers().empty());
+
+    EventInitializer::AddEffect(record, true);
+    EventInitializer::AddEffect(record, false);
+    EventInitializer::AddEffect(record, false);
+    EXPECT_EQ(record.SuccessEffects().size(), 1u);
+    EXPECT_EQ(record.FailEffects().size(), 2u);
+}

@@ -122,3 +122,7 @@ std::vector<EventInitializer::Trade> EventInitializer::RecallTrades(const Surviv
     }
     return trades;
 }
+
+EventEffect& EventInitializer::AddEffect(SurvivalEvent& event, bool success) {
+    return SurvivalEvent::AddEffect(success ? event.EditSuccessEffects() : event.EditFailEffects());
+}

@@ -8,6 +8,7 @@
 #include "engine/content/Asset.h"
 #include "engine/core/EnumNames.h"
 
+class EventEffect;
 class Item;
 class SurvivalEvent;
 
@@ -25,6 +26,8 @@ public:
     const std::vector<std::string>& Parameters() const { return _parameters; }
 
     void Run(SurvivalEvent& event) const;
+    /// Authoring: an effect with its defaults at the end of the event's success or failure effects.
+    static EventEffect& AddEffect(SurvivalEvent& event, bool success);
 
 private:
     struct Trade {

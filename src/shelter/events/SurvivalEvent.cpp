@@ -260,3 +260,23 @@ SurvivalEvent::Texts SurvivalEvent::GetConditionsStr() const {
     for (const EventCondition& condition : _conditions) texts.push_back(condition.GetStr());
     return texts;
 }
+
+void SurvivalEvent::RemoveValue(Texts& list) {
+    if (!list.empty()) list.pop_back();
+}
+
+void SurvivalEvent::RemoveEffect(Effects& list) {
+    if (!list.empty()) list.pop_back();
+}
+
+void SurvivalEvent::RemoveEffect(Effects& list, const EventEffect& effect) {
+    std::erase_if(list, [&effect](const EventEffect& entry) { return &entry == &effect; });
+}
+
+void SurvivalEvent::RemoveCondition() {
+    if (!_conditions.empty()) _conditions.pop_back();
+}
+
+void SurvivalEvent::RemoveInitializer() {
+    if (!_eventInitializers.empty()) _eventInitializers.pop_back();
+}

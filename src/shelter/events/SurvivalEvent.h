@@ -129,6 +129,20 @@ public:
     /// The names of the pictures of the journal's event page that may go with it.
     const Texts& Doodles() const { return _doodles; }
 
+    // Authoring, for a tool that edits records: each adds an empty entry at the end of a list or takes the last away.
+    static void AddValue(Texts& list) { list.emplace_back(); }
+    static void RemoveValue(Texts& list);
+    static EventEffect& AddEffect(Effects& list) { return list.emplace_back(); }
+    static void RemoveEffect(Effects& list);
+    /// Takes that very effect out of the list.
+    static void RemoveEffect(Effects& list, const EventEffect& effect);
+    void AddCondition() { _conditions.emplace_back(); }
+    void RemoveCondition();
+    void AddInitializer() { _eventInitializers.emplace_back(); }
+    void RemoveInitializer();
+    Effects& EditSuccessEffects() { return _successEffects; }
+    Effects& EditFailEffects() { return _failEffects; }
+
 private:
     /// One pass over a list of effects.
     struct Run {
