@@ -138,9 +138,3 @@ engine::Vec2 zdDynamicFont::MeasureText(std::string_view text, int size, engine:
     }
     return {width, std::ceil(FractionOf(size, baseFontSize) * baseline)};
 }
-
-engine::Glyph zdDynamicFont::GetGlyph(char32_t character, int size, engine::FontStyle style) const {
-    engine::Glyph glyph = baseFont ? baseFont->GetGlyph(character, size, style) : engine::Glyph();
-    if (glyph.isAvailable) glyph.box.y -= baseFontSize;
-    return glyph;
-}

@@ -58,7 +58,11 @@ public:
     engine::Vec2 MeasureText(std::string_view text, int size, engine::FontStyle style);
 
     /// A character's metrics. The top of its box is measured from FontSize above the baseline, whatever its size.
-    engine::Glyph GetGlyph(char32_t character, int size, engine::FontStyle style) const;
+    engine::Glyph GetGlyph(char32_t character, int size, engine::FontStyle style) const {
+        engine::Glyph glyph = baseFont ? baseFont->GetGlyph(character, size, style) : engine::Glyph();
+        if (glyph.isAvailable) glyph.box.y -= static_cast<float>(baseFontSize);
+        return glyph;
+    }
 
 private:
     struct FontCharacterRequest {

@@ -1,5 +1,7 @@
 #include "kit/text/markup/zdMarkupCanvas.h"
 
+#include <algorithm>
+
 void zdMarkupCanvas::Begin(float pixelsToUnits, std::shared_ptr<engine::Material> fallback) {
     for (zdRenderData* buffer : _buffers) buffer->Clear();
     _buffers.Clear();
@@ -15,9 +17,16 @@ void zdMarkupCanvas::UseMaterial(std::shared_ptr<engine::Material> material) {
     _current = nullptr;
 }
 
-void zdMarkupCanvas::Add(zdQuad quad, engine::Color32 color) {
-    quad.Place(_origin, _pixelsToUnits);
-    quad.AppendTo(BufferWithRoomFor(4), color);
+// Placed as it is copied, which is the whole cost of a letter once it is found.
+void zdMarkupCanvas::Add(const zdQuad& quad, engine::Color32 color) {
+    zdRenderData& buffer = BufferWithRoomFor(4);
+    const int first = buffer.Vertices.Count();
+    int* index = buffer.Triangles.Extend(zdQuad::TRIANGLE_INDICES.size());
+    for (const int offset : zdQuad::TRIANGLE_INDICES) *index++ = first + offset;
+    engine::Vec3* vertex = buffer.Vertices.Extend(4);
+    for (const engine::Vec3& corner : quad.corners) *vertex++ = (corner + _origin) * _pixelsToUnits;
+    std::copy(quad.uv.begin(), quad.uv.end(), buffer.UV.Extend(4));
+    std::fill_n(buffer.Colors.Extend(4), 4, color);
 }
 
 void zdMarkupCanvas::Add(const zdRenderData& shape) {

@@ -18,7 +18,7 @@ public:
     void UseMaterial(std::shared_ptr<engine::Material> material);
 
     // In pixels from the box's upper-left corner, with y up.
-    void Add(zdQuad quad, engine::Color32 color);
+    void Add(const zdQuad& quad, engine::Color32 color);
     void Add(const zdRenderData& shape);
 
     void SetTransform(const engine::Mat4& localToWorld);
