@@ -1,5 +1,5 @@
 // The shipped houses as places to run in: closed all round, and every place where an item may lie within reach of a
-// floor that the parent can walk to from where it starts.
+// floor that the parent can walk to from where it starts, near enough that a tap there takes the item.
 #include <numbers>
 #include <queue>
 #include <set>
@@ -10,8 +10,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "scavenge/player/PlayerInteraction.h"
+#include "scavenge/player/PlayerInventory.h"
 #include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/run/Spawner.h"
+#include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/RunTest.h"
 
 using namespace engine;
@@ -23,6 +26,8 @@ constexpr float STEP = 0.5f;
 constexpr float BODY = 0.5f;
 /// How far from an item's middle the parent may stand and still take it.
 constexpr float REACH = 1.9f;
+/// The nearest that the parent stands to an item that it means to take, so that the item lies ahead and not underfoot.
+constexpr float CLOSEST = 0.8f;
 constexpr LayerMask SOLID = LayerMask::Of({Layer::Wall, Layer::Prop});
 
 using Cell = std::pair<int, int>;
@@ -51,14 +56,24 @@ bool Fits(Cell cell) {
     return true;
 }
 
+/// Whether the parent, standing on that cell, is near enough to an item at `at` and sees it past every wall.
+bool Reaches(Cell cell, Vec3 at) {
+    const Vec3 gap = at - Middle(cell, 0);
+    return std::hypot(gap.x, gap.z) < REACH &&
+           !Physics::Linecast(Middle(cell, 1.2f), at + Vec3(0, 0.3f, 0), LayerMask::Of({Layer::Wall}));
+}
+
 class HouseTest : public RunTest {
 protected:
-    void ChooseGame() {
-        WriteContent("resources/Setups/Test/Run.yaml", R"(type: GameSetup
+    /// A full run of `gameTime` seconds without items of its own, after a preparation of three.
+    void ChooseGame(int gameTime = 60) {
+        WriteContent("resources/Setups/Test/Run.yaml", fmt::format(R"(type: GameSetup
 _gameType: FULL
 _prepareTime: 3
-_levelData: {_playerTemplate: "template:Player/Dad"}
-)");
+_gameTime: {}
+_levelData: {{_playerTemplate: "template:Player/Dad"}}
+)",
+                                                                   gameTime));
         Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
     }
 
@@ -107,13 +122,76 @@ TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
         EXPECT_GT(points.size(), 20u) << house;
         for (const Object* point : points) {
             const Vec3 at = point->GetTransform().Position();
-            const bool reached = std::ranges::any_of(walkable, [&](const Cell& cell) {
-                const Vec3 stand = Middle(cell, 0);
-                const Vec3 gap = at - stand;
-                return std::hypot(gap.x, gap.z) < REACH &&
-                       !Physics::Linecast(Middle(cell, 1.2f), at + Vec3(0, 0.3f, 0), LayerMask::Of({Layer::Wall}));
-            });
+            const bool reached = std::ranges::any_of(walkable, [&](const Cell& cell) { return Reaches(cell, at); });
             EXPECT_TRUE(reached) << house << ": " << point->Path() << " at " << at.x << ", " << at.y << ", " << at.z;
+        }
+    }
+}
+
+TEST_F(HouseTest, TheItemOfEverySpawnPointCanBeTakenWhereItLies) {
+    for (const char* house : {"house_1", "house_2", "house_3"}) {
+        ChooseGame(3600);  // time enough to visit every point
+        SkipControlsOverlay(EGameType::FULL);
+        LoadScene(house);
+        // The points remove themselves in their first frame: note what each would put where before any frame runs.
+        struct Place {
+            std::string point;
+            Vec3 at;
+            Quat turn;
+            Ref<Object> item;
+        };
+        std::vector<Place> places;
+        for (const Object* point : Scene::FindAllTagged("SpawnPoint")) {
+            const Spawner* spawner = point->Find<Spawner>();
+            ASSERT_TRUE(spawner && spawner->Template()) << house << ": " << point->Path() << " names no item";
+            places.push_back({point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(),
+                              spawner->Template()});
+        }
+        ASSERT_GT(places.size(), 20u) << house;
+        const std::set<Cell> walkable = Walkable(GetObject("House/Lawn"));
+        Wait(1.2f + 2.5f + 3);  // the iris, the first tick and the preparation: now the parent may grab
+
+        Object& parent = Scene::Find<ScavengePlayer>()->GetObject();
+        PlayerInventory& carried = *parent.Find<PlayerInventory>();
+        const PlayerInteraction& interaction = *parent.Find<PlayerInteraction>();
+        Steering steering([this] { Frames(); }, [&parent] { return &parent; });
+        for (const Place& place : places) {
+            SCOPED_TRACE(fmt::format("{}: {} at {}, {}, {}", house, place.point, place.at.x, place.at.y, place.at.z));
+            // Stand on the nearest floor that the walk reaches and from which the item is in sight, yet not on top of
+            // it, and face it.
+            const Cell* stand = nullptr;
+            float nearest = REACH;
+            for (const Cell& cell : walkable) {
+                const float gap = std::hypot(place.at.x - Middle(cell, 0).x, place.at.z - Middle(cell, 0).z);
+                if (gap >= CLOSEST && gap < nearest && Reaches(cell, place.at)) {
+                    stand = &cell;
+                    nearest = gap;
+                }
+            }
+            if (!stand) {
+                ADD_FAILURE() << "no floor within reach";
+                continue;
+            }
+            parent.GetTransform().SetPosition(Middle(*stand, 0));
+            Frames(2);
+            EXPECT_TRUE(steering.Face(place.at));
+            // Then it appears there as the run would put it.
+            const Ref<Object> copy = &place.item->Copy(place.at, place.turn);
+            const Item* item = copy->Find<Item>();
+            ASSERT_TRUE(item) << place.item->Name() << " is no item";
+            Wait(0.3f);  // long enough for the parent to see it and aim at it
+            // By the hatch the parent hands over whatever it carries without a tap, and with empty hands that takes
+            // what it aims at; anywhere else only the tap may take it.
+            if (!interaction.IsPlayerNearShelter()) {
+                EXPECT_TRUE(carried.IsInventoryEmpty()) << "taken before the tap";
+            }
+            steering.Tap();
+            Wait(1.1f);  // the grab, and the pause after it
+            const std::vector<Item*> taken = carried.Items();
+            EXPECT_NE(std::ranges::find(taken, item), taken.end())
+                << "standing at " << parent.GetTransform().Position().x << ", " << parent.GetTransform().Position().z;
+            carried.ResetInventory();
+            if (copy) copy->Destroy();
         }
     }
 }
