@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "data/options/Settings.h"
+#include "data/profile/Profile.h"
 #include "data/session/GameSessionData.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +22,7 @@
 #include "shelter/journal/widgets/DecisionCharacter.h"
 #include "shelter/journal/widgets/EventItem.h"
 #include "shelter/journal/widgets/SurvivalInventoryItem.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
 
@@ -322,6 +325,53 @@ TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAP
     game->Wait(2);
     game->Tap(Vec2{640, 360});
     game->Until("main_menu", 10);
+    EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(ShelterByTouch, AWonHatIsDrawnOnItsWearerAndADoubleTapTakesItOffAndPutsItBack) {
+    auto game = Launch();
+    game->Until("main_menu", 40);
+    game->Wait(1.5);
+    Profile& player = Settings::Data()->PlayerProfile();
+    player.SetUnlockAvailable("reward_armed", true);
+    player.SetCurrentHat("dad", "reward_armed");
+    for (const char* button : {"NewGame", "ModeClassic", "ModeSurvival", "DifficultyChoice/Down", "StartGame"}) {
+        game->TapWhenReady(button);
+        game->Wait(0.6);
+    }
+    game->Until("level_survival", 30);
+    game->Wait(4);
+    const Character* dad = Shelter().TheCharacterManager().GetCharacter("dad", false);
+    ASSERT_TRUE(dad) << "the seed brings dad down";
+    EXPECT_EQ(dad->CurrentHat(), "reward_armed");
+
+    // The crown of dad's head, where the hat sits and eyelids never blink, on a screen of 1280 by 720 for a room
+    // laid out at 1920 by 1080.
+    const int left = 558 * 2 / 3, top = 368 * 2 / 3, side = 220 * 2 / 3;
+    const auto changed = [&](const Bitmap& before, const Bitmap& after) {
+        int pixels = 0;
+        for (int y = top; y < top + side / 2; ++y) {
+            // Pictures keep their bottom row first.
+            const int row = before.Height() - 1 - y;
+            for (int x = left; x < left + side; ++x) pixels += before.At(x, row) != after.At(x, row);
+        }
+        return pixels;
+    };
+    const auto doubleTap = [&game] {
+        game->Tap("TapDad");
+        game->Tap("TapDad");
+        // Until the name that the tap brings up has faded.
+        game->Wait(4);
+    };
+    const Bitmap worn = CaptureScreen();
+    doubleTap();
+    EXPECT_EQ(dad->CurrentHat(), "");
+    const Bitmap bare = CaptureScreen();
+    EXPECT_GT(changed(worn, bare), side * side / 20) << "the hat was drawn, and is gone";
+    doubleTap();
+    EXPECT_EQ(dad->CurrentHat(), "reward_armed");
+    EXPECT_LT(changed(worn, CaptureScreen()), side * side / 200) << "the same hat is back";
+    EXPECT_EQ(player.GetCurrentHat("dad"), "reward_armed") << "and is kept for the next game";
     EXPECT_EQ(game->TakeStats().errors, 0);
 }
 
