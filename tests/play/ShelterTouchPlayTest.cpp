@@ -5,20 +5,29 @@
 
 #include <algorithm>
 
+#include "data/items/Item.h"
 #include "data/options/Settings.h"
 #include "data/profile/Profile.h"
 #include "data/session/GameSessionData.h"
+#include "data/sound/AudioEntry.h"
+#include "data/sound/SoundManager.h"
+#include "data/text/Localization.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "kit/controls/zdLabel.h"
+#include "kit/core/zdControl.h"
 #include "shelter/control/SurvivalControl.h"
 #include "shelter/events/EventManager.h"
 #include "shelter/events/SurvivalEvent.h"
 #include "shelter/family/Character.h"
 #include "shelter/family/CharacterManager.h"
+#include "shelter/family/ItemManager.h"
 #include "shelter/family/RationManager.h"
+#include "shelter/journal/SurvivalGUI.h"
 #include "shelter/journal/widgets/DecisionCharacter.h"
 #include "shelter/journal/widgets/EventItem.h"
 #include "shelter/journal/widgets/SurvivalInventoryItem.h"
@@ -49,6 +58,16 @@ protected:
         return game;
     }
 
+    /// From the menu to the shelter: a survival game on easy.
+    static void StartSurvival(Driver& game) {
+        game.Until("main_menu", 40);
+        game.Wait(1.5);
+        for (const char* button : {"NewGame", "ModeClassic", "ModeSurvival", "DifficultyChoice/Down", "StartGame"}) {
+            game.TapWhenReady(button);
+            game.Wait(0.6);
+        }
+    }
+
     static GameSessionData& Session() { return *GameSessionData::Instance(); }
     static SurvivalControl& Shelter() { return *Scene::Find<SurvivalControl>(); }
     static EventManager& Events() { return Shelter().TheEventManager(); }
@@ -59,6 +78,51 @@ protected:
     static T* Widget(std::string_view path) {
         Object* object = Scene::Find(std::string("Shelter/Journal/Page/") + std::string(path));
         return object ? object->Find<T>() : nullptr;
+    }
+
+    static bool Shown(std::string_view path) {
+        const Object* object = Scene::Find(fmt::format("Shelter/Scene/{}", path));
+        const zdControl* control = object ? object->Find<zdControl>() : nullptr;
+        return control && control->IsVisible();
+    }
+
+    /// Each morning the room shows what the family has, what is broken, and how each member is.
+    static void ExpectTheRoomToFollowTheGame() {
+        const int day = Session().DaysSurvived();
+        for (const Ref<Item>& item : Shelter().TheItemManager().Templates()) {
+            const std::string& name = item->SurvivalName();
+            if (name == "food" || name == "water") continue;
+            const bool owned = Session().IsAvailable(name, false);
+            EXPECT_EQ(Shown(name), owned) << name << " on day " << day;
+            if (!item->SurvivalDmgName().empty()) {
+                EXPECT_EQ(Shown(item->SurvivalDmgName()), !owned && Session().GetDamagedItem(name))
+                    << item->SurvivalDmgName() << " on day " << day;
+            }
+        }
+        // Soup shows down to the last helping, in an open can; water only by whole bottles.
+        const auto anyShown = [](std::string_view stem) {
+            for (const char* place : {"1", "2", "3", "4", "5", "6", "7", "8", "_open", "_group"}) {
+                if (Shown(fmt::format("{}{}", stem, place))) return true;
+            }
+            return false;
+        };
+        EXPECT_EQ(anyShown("can"), Rations().Food() > 0) << Rations().Food() << " on day " << day;
+        EXPECT_EQ(anyShown("bottle"), Rations().Water() >= 1) << Rations().Water() << " on day " << day;
+        for (const Character* member : Shelter().TheCharacterManager().GetCharacters(false)) {
+            const std::string& name = member->Name();
+            const Object* figure = Scene::Find(fmt::format("Shelter/Scene/{}", name));
+            ASSERT_TRUE(figure);
+            const bool drawn = std::ranges::any_of(figure->FindAllBelow<zdControl>(), [figure](const zdControl* part) {
+                return &part->GetObject() != figure && part->IsVisible();
+            });
+            const bool home = !member->AwayOnExpedition() && !member->Gone();
+            EXPECT_EQ(drawn, home) << name << " on day " << day;
+            if (!home) continue;
+            EXPECT_EQ(Shown(name + "/Dead"), member->Dead()) << name << " on day " << day;
+            if (member->Dead()) continue;
+            EXPECT_EQ(Shown(name + "/Sick"), member->Sick()) << name << " on day " << day;
+            EXPECT_EQ(Shown(name + "/Hurt"), member->Hurt()) << name << " on day " << day;
+        }
     }
 
     /// What the open page shows: its state and its texts.
@@ -228,12 +292,7 @@ protected:
 
 TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAPinch) {
     auto game = Launch();
-    game->Until("main_menu", 40);
-    game->Wait(1.5);
-    for (const char* button : {"NewGame", "ModeClassic", "ModeSurvival", "DifficultyChoice/Down", "StartGame"}) {
-        game->TapWhenReady(button);
-        game->Wait(0.6);
-    }
+    StartSurvival(*game);
     // The session is directed while the shelter loads: a suitcase among what came down, and a pedlar on day 5.
     ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "loading"; }, 10));
     std::vector<std::string> collected = Session().CollectedItems();
@@ -246,8 +305,13 @@ TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAP
     int pagesRead = 0;
     bool flicked = false, pinched = false;
     std::string lastPage;
+    int roomDay = 0;
     for (int step = 0; step < 3000 && Scene::Name() == "level_survival" && !Shelter().HasEnded(); ++step) {
         const int day = Session().DaysSurvived();
+        if (day != roomDay && Shelter().State() == State::SCENE_PREVIEW) {
+            ExpectTheRoomToFollowTheGame();
+            roomDay = day;
+        }
         if (patient && day > kitDay && kitsBefore > 0) {
             EXPECT_EQ(Session().GetAvailableItemCount("firstaid"), kitsBefore - 1) << "the kit is used up at night";
             EXPECT_FALSE(patient->Hurt());
@@ -331,14 +395,10 @@ TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAP
 TEST_F(ShelterByTouch, AWonHatIsDrawnOnItsWearerAndADoubleTapTakesItOffAndPutsItBack) {
     auto game = Launch();
     game->Until("main_menu", 40);
-    game->Wait(1.5);
     Profile& player = Settings::Data()->PlayerProfile();
     player.SetUnlockAvailable("reward_armed", true);
     player.SetCurrentHat("dad", "reward_armed");
-    for (const char* button : {"NewGame", "ModeClassic", "ModeSurvival", "DifficultyChoice/Down", "StartGame"}) {
-        game->TapWhenReady(button);
-        game->Wait(0.6);
-    }
+    StartSurvival(*game);
     game->Until("level_survival", 30);
     game->Wait(4);
     const Character* dad = Shelter().TheCharacterManager().GetCharacter("dad", false);
@@ -372,6 +432,89 @@ TEST_F(ShelterByTouch, AWonHatIsDrawnOnItsWearerAndADoubleTapTakesItOffAndPutsIt
     EXPECT_EQ(dad->CurrentHat(), "reward_armed");
     EXPECT_LT(changed(worn, CaptureScreen()), side * side / 200) << "the same hat is back";
     EXPECT_EQ(player.GetCurrentHat("dad"), "reward_armed") << "and is kept for the next game";
+    EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(ShelterByTouch, EachPlaceInTheRoomAnswersItsTap) {
+    auto game = Launch();
+    StartSurvival(*game);
+    game->Until("level_survival", 30);
+    game->Wait(4);
+    ASSERT_EQ(Shelter().State(), State::SCENE_PREVIEW) << "the room, with the journal shut";
+    const auto tip = [](const char* name) {
+        const zdLabel* label = Scene::Find(fmt::format("Shelter/{}", name))->Find<zdLabel>();
+        return label->IsVisible() ? label->Text() : std::string();
+    };
+    const auto playing = [](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const std::shared_ptr<AudioEntry> entry = SoundManager::Instance()->Load(name);
+            const bool found = std::ranges::any_of(Scene::FindAll<AudioSource>(), [&entry](const AudioSource* source) {
+                return entry && source->IsPlaying() && source->Clip() == entry->Clip();
+            });
+            if (found) return true;
+        }
+        return false;
+    };
+    const auto tap = [&game](const char* place) {
+        game->Tap(place);
+        game->Wait(0.6);
+    };
+
+    // A member is named, with a line for each thing that ails him.
+    Character* dad = Shelter().TheCharacterManager().GetCharacter("dad", false);
+    ASSERT_TRUE(dad);
+    dad->SetHurt(true);
+    tap("TapDad");
+    EXPECT_EQ(tip("Tooltip1"), Localized("srv_room_dad"));
+    EXPECT_THAT(tip("Tooltip2"), testing::HasSubstr(Localized("srv_info_hurt")));
+    // The shelves count what is left after tonight's plan.
+    tap("TapSoup");
+    EXPECT_THAT(tip("Tooltip2"), testing::HasSubstr(fmt::format("{}", Rations().FoodWithConsumption())));
+    tap("TapWater");
+    EXPECT_THAT(tip("Tooltip2"), testing::HasSubstr(fmt::format("{}", Rations().WaterWithConsumption())));
+    // The floor has something to say, and not the same thing twice running.
+    tap("TapGrime");
+    const std::string remark = tip("Tooltip2");
+    EXPECT_FALSE(remark.empty());
+    game->Wait(3);
+    tap("TapGrime");
+    EXPECT_NE(tip("Tooltip2"), remark);
+
+    const bool fan = Shelter().TheSurvivalGUI().FanOn();
+    tap("TapFan");
+    EXPECT_NE(Shelter().TheSurvivalGUI().FanOn(), fan);
+    // Short sounds are heard as the finger lifts.
+    game->Tap("TapLamp");
+    EXPECT_TRUE(playing({"Lamp1", "Lamp2", "Lamp3"}));
+    game->Wait(0.6);
+    tap("TapRadio");
+    EXPECT_TRUE(playing({"Broadcast1"})) << "the usual hiss on the first day";
+    EXPECT_FALSE(Shown("marker"));
+    game->Tap("TapMap");
+    EXPECT_TRUE(Shown("marker"));
+    EXPECT_TRUE(playing({"DiaryConfirm"}));
+    game->Wait(0.6);
+
+    // The fly comes now and then; a tap swats it, silences it and takes it away.
+    Shelter().FlyControlGo();
+    ASSERT_TRUE(game->WaitFor([&game] { return Shown("Fly") && game->FindTarget("TapFly"); }, 10));
+    EXPECT_TRUE(playing({"FlyBuzz"}));
+    tap("TapFly");
+    EXPECT_FALSE(Shown("Fly"));
+    EXPECT_FALSE(playing({"FlyBuzz"}));
+
+    // With the journal open the room takes no taps; looking past the journal lets it, and a tap on the page brings
+    // the journal back.
+    tap("JournalOpen");
+    EXPECT_FALSE(game->FindTarget("TapDad"));
+    tap("JournalLook");
+    EXPECT_TRUE(Shelter().TheSurvivalGUI().JournalHiddenTemp());
+    ASSERT_TRUE(game->FindTarget("TapDad"));
+    tap("TapSoup");
+    EXPECT_THAT(tip("Tooltip2"), testing::HasSubstr(fmt::format("{}", Rations().FoodWithConsumption())));
+    tap("Journal/Page");
+    EXPECT_FALSE(Shelter().TheSurvivalGUI().JournalHiddenTemp());
+    EXPECT_FALSE(game->FindTarget("TapDad"));
     EXPECT_EQ(game->TakeStats().errors, 0);
 }
 
