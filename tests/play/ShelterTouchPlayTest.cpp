@@ -48,12 +48,14 @@ constexpr int LAST_RATION_DAY = 14;
 
 class ShelterByTouch : public testing::Test {
 protected:
-    std::unique_ptr<Driver> Launch() {
-        auto game = std::make_unique<Driver>(GameOptions{.window = Driver::Offscreen(),
-                                                         .dataFolder = data.Path(),
-                                                         .seed = 1,
-                                                         .calendar = Clock::ParseLocal("2026-06-01T10:20:30"),
-                                                         .locale = "en"});
+    std::unique_ptr<Driver> Launch() { return Launch(data.Path(), {1280, 720}); }
+    static std::unique_ptr<Driver> Launch(const std::filesystem::path& folder, Vec2 screen) {
+        auto game = std::make_unique<Driver>(
+            GameOptions{.window = Driver::Offscreen(static_cast<int>(screen.x), static_cast<int>(screen.y)),
+                        .dataFolder = folder,
+                        .seed = 1,
+                        .calendar = Clock::ParseLocal("2026-06-01T10:20:30"),
+                        .locale = "en"});
         Service<Renderer>().SetDrawsFrames(false);
         return game;
     }
@@ -122,6 +124,25 @@ protected:
             if (member->Dead()) continue;
             EXPECT_EQ(Shown(name + "/Sick"), member->Sick()) << name << " on day " << day;
             EXPECT_EQ(Shown(name + "/Hurt"), member->Hurt()) << name << " on day " << day;
+        }
+    }
+
+    /// Every button of the open page can be tapped on its own, and lies on the screen.
+    static void ExpectSeparateButtons(const Driver& game, std::string_view page, Vec2 screen = {1280, 720}) {
+        std::vector<Driver::Target> buttons;
+        for (const Driver::Target& target : game.Targets()) {
+            if (target.path.find("Journal/Page/") != std::string::npos) buttons.push_back(target);
+        }
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const Rect& a = buttons[i].rect;
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= screen.x && a.y + a.height <= screen.y)
+                << buttons[i].path << " off the screen on " << page;
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                const Rect& b = buttons[j].rect;
+                const bool apart =
+                    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << buttons[i].path << " overlaps " << buttons[j].path << " on " << page;
+            }
         }
     }
 
@@ -327,7 +348,10 @@ TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAP
             continue;
         }
         const std::string page = Page(*game);
-        if (page != lastPage) ++pagesRead;
+        if (page != lastPage) {
+            ++pagesRead;
+            ExpectSeparateButtons(*game, page);
+        }
         lastPage = page;
         switch (Shelter().State()) {
             case State::JOURNAL_STATUS:
@@ -516,6 +540,36 @@ TEST_F(ShelterByTouch, EachPlaceInTheRoomAnswersItsTap) {
     EXPECT_FALSE(Shelter().TheSurvivalGUI().JournalHiddenTemp());
     EXPECT_FALSE(game->FindTarget("TapDad"));
     EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(ShelterByTouch, TheRoomAndTheJournalsButtonsAreOnScreenAtEveryShape) {
+    for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        const TempFolder empty;
+        auto game = Launch(empty.Path(), screen);
+        StartSurvival(*game);
+        game->Until("level_survival", 30);
+        game->Wait(4);
+        const auto onScreen = [&screen](const Rect& rect) {
+            return rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= screen.x && rect.y + rect.height <= screen.y;
+        };
+        // Every place in the room, the journal's own button among them.
+        int places = 0;
+        for (const Driver::Target& target : game->Targets()) {
+            if (target.path.find("Shelter/Taps/") == std::string::npos || target.path.ends_with("TapFly")) continue;
+            EXPECT_TRUE(onScreen(target.rect)) << target.path;
+            ++places;
+        }
+        EXPECT_GE(places, 10);
+        const std::optional<Driver::Target> open = game->FindTarget("JournalOpen");
+        ASSERT_TRUE(open);
+        EXPECT_TRUE(onScreen(open->rect));
+        game->Tap("JournalOpen");
+        game->Wait(1);
+        EXPECT_EQ(Shelter().State(), State::JOURNAL_STATUS);
+        ExpectSeparateButtons(*game, "the first page", screen);
+        EXPECT_TRUE(game->FindTarget("JournalNext"));
+    }
 }
 
 }  // namespace
