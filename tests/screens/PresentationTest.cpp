@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/base/WordWrapper.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
@@ -29,7 +30,7 @@ constexpr char SCREEN[] = R"([
   {name: Spinner, components: {RigidBody: {gravity: false, canRotate: false}, RotateElemet: {Speed: [0, 0, 30]}}}
 ])";
 
-class MenuTouchesTest : public ScreensTest {
+class PresentationTest : public ScreensTest {
 protected:
     void SetUp() override {
         StartServices();
@@ -42,7 +43,7 @@ protected:
     static bool InputOn() { return Scene::Find<UiDispatcher>()->IsSwitchedOn(); }
 };
 
-TEST_F(MenuTouchesTest, ACaptionTakesTheColoursOfItsButtonWhileItIsInUse) {
+TEST_F(PresentationTest, ACaptionTakesTheColoursOfItsButtonWhileItIsInUse) {
     Input::PostFingerDown(0, {100, 100});
     Frames();
     EXPECT_EQ(Caption(), (Color{1, 0, 0, 1}));
@@ -56,7 +57,7 @@ TEST_F(MenuTouchesTest, ACaptionTakesTheColoursOfItsButtonWhileItIsInUse) {
     EXPECT_EQ(Caption(), (Color{0, 0, 1, 1})) << "A button out of use leaves its caption alone";
 }
 
-TEST_F(MenuTouchesTest, ANewTouchDuringAShowRestartsItAndGivesTheInputBack) {
+TEST_F(PresentationTest, ANewTouchDuringAShowRestartsItAndGivesTheInputBack) {
     auto& show = Get<zdTweenVector3>("Panel");
     auto& signal = Get<InvokeEventWhenTweenIsPlaying>("Panel");
     int signals = 0;
@@ -89,7 +90,21 @@ TEST_F(MenuTouchesTest, ANewTouchDuringAShowRestartsItAndGivesTheInputBack) {
     EXPECT_TRUE(InputOn());
 }
 
-TEST_F(MenuTouchesTest, ASpinnerIsFreedToTurnAndGivenOnePush) {
+TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyWhereItsButtonIsTooNarrow) {
+    WordWrapper& wrapper = WordWrapper::GetInstance();
+    wrapper.SetLanguageWraps(true);
+    wrapper.SetDefaultDelimiter('`');
+    wrapper.SetWordSeparator("");
+    // The caption has no rectangle of its own: it fills the button's.
+    Get<Wrapped>("Button/Caption").SetText("元に`戻す");
+    const std::string caption = Get<Wrapped>("Button/Caption").Text();
+    wrapper.SetLanguageWraps(false);
+    wrapper.SetDefaultDelimiter(' ');
+    wrapper.SetWordSeparator(" ");
+    EXPECT_EQ(caption, "元に戻す");
+}
+
+TEST_F(PresentationTest, ASpinnerIsFreedToTurnAndGivenOnePush) {
     const RigidBody& body = Get<RigidBody>("Spinner");
     EXPECT_TRUE(body.CanRotate());
     const Vec3 before = Get<Transform>("Spinner").Angles();
