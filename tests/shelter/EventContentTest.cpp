@@ -1,7 +1,9 @@
 // The game's own event records, read as the shelter reads them and checked for the mistakes that no error reveals.
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +14,8 @@
 #include "tests/support/WorldTest.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using Records = std::vector<std::shared_ptr<SurvivalEvent>>;
 
@@ -147,6 +151,127 @@ TEST_F(EventContentTest, EveryNamedRecordExistsAndEveryTextIsInTheLanguageTable)
             }
         }
     }
+}
+
+namespace {
+
+/// The names of the objects of a scene and of those of every template that it places, read from their files.
+std::set<std::string> ObjectNames(const fs::path& content, const fs::path& file) {
+    static const std::regex name(R"re(\bname:\s*"?([A-Za-z0-9_]+))re");
+    static const std::regex placed(R"re(\btemplate:\s+"?([A-Za-z0-9_/]+))re");
+    std::set<std::string> names;
+    std::set<fs::path> read;
+    std::vector<fs::path> pending{file};
+    while (!pending.empty()) {
+        const fs::path next = pending.back();
+        pending.pop_back();
+        if (!read.insert(next).second) continue;
+        std::ifstream in(next);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        const std::string text = buffer.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), name), end; it != end; ++it) names.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), placed), end; it != end; ++it) {
+            pending.push_back(content / "templates" / ((*it)[1].str() + ".yaml"));
+        }
+    }
+    return names;
+}
+
+/// What the records name that is neither an object of the shelter, nor one of the words for whoever is at hand, nor
+/// a text of the language table.
+std::vector<std::string> UnknownNames(const std::vector<const SurvivalEvent*>& records,
+                                      const std::set<std::string>& objects, const std::set<std::string>& keys) {
+    using A = EEventEffectAction;
+    using C = EEventCondition;
+    const std::set<A> onObjects = {A::SHOW,          A::HIDE,          A::SET_TIRED,         A::SET_CRAZY,
+                                   A::SET_DEAD,      A::SET_SICK,      A::SET_HURT,          A::SET_FATIGUED,
+                                   A::SET_PROGRESS,  A::SET_SPECIAL,   A::CHANGE_ENERGY,     A::CHANGE_HEALTH,
+                                   A::CHANGE_HUNGER, A::CHANGE_SANITY, A::SEND_EXPEDITION,   A::SET_ALIVE,
+                                   A::SET_GONE,      A::REMOVE_THIRST, A::SET_ALIVE_SPECIAL, A::SET_DEAD_SPECIAL};
+    const std::set<A> withTexts = {A::SET_CUSTOM_EXPEDITION_QUESTION, A::SET_NEXT_EXPEDITION_RETURN_MSG,
+                                   A::SET_NEXT_EXPEDITION_START_MSG, A::SET_CUSTOM_CONCLUSION_TEXT};
+    const std::set<C> ofObjects = {C::IS_CHAR_DEAD,
+                                   C::IS_CHAR_SICK,
+                                   C::IS_CHAR_TIRED,
+                                   C::IS_CHAR_FATIGUED,
+                                   C::IS_CHAR_CRAZY,
+                                   C::IS_CHAR_HURT,
+                                   C::IS_CHAR_HUNGRY,
+                                   C::IS_CHAR_ON_EXPEDITION,
+                                   C::WAS_CHAR_ON_EXPEDITION,
+                                   C::WAS_CHAR_RESCUED,
+                                   C::IS_SHOWN,
+                                   C::IS_HIDDEN,
+                                   C::IS_CHAR_THIRSTY,
+                                   C::IS_CHAR_SPECIAL,
+                                   C::CHAR_PROGRESS_ABOVE,
+                                   C::CHAR_PROGRESS_BELOW,
+                                   C::IS_CHAR_AVAILABLE,
+                                   C::IS_CHAR_GONE,
+                                   C::IS_CHAR_STARVING,
+                                   C::IS_CHAR_DEHYDRATED,
+                                   C::IS_SPECIAL_CHAR_AVAILABLE,
+                                   C::WAS_CHAR_ON_PREV_EXPEDITION};
+    const std::set<std::string> anybody = {"CURRENT_EXPEDITION_CHAR", "ANY_CHAR_IN_SHELTER", "ALL_CHARS_IN_SHELTER"};
+    const auto isObject = [&](const std::string& target) {
+        return target.empty() || objects.contains(target) || anybody.contains(target);
+    };
+    std::vector<std::string> unknown;
+    const auto check = [&](const std::vector<EventCondition>& conditions, const std::string& where) {
+        for (const EventCondition& condition : conditions) {
+            if (ofObjects.contains(condition.ConditionType()) && !isObject(condition.Target())) {
+                unknown.push_back(where + " asks of " + condition.Target());
+            }
+        }
+    };
+    for (const SurvivalEvent* record : records) {
+        const std::string& name = record->Name();
+        check(record->Conditions(), name);
+        for (const auto* list : {&record->PreEffects(), &record->SuccessEffects(), &record->FailEffects(),
+                                 &record->PostEffects(), &record->DelayedEffects()}) {
+            for (const EventEffect& effect : *list) {
+                const std::string& target = effect.Target();
+                if (onObjects.contains(effect.Action()) && !isObject(target)) {
+                    unknown.push_back(name + " acts on " + target);
+                }
+                if (withTexts.contains(effect.Action()) && target != "none" && !keys.contains(target)) {
+                    unknown.push_back(name + " writes " + target);
+                }
+                check(effect.Conditions(), name);
+            }
+        }
+    }
+    return unknown;
+}
+
+}  // namespace
+
+TEST_F(EventContentTest, EveryMemberAndObjectThatARecordNamesIsInTheShelterAndEveryTextItSetsIsInTheTable) {
+    const fs::path content = engine::Content::ProgramFolder() / "content";
+    const std::set<std::string> objects = ObjectNames(content, content / "scenes/level_survival.yaml");
+    ASSERT_TRUE(objects.contains("dad") && objects.contains("Grime") && objects.contains("cat"));
+    std::vector<const SurvivalEvent*> records;
+    for (const auto& [name, record] : byName) records.push_back(record);
+    EXPECT_THAT(UnknownNames(records, objects, TextKeys()), testing::IsEmpty());
+
+    WriteContent("resources/Test/Events/Slip.yaml", R"(type: SurvivalEvent
+_name: Slip
+_conditions: [{_type: IS_CHAR_SICK, _target: mum}]
+_successEffects:
+  - {_action: SHOW, _target: Telephone}
+  - {_action: HIDE, _target: Telefone}
+  - {_action: SET_SICK, _target: ANY_CHAR_IN_SHELTER}
+  - {_action: CHANGE_SANITY, _target: grandad, _conditions: [{_type: IS_SHOWN, _target: Telephone}]}
+  - {_action: SET_NEXT_EXPEDITION_RETURN_MSG, _target: none}
+  - {_action: SET_CUSTOM_EXPEDITION_QUESTION, _target: srv_no_such_question}
+)");
+    std::vector<const SurvivalEvent*> slips;
+    const auto loaded = engine::Assets::LoadAll<SurvivalEvent>("Test/Events");
+    for (const auto& record : loaded) slips.push_back(record.get());
+    EXPECT_THAT(UnknownNames(slips, {"dad", "Telephone"}, {"srv_ok"}),
+                testing::ElementsAre("Slip asks of mum", "Slip acts on Telefone", "Slip acts on grandad",
+                                     "Slip writes srv_no_such_question"));
 }
 
 TEST_F(EventContentTest, EveryItemThatARecordNamesIsOneOfTheShelters) {
