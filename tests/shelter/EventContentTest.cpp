@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
+#include "data/text/TextCollection.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "shelter/events/SurvivalEvent.h"
@@ -357,4 +358,166 @@ TEST_F(EventContentTest, EveryAnswerAndEveryThingHandedOverHasItsOwnText) {
             EXPECT_TRUE(writes(record->SuccessEffects(), item)) << record->Name() << " says nothing of " << item;
         }
     }
+}
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+/// The word sets for which the collection has no text.
+std::vector<std::string> Unanswered(const TextCollection& texts, const std::vector<Words>& asked) {
+    std::vector<std::string> unanswered;
+    for (const Words& words : asked) {
+        if (!texts.GetParametrisedEntry(words, false).empty()) continue;
+        std::string line;
+        for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+        unanswered.push_back("[" + line + "]");
+    }
+    return unanswered;
+}
+
+const Words MEMBERS = {"dad", "mom", "daughter", "son"};
+
+/// Every family that may come down the ladder: somebody of those in charge, and any of the others.
+std::vector<Words> Families() {
+    std::vector<Words> families;
+    for (int mask = 1; mask < 16; ++mask) {
+        if ((mask & 3) == 0) continue;
+        Words family;
+        for (int i = 0; i < 4; ++i) {
+            if (mask & (1 << i)) family.push_back(MEMBERS[i]);
+        }
+        families.push_back(family);
+    }
+    return families;
+}
+
+/// How a member dies, as the morning report and the story put it after the member's name and "dead".
+const std::vector<Words> DEATHS = {{},
+                                   {"hungry"},
+                                   {"thirsty"},
+                                   {"sick"},
+                                   {"hurt"},
+                                   {"killed"},
+                                   {"killed", "people"},
+                                   {"killed", "creatures"},
+                                   {"expedition"},
+                                   {"expedition", "captured"},
+                                   {"crazy"}};
+
+std::vector<Words> DeathsOf(const std::string& member) {
+    std::vector<Words> deaths;
+    for (const Words& reason : DEATHS) {
+        Words words = {member, "dead"};
+        words.insert(words.end(), reason.begin(), reason.end());
+        deaths.push_back(words);
+    }
+    return deaths;
+}
+
+}  // namespace
+
+TEST_F(EventContentTest, EveryWordSetThatTheShelterAsksForHasAText) {
+    std::map<std::string, std::vector<Words>> asked;
+    auto& status = asked["Status"];
+    auto& story = asked["Short"];
+    for (const std::string& m : MEMBERS) {
+        // A change of the morning, the lack of one, and the ways of dying.
+        for (const char* word : {"starvation", "hungry",      "nothungry",  "dehydration", "thirsty",   "notthirsty",
+                                 "notsick",    "verysick",    "sick",       "notcrazy",    "verycrazy", "crazy",
+                                 "fatigued",   "notfatigued", "nothurt",    "veryhurt",    "hurt",      "tired",
+                                 "nottired",   "expedition",  "stillcrazy", "stillsick",   "stillhurt", "nochange"}) {
+            status.push_back({m, word});
+        }
+        status.push_back({m, "stillcrazy", "stillsick"});
+        status.push_back({"expedition", "return", m});
+        for (const Words& death : DeathsOf(m)) {
+            status.push_back(death);
+            story.push_back(death);
+        }
+        story.push_back({m, "crazy"});
+        for (const char* outlook : {"yes", "no", "maybe"}) asked["Expedition"].push_back({m, outlook});
+        asked["Ration"].push_back({m, "hungry"});
+    }
+    for (const char* word : {"nofood", "lowfood", "nowater", "lowwater", "shelterstock", "suitcasestock"}) {
+        status.push_back({word});
+    }
+    // What breaks on the way out; soup and water are not taken along.
+    for (const std::string& item : ItemNames()) {
+        if (item != "food" && item != "water") status.push_back({"broken", item});
+    }
+    status.push_back({"countdown", "expedition"});
+    story.push_back({"countdown", "expedition"});
+    for (const char* word : {"nofood", "lowfood", "nowater", "lowwater", "full"}) asked["Ration"].push_back({word});
+    for (const char* word : {"tutorial", "nofood", "lowfood", "muchfood", "nowater", "lowwater", "muchwater",
+                             "lowitems", "someitems", "manyitems"}) {
+        asked["Intro"].push_back({word});
+    }
+    for (const Words& family : Families()) {
+        asked["Intro"].push_back(family);
+        story.push_back(family);
+    }
+    for (const char* danger : {"fallout", "nodanger", "raiders"}) asked["Expedition"].push_back({danger, "status"});
+    asked["Expedition"].push_back({"null"});
+    asked["Expedition"].push_back({"absence", "padlock"});
+    asked["Event"] = {{"expedition"}, {"expedition", "end"}};
+
+    // The endings: the words of the code, and those that the last step of a story or an absence adds.
+    std::vector<Words> endings = {{"late"},
+                                  {"late", "scavenge"},
+                                  {"late", "tutorial"},
+                                  {"dead"},
+                                  {"dead", "nogoal"},
+                                  {"dead", "nogoal", "countdown"},
+                                  {"goal"},
+                                  {"goal", "army"},
+                                  {"goal", "rebuild"},
+                                  {"goal", "tutorial"},
+                                  {"nogoal"},
+                                  {"nogoal", "countdown"},
+                                  {"scavenge"},
+                                  {"goal", "scavenge"}};
+    std::vector<Words> absences;
+    for (const auto& [name, record] : byName) {
+        Words added;
+        bool goal = false;
+        for (const EventEffect* effect : EffectsOf(*record)) {
+            if (effect->Action() == EEventEffectAction::SET_CONCLUSION_PARAM) added.push_back(effect->Target());
+            if (effect->Action() == EEventEffectAction::ACHIEVE_GOAL) goal = true;
+        }
+        if (added.empty()) continue;
+        if (goal) added.push_back("goal");
+        // An absence ends the game on its own words, and its page is its own text.
+        (databases["Absence"].end() !=
+                 std::ranges::find(databases["Absence"], record, [](const auto& r) { return r.get(); })
+             ? absences
+             : endings)
+            .push_back(added);
+    }
+    for (const Words& ending : endings) {
+        asked["Outro"].push_back(ending);
+        // A game of a single day, as a run alone is, tells no story.
+        const bool oneDay =
+            std::ranges::any_of(ending, [](const std::string& w) { return w == "late" || w == "scavenge"; });
+        if (!oneDay) story.push_back(ending);
+    }
+    for (const Words& absence : absences) story.push_back(absence);
+    asked["Outro"].push_back({"dayssurvived"});
+
+    for (const auto& [collection, sets] : asked) {
+        const auto texts = engine::Assets::Load<TextCollection>("Texts/Shelter/" + collection);
+        ASSERT_TRUE(texts) << collection;
+        EXPECT_THAT(Unanswered(*texts, sets), testing::IsEmpty()) << collection;
+    }
+
+    WriteContent("resources/Test/Texts.yaml", R"(type: TextCollection
+_texts:
+  - {_text: a, _params: [dad, hungry]}
+  - {_text: b, _params: [dad, dead, killed, people]}
+  - {_text: c, _params: [], _paramCount: 0}
+)");
+    EXPECT_THAT(
+        Unanswered(*engine::Assets::Load<TextCollection>("Test/Texts"),
+                   {{"hungry", "dad"}, {"mom", "hungry"}, {"dad", "dead", "people", "killed"}, {"dad", "dead"}}),
+        testing::ElementsAre("[mom hungry]", "[dad dead]"));
 }
