@@ -15,6 +15,7 @@ public:
     bool IsKinematic() const { return _isKinematic; }
     bool UsesGravity() const { return _usesGravity; }
     bool CanRotate() const { return _canRotate; }
+    void SetCanRotate(bool on) { _canRotate = on; }
 
     /// Whether physics moves it.
     bool IsLoose() const { return !_isKinematic && IsLive(); }

@@ -23,6 +23,9 @@ public:
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
+    Color NormalColor() const { return _normalColor; }
+    Color PressedColor() const { return _pressedColor; }
+
     /// Whether a pointer that went down on it is still over it.
     bool IsPressed() const { return _interactable && _presses > 0 && _hovers > 0; }
 
