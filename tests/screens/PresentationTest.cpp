@@ -95,13 +95,16 @@ TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyWhereItsButtonIsTooNarrow) {
     wrapper.SetLanguageWraps(true);
     wrapper.SetDefaultDelimiter('`');
     wrapper.SetWordSeparator("");
-    // The caption has no rectangle of its own: it fills the button's.
-    Get<Wrapped>("Button/Caption").SetText("元に`戻す");
-    const std::string caption = Get<Wrapped>("Button/Caption").Text();
+    // The caption has no rectangle of its own: it fills the button's, 200 pixels, five letters of its font.
+    std::vector<std::string> captions;
+    for (const char* text : {"元に`戻す", "避難所に`着く。"}) {
+        Get<Wrapped>("Button/Caption").SetText(text);
+        captions.push_back(Get<Wrapped>("Button/Caption").Text());
+    }
     wrapper.SetLanguageWraps(false);
     wrapper.SetDefaultDelimiter(' ');
     wrapper.SetWordSeparator(" ");
-    EXPECT_EQ(caption, "元に戻す");
+    EXPECT_THAT(captions, testing::ElementsAre("元に戻す", "避難所に\n着く。"));
 }
 
 TEST_F(PresentationTest, ASpinnerIsFreedToTurnAndGivenOnePush) {

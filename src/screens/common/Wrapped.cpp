@@ -21,9 +21,10 @@ int Width(const engine::Object& object) {
 
 void Wrapped::SetText(std::string text) {
     if (WordWrapper::DoesCurrentLanguageWordwrap()) {
-        // The wrapper counts characters and is given pixels, so it mostly just takes the marks out. Lines are then
-        // broken where the text is laid out.
-        text = WordWrapper::GetInstance().WrapText(text, Width(GetObject()), WordWrapper::EWrapAlgorithm::Dynamic);
+        // The wrapper counts characters, each about as wide as the font is high, so that lines break at the marks
+        // and not wherever a line of the layout happens to be full.
+        const int charactersPerLine = FontSize() > 0 ? Width(GetObject()) / FontSize() : 0;
+        text = WordWrapper::GetInstance().WrapText(text, charactersPerLine, WordWrapper::EWrapAlgorithm::Dynamic);
     }
     UiText::SetText(std::move(text));
 }
