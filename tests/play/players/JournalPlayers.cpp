@@ -19,6 +19,7 @@
 #include "shelter/events/SurvivalEvent.h"
 #include "shelter/journal/widgets/EventItem.h"
 #include "shelter/journal/widgets/ExpeditionCharacter.h"
+#include "shelter/journal/widgets/SurvivalInventoryItem.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
@@ -30,6 +31,9 @@ namespace {
 /// The journal's animations take their time; a player who taps faster is ignored.
 constexpr double SECONDS_BETWEEN_TAPS = 0.5;
 constexpr const char* ALL_LOST = "ALL_LOST";
+/// Seeds on which the directed games' chances fall their way.
+constexpr std::uint32_t ROCKET_SEED = 8;
+constexpr std::uint32_t RAIDERS_SEED = 1;
 /// The folders of records that a full game draws on; the tutorial's and custom queues play in other games.
 constexpr const char* EVENT_FOLDERS[] = {"Events/Regular", "Events/Peace", "Events/PostExpeditions", "Events/Absence",
                                          "Events/Story"};
@@ -77,7 +81,8 @@ private:
     /// What the run hands over, as the house would.
     void SetUp() {
         std::string collected;
-        for (const std::string& name : _setup.collected) collected += fmt::format("{}\"{}\"", collected.empty() ? "" : ",", name);
+        for (const std::string& name : _setup.collected)
+            collected += fmt::format("{}\"{}\"", collected.empty() ? "" : ",", name);
         for (const std::string& command :
              {std::string(R"(set GameSessionData.Setup "Setups/Full/Full")"),
               fmt::format(R"(set GameSessionData.Difficulty "{}")", EnumName(_setup.difficulty)),
@@ -222,6 +227,25 @@ private:
             Tell(day, name, "kept everything");
         }
         _game.Wait(0.3);
+        if (!members.empty()) Equip(day);
+    }
+
+    /// Packs for whoever goes out: the careful player takes the first thing that the shelter can spare, and the random
+    /// one turns each slot any number of times. A slot opens once a member is chosen, and the others with a suitcase.
+    void Equip(int day) {
+        for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
+            const int taps =
+                Careful() ? (slot == std::string_view("Slot1")) : std::uniform_int_distribution(0, 3)(_chance);
+            for (int tap = 0; tap < taps && _game.FindTarget(slot); ++tap) {
+                _game.Tap(slot);
+                _game.Wait(0.3);
+            }
+        }
+        std::string packed;
+        for (const SurvivalInventoryItem* slot : Scene::FindAll<SurvivalInventoryItem>()) {
+            if (!slot->ItemName().empty()) packed += " " + slot->ItemName();
+        }
+        if (!packed.empty()) Tell(day, "Packed", packed.substr(1));
     }
 
     /// The answer that the game's set-up asks for, when its control is on the page.
@@ -230,6 +254,7 @@ private:
                                         const std::vector<std::string>& members) const {
         const auto wanted = _setup.answers.find(event);
         if (wanted == _setup.answers.end()) return std::nullopt;
+        if (wanted->second.empty()) return std::string();
         for (const std::string& path : answers) {
             if (EndsWith(path, wanted->second)) return path;
         }
@@ -303,5 +328,18 @@ std::vector<std::string> AllShelterEndings() {
 }
 
 std::vector<DirectedGame> DirectedGames() {
-    return {};
+    // The other storylines are turned down, so that nothing else comes first.
+    const std::map<std::string, std::string, std::less<>> onlyTheDoctor{
+        {"RescueRadio", ""},          {"CatArrives", ""},           {"RebuildCall", "ButtonNo"},
+        {"AgentsSurvey", "ButtonNo"}, {"DoctorArrives", "food"},    {"DoctorFrame", "radio"},
+        {"DoctorFuel", "food"},       {"DoctorLaunch", "ButtonYes"}};
+    // The rifle answers the army's signal and the raiders follow it home; at their assault nothing is held against
+    // them.
+    const std::map<std::string, std::string, std::less<>> raidersFollow{
+        {"RescueRadio", "radio"},    {"ArmySignal", "rifle"},      {"InvasionAssault", ""}, {"RescueTime", "ButtonNo"},
+        {"RebuildCall", "ButtonNo"}, {"AgentsSurvey", "ButtonNo"}, {"CatArrives", ""},      {"DoctorArrives", ""}};
+    JournalGame rocket{.seed = ROCKET_SEED, .answers = onlyTheDoctor};
+    JournalGame raiders{.seed = RAIDERS_SEED, .answers = raidersFollow};
+    raiders.collected.push_back("rifle");
+    return {{"ROCKET", rocket}, {"RAIDERS", raiders}};
 }

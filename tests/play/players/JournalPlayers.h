@@ -24,11 +24,11 @@ struct JournalGame {
     PlayerStyle style = PlayerStyle::CAREFUL;
     EGameDifficulty difficulty = EGameDifficulty::NORMAL;
     /// What the run brought down to the shelter: family members and things, by name.
-    std::vector<std::string> collected{"mom",   "daughter", "son",   "food", "food", "food",     "food",
-                                       "water", "water",    "water", "water", "axe", "radio",    "map",
-                                       "firstaid", "cards", "torch"};
-    /// Answers that come before the player's own, by event: "ButtonYes", "ButtonNo", the name of a thing on offer, or
-    /// of the member who is to go out.
+    std::vector<std::string> collected{"mom",   "daughter", "son",      "food",  "food",  "food",
+                                       "food",  "water",    "water",    "water", "water", "axe",
+                                       "radio", "map",      "firstaid", "cards", "torch"};
+    /// Answers that come before the player's own, by event: "ButtonYes", "ButtonNo", the name of a thing on offer or
+    /// nothing (""), or the member who is to go out on an "Expedition".
     std::map<std::string, std::string, std::less<>> answers;
     /// The player gives up after this many days.
     int dayLimit = 120;

@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -23,10 +24,12 @@ namespace {
 
 constexpr EGameDifficulty DIFFICULTIES[] = {EGameDifficulty::EASY, EGameDifficulty::NORMAL, EGameDifficulty::HARD};
 constexpr PlayerStyle STYLES[] = {PlayerStyle::CAREFUL, PlayerStyle::RANDOM};
+constexpr const char* EXTRAS[] = {"", "handbook", "rifle"};
 
 json ToJson(const JournalGameResult& result) {
-    return {{"days", result.days},           {"won", result.won},       {"ending", result.ending},
-            {"events", result.events},       {"concluded", result.concluded}, {"errors", result.errors}};
+    return {{"days", result.days},           {"won", result.won},
+            {"ending", result.ending},       {"events", result.events},
+            {"concluded", result.concluded}, {"errors", result.errors}};
 }
 
 int Read(std::uint32_t seed, PlayerStyle style, EGameDifficulty difficulty) {
@@ -96,11 +99,10 @@ std::vector<json> PlayInParallel(const std::vector<JournalGame>& games, std::siz
                 pending[job].erase(0, end + 1);
                 const auto game = line["game"].get<std::size_t>();
                 results.at(game) = std::move(line);
-                std::cerr << fmt::format("\r{} of {} games", ++done, games.size()) << std::flush;
+                if (++done % 100 == 0) std::cerr << fmt::format("{} of {} games\n", done, games.size());
             }
         }
     }
-    std::cerr << '\n';
     for (const pid_t child : children) waitpid(child, nullptr, 0);
     return results;
 }
@@ -111,19 +113,42 @@ std::string DaysOfWins(std::vector<int> days) {
     return fmt::format("{}/{}/{}", days.front(), days[days.size() / 2], days.back());
 }
 
-int Survey(int seeds, std::uint32_t firstSeed, std::size_t jobs) {
+int Directed() {
+    int missed = 0;
+    for (const DirectedGame& directed : DirectedGames()) {
+        const JournalGameResult result = PlayJournalGame(directed.game);
+        std::cout << fmt::format("{}: {} on day {}\n", directed.ending, result.ending, result.days);
+        missed += result.ending != directed.ending;
+    }
+    return missed ? 1 : 0;
+}
+
+int Survey(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::string& lines) {
     std::vector<JournalGame> games;
     for (const EGameDifficulty difficulty : DIFFICULTIES) {
         for (const PlayerStyle style : STYLES) {
             for (int i = 0; i < seeds; ++i) {
-                games.push_back({.seed = firstSeed + static_cast<std::uint32_t>(i), .style = style,
-                                 .difficulty = difficulty});
+                JournalGame& game = games.emplace_back(JournalGame{
+                    .seed = firstSeed + static_cast<std::uint32_t>(i), .style = style, .difficulty = difficulty});
+                // Two of three runs bring one more thing, and so the trips that only it makes are taken too.
+                if (const char* more = EXTRAS[game.seed % std::size(EXTRAS)]; *more) game.collected.emplace_back(more);
             }
         }
     }
     const std::size_t regular = games.size();
     for (const DirectedGame& directed : DirectedGames()) games.push_back(directed.game);
     const std::vector<json> results = PlayInParallel(games, std::max<std::size_t>(1, jobs));
+
+    if (!lines.empty()) {
+        std::ofstream file(lines);
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            json line = results[i];
+            line.update({{"seed", games[i].seed},
+                         {"player", StyleName(games[i].style)},
+                         {"difficulty", EnumName(games[i].difficulty)}});
+            file << line.dump() << '\n';
+        }
+    }
 
     std::map<std::string, int> events, endings;
     {
@@ -198,7 +223,8 @@ int main(int argc, char** argv) {
     CLI::App* read = commandLine.add_subcommand("read", "Plays one game and prints its journal page by page");
     read->add_option("seed", seed, "Of the game")->required();
     read->add_option("player", style, "careful or random")->check(CLI::IsMember({"careful", "random"}));
-    read->add_option("difficulty", difficulty, "EASY, NORMAL or HARD")->check(CLI::IsMember({"EASY", "NORMAL", "HARD"}));
+    read->add_option("difficulty", difficulty, "EASY, NORMAL or HARD")
+        ->check(CLI::IsMember({"EASY", "NORMAL", "HARD"}));
 
     int seeds = 200;
     std::size_t jobs = 4;
@@ -207,18 +233,23 @@ int main(int argc, char** argv) {
     survey->add_option("--seeds", seeds, "Games for each player and difficulty")->check(CLI::PositiveNumber);
     survey->add_option("--first", seed, "The first seed");
     survey->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
+    CLI::App* directed = commandLine.add_subcommand("directed", "Plays the directed games and tells how each ended");
+    std::string lines;
+    survey->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
     CLI11_PARSE(commandLine, argc, argv);
 
     // The games' chatter would bury what is read; their warnings and errors still show.
     engine::Log::Redirect([](engine::LogLevel level, std::string_view text) {
-        if (level != engine::LogLevel::Message) std::cerr << (level == engine::LogLevel::Error ? "[error] " : "[warning] ") << text << '\n';
+        if (level != engine::LogLevel::Message)
+            std::cerr << (level == engine::LogLevel::Error ? "[error] " : "[warning] ") << text << '\n';
     });
     try {
         if (read->parsed()) {
             return Read(seed, style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM,
                         *engine::ParseEnum<EGameDifficulty>(difficulty));
         }
-        return Survey(seeds, seed, jobs);
+        if (directed->parsed()) return Directed();
+        return Survey(seeds, seed, jobs, lines);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return 1;
