@@ -30,11 +30,12 @@ TEST(JournalPlayers, ACarefulPlayerOutlivesARandomOneOnTheSameSeedsAndEveryGameR
     EXPECT_GT(carefulDays, randomDays);
 }
 
-TEST(JournalPlayers, DirectedGamesReachTheEndingsThatChanceSeldomBringsByTheirChoices) {
+TEST(JournalPlayers, DirectedGamesReachTheEndingsAndEventsThatChanceSeldomBringsByTheirChoices) {
     for (const DirectedGame& directed : DirectedGames()) {
         const JournalGameResult result = PlayJournalGame(directed.game);
-        ExpectConcluded(result, directed.ending);
-        EXPECT_EQ(result.ending, directed.ending);
+        ExpectConcluded(result, directed.aim);
+        EXPECT_TRUE(Reaches(result, directed.aim))
+            << directed.aim << " is missed, and the game ends by " << result.ending;
     }
 }
 

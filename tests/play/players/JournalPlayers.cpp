@@ -34,6 +34,9 @@ constexpr const char* ALL_LOST = "ALL_LOST";
 /// Seeds on which the directed games' chances fall their way.
 constexpr std::uint32_t ROCKET_SEED = 8;
 constexpr std::uint32_t RAIDERS_SEED = 1;
+constexpr std::uint32_t HEDGEROW_SEED = 12;
+/// More than a shelter holds, so that a slot turned this often has shown everything.
+constexpr int MOST_THINGS = 40;
 /// The folders of records that a full game draws on; the tutorial's and custom queues play in other games.
 constexpr const char* EVENT_FOLDERS[] = {"Events/Regular", "Events/Peace", "Events/PostExpeditions", "Events/Absence",
                                          "Events/Story"};
@@ -232,11 +235,19 @@ private:
 
     /// Packs for whoever goes out: the careful player takes the first thing that the shelter can spare, and the random
     /// one turns each slot any number of times. A slot opens once a member is chosen, and the others with a suitcase.
+    /// An answer for "Packed" turns the first slot until it holds that thing.
     void Equip(int day) {
+        const auto wanted = _setup.answers.find("Packed");
+        const auto holds = [](const char* slot) {
+            const Object* object = Scene::Find(slot);
+            const SurvivalInventoryItem* widget = object ? object->Find<SurvivalInventoryItem>() : nullptr;
+            return widget ? widget->ItemName() : std::string();
+        };
         for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
-            const int taps =
-                Careful() ? (slot == std::string_view("Slot1")) : std::uniform_int_distribution(0, 3)(_chance);
+            int taps = Careful() ? slot == std::string_view("Slot1") : std::uniform_int_distribution(0, 8)(_chance);
+            if (wanted != _setup.answers.end()) taps = slot == std::string_view("Slot1") ? MOST_THINGS : 0;
             for (int tap = 0; tap < taps && _game.FindTarget(slot); ++tap) {
+                if (wanted != _setup.answers.end() && holds(slot) == wanted->second) break;
                 _game.Tap(slot);
                 _game.Wait(0.3);
             }
@@ -327,6 +338,10 @@ std::vector<std::string> AllShelterEndings() {
     return {endings.begin(), endings.end()};
 }
 
+bool Reaches(const JournalGameResult& result, std::string_view aim) {
+    return result.ending == aim || std::ranges::find(result.events, aim) != result.events.end();
+}
+
 std::vector<DirectedGame> DirectedGames() {
     // The other storylines are turned down, so that nothing else comes first.
     const std::map<std::string, std::string, std::less<>> onlyTheDoctor{
@@ -341,5 +356,8 @@ std::vector<DirectedGame> DirectedGames() {
     JournalGame rocket{.seed = ROCKET_SEED, .answers = onlyTheDoctor};
     JournalGame raiders{.seed = RAIDERS_SEED, .answers = raidersFollow};
     raiders.collected.push_back("rifle");
-    return {{"ROCKET", rocket}, {"RAIDERS", raiders}};
+    // The handbook, taken along, finds what grows by the road.
+    JournalGame hedgerow{.seed = HEDGEROW_SEED, .answers = {{"Packed", "handbook"}}};
+    hedgerow.collected.push_back("handbook");
+    return {{"ROCKET", rocket}, {"RAIDERS", raiders}, {"FoundHedgerow", hedgerow}};
 }

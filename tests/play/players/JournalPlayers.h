@@ -57,10 +57,12 @@ std::vector<std::string> AllShelterEvents();
 /// Every ending that a full game may reach, named as in the results.
 std::vector<std::string> AllShelterEndings();
 
-/// A game set up and answered so that it reaches one of the endings that chance seldom brings.
+/// A game set up and answered so that it reaches an ending, or carries out an event, that chance seldom brings.
 struct DirectedGame {
-    std::string ending;
+    std::string aim;
     JournalGame game;
 };
+
+bool Reaches(const JournalGameResult& result, std::string_view aim);
 
 std::vector<DirectedGame> DirectedGames();

@@ -113,12 +113,14 @@ std::string DaysOfWins(std::vector<int> days) {
     return fmt::format("{}/{}/{}", days.front(), days[days.size() / 2], days.back());
 }
 
-int Directed() {
+int Directed(bool reads) {
     int missed = 0;
-    for (const DirectedGame& directed : DirectedGames()) {
+    for (DirectedGame& directed : DirectedGames()) {
+        if (reads) directed.game.read = [](int, const std::string& page) { std::cout << '\n' << page << '\n'; };
         const JournalGameResult result = PlayJournalGame(directed.game);
-        std::cout << fmt::format("{}: {} on day {}\n", directed.ending, result.ending, result.days);
-        missed += result.ending != directed.ending;
+        std::cout << fmt::format("{}: {}, ended by {} on day {}\n", directed.aim,
+                                 Reaches(result, directed.aim) ? "reached" : "missed", result.ending, result.days);
+        missed += !Reaches(result, directed.aim);
     }
     return missed ? 1 : 0;
 }
@@ -234,6 +236,8 @@ int main(int argc, char** argv) {
     survey->add_option("--first", seed, "The first seed");
     survey->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
     CLI::App* directed = commandLine.add_subcommand("directed", "Plays the directed games and tells how each ended");
+    bool reads = false;
+    directed->add_flag("--read", reads, "Print their journals too");
     std::string lines;
     survey->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
     CLI11_PARSE(commandLine, argc, argv);
@@ -248,7 +252,7 @@ int main(int argc, char** argv) {
             return Read(seed, style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM,
                         *engine::ParseEnum<EGameDifficulty>(difficulty));
         }
-        if (directed->parsed()) return Directed();
+        if (directed->parsed()) return Directed(reads);
         return Survey(seeds, seed, jobs, lines);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
