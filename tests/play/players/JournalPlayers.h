@@ -3,7 +3,7 @@
 //
 // The careful player hands over the first thing that the family can spare, says yes, rations soup and water on
 // alternate days, uses the first aid kit on whoever needs it and plans a trip every third day. The random player picks
-// any card or none, yes or no, feeds nobody and plans a trip now and then. Both send out anyone who may go.
+// any card or none, yes or no, feeds nobody and plans a trip now and then. Both send out anyone who may go, and pack.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,7 @@ struct JournalGame {
                                        "food",  "water",    "water",    "water", "water", "axe",
                                        "radio", "map",      "firstaid", "cards", "torch"};
     /// Answers that come before the player's own, by event: "ButtonYes", "ButtonNo", the name of a thing on offer or
-    /// nothing (""), or the member who is to go out on an "Expedition".
+    /// nothing (""), or the member who is to go out on an "Expedition"; and for "Packed", the thing to take along.
     std::map<std::string, std::string, std::less<>> answers;
     /// The player gives up after this many days.
     int dayLimit = 120;
