@@ -49,13 +49,13 @@ constexpr int LAST_RATION_DAY = 14;
 class ShelterByTouch : public testing::Test {
 protected:
     std::unique_ptr<Driver> Launch() { return Launch(data.Path(), {1280, 720}); }
-    static std::unique_ptr<Driver> Launch(const std::filesystem::path& folder, Vec2 screen) {
+    static std::unique_ptr<Driver> Launch(const std::filesystem::path& folder, Vec2 screen, const char* locale = "en") {
         auto game = std::make_unique<Driver>(
             GameOptions{.window = Driver::Offscreen(static_cast<int>(screen.x), static_cast<int>(screen.y)),
                         .dataFolder = folder,
                         .seed = 1,
                         .calendar = Clock::ParseLocal("2026-06-01T10:20:30"),
-                        .locale = "en"});
+                        .locale = locale});
         Service<Renderer>().SetDrawsFrames(false);
         return game;
     }
@@ -569,6 +569,31 @@ TEST_F(ShelterByTouch, TheRoomAndTheJournalsButtonsAreOnScreenAtEveryShape) {
         EXPECT_EQ(Shelter().State(), State::JOURNAL_STATUS);
         ExpectSeparateButtons(*game, "the first page", screen);
         EXPECT_TRUE(game->FindTarget("JournalNext"));
+    }
+}
+
+TEST_F(ShelterByTouch, TheDaysStoryIsWrittenUnderTheTitleInEitherLanguageOnAFullSizedScreen) {
+    for (const char* locale : {"en", "ja"}) {
+        SCOPED_TRACE(locale);
+        const TempFolder empty;
+        auto game = Launch(empty.Path(), {1920, 1080}, locale);
+        StartSurvival(*game);
+        game->Until("level_survival", 30);
+        game->Wait(4);
+        game->Tap("JournalOpen");
+        game->Wait(1);
+        for (int page = 0; page < 4 && Shelter().State() != State::JOURNAL_EVENT; ++page) {
+            game->Tap("JournalNext");
+            game->Wait(1);
+        }
+        ASSERT_EQ(Shelter().State(), State::JOURNAL_EVENT);
+        std::optional<Rect> title, story;
+        for (const Driver::Text& text : game->Texts()) {
+            if (text.path.ends_with("Journal/Page/Title")) title = text.rect;
+            if (text.path.ends_with("EventPage/TextLabel")) story = text.rect;
+        }
+        ASSERT_TRUE(title && story);
+        EXPECT_GE(story->y, title->y + title->height) << "the story is written under the day's title";
     }
 }
 

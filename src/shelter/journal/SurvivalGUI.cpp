@@ -5,7 +5,6 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transform.h"
 #include "engine/storage/Nrbf.h"
 #include "kit/animation/tweens/zdTweenPlayableBase.h"
 #include "kit/controls/zdLabel.h"
@@ -19,10 +18,9 @@
 
 namespace {
 
-/// Japanese needs a smaller event text, set a little lower.
+/// Japanese has its own size of event text.
 constexpr char JAPANESE[] = "JA";
 constexpr int JAPANESE_EVENT_FONT_SIZE = 31;
-constexpr float JAPANESE_EVENT_Y = 0.13f;
 
 }  // namespace
 
@@ -95,12 +93,12 @@ void SurvivalGUI::Initialize() {
         pause->Unpause.Add(this, [this] { EnableInteractionLayer(); });
     }
     const Settings* settings = Settings::Data().Get();
+    // Japanese reads better a size larger, with the spacing of lines that the page gives. The label stays where the
+    // page puts it: a height in the units of another layout would lift it over the day's title.
     if (settings && settings->CurrentLanguageCode() == JAPANESE && _eventTextLabel) {
+        const int spacing = _eventTextLabel->LineHeight() - _eventTextLabel->FontSize();
         _eventTextLabel->SetFontSize(JAPANESE_EVENT_FONT_SIZE);
-        engine::Transform& placement = _eventTextLabel->GetTransform();
-        engine::Vec3 position = placement.LocalPosition();
-        position.y = JAPANESE_EVENT_Y;
-        placement.SetLocalPosition(position);
+        _eventTextLabel->SetLineHeight(JAPANESE_EVENT_FONT_SIZE + spacing);
     }
     SetExpeditionCustomLabel(_eventExpeditionCharCustomText);
 }
