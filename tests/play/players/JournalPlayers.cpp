@@ -353,7 +353,9 @@ std::vector<DirectedGame> DirectedGames() {
     const std::map<std::string, std::string, std::less<>> raidersFollow{
         {"RescueRadio", "radio"},    {"ArmySignal", "rifle"},      {"InvasionAssault", ""}, {"RescueTime", "ButtonNo"},
         {"RebuildCall", "ButtonNo"}, {"AgentsSurvey", "ButtonNo"}, {"CatArrives", ""},      {"DoctorArrives", ""}};
-    JournalGame rocket{.seed = ROCKET_SEED, .answers = onlyTheDoctor};
+    // The doctor's storyline is long: on easy, with stores to spare, the family lives to see it through.
+    JournalGame rocket{.seed = ROCKET_SEED, .difficulty = EGameDifficulty::EASY, .answers = onlyTheDoctor};
+    rocket.collected.insert(rocket.collected.end(), {"food", "food", "water", "water"});
     JournalGame raiders{.seed = RAIDERS_SEED, .answers = raidersFollow};
     raiders.collected.push_back("rifle");
     // The handbook, taken along, finds what grows by the road.
