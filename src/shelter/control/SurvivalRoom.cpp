@@ -121,6 +121,6 @@ engine::Routine SurvivalControl::ControlCharacterBehaviour(Character* character)
 
 void SurvivalControl::TestRating() {
     AskForRatingManager::SetShouldCheckAskConditions(true);
-    engine::Service<engine::Preferences>().SetInt("totalWins", 3);
+    engine::Service<engine::Preferences>().SetInt(AskForRatingManager::TOTAL_WINS_PREFNAME, 3);
     GlobalTools::DebugLog("Zwiększam total wins count jako że wygrał");
 }
