@@ -194,6 +194,16 @@ TEST_F(DayLoopTest, EachEndingIsReachedAndJudged) {
     }
 }
 
+TEST_F(DayLoopTest, TheRatingTestPretendsThreeWinsForTheMenuToLookAt) {
+    SetUpFamilyRun();
+    EnterShelter();
+    AskForRatingManager::SetShouldCheckAskConditions(false);
+    Control().TestRating();
+    EXPECT_EQ(engine::Service<engine::Preferences>().GetInt("totalWins"), 3);
+    EXPECT_TRUE(AskForRatingManager::ShouldCheckAskConditions());
+    AskForRatingManager::SetShouldCheckAskConditions(false);
+}
+
 TEST_F(DayLoopTest, NobodyElseLeavesWhileSomebodyIsAwayAndAnEndingStandsOnceMade) {
     SetUpFamilyRun();
     EnterShelter();

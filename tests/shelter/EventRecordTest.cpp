@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Random.h"
 #include "shelter/events/SurvivalEvent.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
@@ -115,6 +116,25 @@ TEST_F(EventRecordTest, AnItemEventSucceedsWithWhatItAskedForAndCostsWhatItSays)
     EXPECT_FALSE(Session().IsAvailable("radio"));
     EXPECT_TRUE(Session().IsDamaged("radio"));
     EXPECT_TRUE(events.WasEventSuccessful("Trader"));
+}
+
+TEST_F(EventRecordTest, OnlyARecordWithAPriorityDrawsItsStoryLine) {
+    EnterShelter();
+    const char* const lines = "_globalShortSuccess: [srv_a, srv_b, srv_ab]\n";
+    const auto quiet = Record(lines);
+    const auto told = Record(fmt::format("{}_recordPriority: 5", lines));
+    const int before = Events().RecordedStoryEvents();
+
+    // The quiet record leaves the shared generator where it was.
+    engine::Random::Seed(7);
+    const int expected = engine::Random::Int(0, 1000);
+    engine::Random::Seed(7);
+    quiet->Execute({}, false, false);
+    EXPECT_EQ(engine::Random::Int(0, 1000), expected);
+    EXPECT_EQ(Events().RecordedStoryEvents(), before);
+
+    told->Execute({}, false, false);
+    EXPECT_EQ(Events().RecordedStoryEvents(), before + 1);
 }
 
 TEST_F(EventRecordTest, ATradeOffersWhatTheShelterLacksForSomethingElse) {

@@ -119,4 +119,37 @@ TEST_F(JournalTest, ARationRowShowsWholePartAndExtraRations) {
     }
 }
 
+class JournalPagesTest : public HomeTest {
+protected:
+    static constexpr int LINE = 20;
+
+    JournalPagesTest() {
+        EnterShelter(fmt::format(R"(
+- name: Page
+  rect: [0, 0, 600, {0}]
+  components:
+    zdRichTextLabel: {{font: template:Fonts/Journal, fontSize: {1}, lineheight: {1}, allowScrolling: false}}
+)",
+                                 2 * LINE, LINE),
+                     ", _statusPagesLabels: [/Page]");
+    }
+
+    /// The page count of a text shown on a page two lines high.
+    static int Pages(std::string_view text) {
+        Gui().SetStatusText(text);
+        Gui().ProcessStatusTextPages({}, 0);
+        return Gui().StatusPages();
+    }
+};
+
+TEST_F(JournalPagesTest, TheTextIsCutIntoPagesLessTheBreaksNearItsEnd) {
+    EXPECT_EQ(Pages("a"), 1);
+    EXPECT_EQ(Pages("a<br>b"), 1);
+    // Eleven characters: too short for breaks to be counted at its end.
+    EXPECT_EQ(Pages("a<br>b<br>c"), 2);
+    // A break within the last twelve characters takes one line off the third; they are characters, not bytes.
+    EXPECT_EQ(Pages("a<br>b<br>cccccccc"), 1);
+    EXPECT_EQ(Pages("a<br>b<br>ąąąąąąąą"), 1);
+}
+
 }  // namespace

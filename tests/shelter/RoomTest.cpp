@@ -2,6 +2,7 @@
 
 #include "data/text/TextCollection.h"
 #include "kit/controls/zdLabel.h"
+#include "shelter/room/SurvivalInteraction.h"
 #include "shelter/room/SurvivalInteractor.h"
 #include "tests/shelter/support/HomeTest.h"
 
@@ -59,6 +60,16 @@ TEST_F(RoomTest, ARemarkIsNeverTheLastOneAgainUnlessThereIsNoOther) {
         EXPECT_NE(said, last);
         last = said;
     }
+}
+
+TEST(SurvivalInteraction, ParametersAreValidWithinTheirCountOrWhenNoneMayBeGiven) {
+    const std::vector<std::string> none;
+    const std::vector<std::string> two{"a", "b"};
+    EXPECT_TRUE(SurvivalInteraction::ValidateParameters(none, true, 1, 3));
+    EXPECT_FALSE(SurvivalInteraction::ValidateParameters(none, false, 1, 3));
+    EXPECT_TRUE(SurvivalInteraction::ValidateParameters(two, true, 1, 3));
+    EXPECT_TRUE(SurvivalInteraction::ValidateParameters(two, false, 2, 2));
+    EXPECT_FALSE(SurvivalInteraction::ValidateParameters(two, true, 3, 9));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Preferences.h"
+#include "screens/menu/RatePanel.h"
 #include "shelter/control/SurvivalControl.h"
 #include "shelter/family/Character.h"
 #include "shelter/family/CharacterManager.h"
@@ -119,6 +120,7 @@ engine::Routine SurvivalControl::ControlCharacterBehaviour(Character* character)
 }
 
 void SurvivalControl::TestRating() {
-    engine::Service<engine::Preferences>().SetInt("totalWins", 3);
+    AskForRatingManager::SetShouldCheckAskConditions(true);
+    engine::Service<engine::Preferences>().SetInt(AskForRatingManager::TOTAL_WINS_PREFNAME, 3);
     GlobalTools::DebugLog("Zwiększam total wins count jako że wygrał");
 }

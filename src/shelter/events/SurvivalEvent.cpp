@@ -207,7 +207,8 @@ int SurvivalEvent::PreExecute() {
 }
 
 int SurvivalEvent::Execute(const Outcome& outcome, bool useDescriptionIfEffects, bool protection) {
-    RecordInStory(GetRandomGlobalShort(outcome.success));
+    // Only a record that the story keeps draws its line, so that the others leave the shared generator alone.
+    if (_recordPriority > 0) RecordInStory(GetRandomGlobalShort(outcome.success));
 
     Run run{.context = {.parentEvent = this, .itemUsed = outcome.itemUsed, .itemsRemoved = outcome.itemsRemoved},
             .protection = protection,

@@ -20,7 +20,7 @@ constexpr std::string_view KEY_PREFIX = "srv_";
 constexpr std::string_view LINE_BREAK_TAG = "<br>";
 constexpr std::string_view FOUR_LINE_BREAKS = "<br><br><br><br>";
 /// Breaks at the very end of a text are counted within this many characters.
-constexpr std::size_t TRAILING_BREAKS_SPAN = 3 * LINE_BREAK_TAG.size();
+constexpr int TRAILING_BREAKS_SPAN = 3 * static_cast<int>(LINE_BREAK_TAG.size());
 constexpr int MAX_PAGES = 100;
 
 bool IsKeyCharacter(char32_t character) {
@@ -39,10 +39,12 @@ std::size_t KeyEnd(std::string_view text, std::size_t start) {
     return end;
 }
 
+/// The span is counted in characters, not bytes: most scripts other than the Latin alphabet take several bytes.
 int CountTrailingBreaks(std::string_view text) {
-    if (text.size() <= TRAILING_BREAKS_SPAN) return 0;
+    const int characters = engine::CharacterCount(text);
+    if (characters <= TRAILING_BREAKS_SPAN) return 0;
     int count = 0;
-    for (std::size_t at = text.size() - TRAILING_BREAKS_SPAN; at < text.size(); ++at) {
+    for (std::size_t at = engine::CharacterOffset(text, characters - TRAILING_BREAKS_SPAN); at < text.size(); ++at) {
         if (text.substr(at).starts_with(LINE_BREAK_TAG)) ++count;
     }
     return count;

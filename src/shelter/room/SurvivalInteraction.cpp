@@ -64,7 +64,7 @@ void SurvivalInteraction::Describe(engine::TypeBuilder<SurvivalInteraction>& typ
 
 bool SurvivalInteraction::ValidateParameters(const std::vector<std::string>& parameters, bool nullParams, int minCount,
                                              int maxCount) {
-    if (nullParams) return parameters.empty();
+    if (nullParams && parameters.empty()) return true;
     const int count = static_cast<int>(parameters.size());
     return count >= minCount && count <= maxCount;
 }

@@ -43,7 +43,7 @@ public:
     static constexpr char SUPPLY_REPORT_FORMAT_OUTRO_ARGS[] = "{0}\n";
 
     static void Describe(engine::TypeBuilder<SurvivalInteraction>& type);
-    /// With `nullParams` there must be none, and otherwise from `minCount` to `maxCount`.
+    /// From `minCount` to `maxCount` parameters; with `nullParams`, none will do as well.
     static bool ValidateParameters(const std::vector<std::string>& parameters, bool nullParams, int minCount,
                                    int maxCount);
 

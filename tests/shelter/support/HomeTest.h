@@ -19,8 +19,8 @@ protected:
         StartServices();
     }
 
-    /// The shelter scene, with `extra` objects after the standard ones.
-    void EnterShelter(std::string_view extra = "") {
+    /// The shelter scene, with `extra` objects after the standard ones and `journalFields` for the journal screen.
+    void EnterShelter(std::string_view extra = "", std::string_view journalFields = "") {
         std::string items;
         for (const char* name : {"radio", "map", "firstaid", "suitcase", "gasmask", "food", "water", "son"}) {
             items += fmt::format(
@@ -53,7 +53,7 @@ protected:
         _foodGroup: /Screen/Scene/can_group
         _waterGroup: /Screen/Scene/bottle_group
       _characterManager: {{_controlChars: [dad, mom]}}
-      _survivalGUI: {{_tooltip1: /Screen/Tip1, _tooltip2: /Screen/Tip2}}
+      _survivalGUI: {{_tooltip1: /Screen/Tip1, _tooltip2: /Screen/Tip2{3}}}
 - name: Screen
   template: Kit/Screen
   children:
@@ -71,7 +71,7 @@ protected:
         - {{name: mom, components: {{zdPanel: {{}}}}}}
 {2}
 )",
-                                               items, places, extra));
+                                               items, places, extra, journalFields));
     }
 
     static SurvivalControl& Control() { return SurvivalControl::Get(); }
