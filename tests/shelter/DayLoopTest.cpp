@@ -310,6 +310,9 @@ TEST_F(DayLoopTest, APlannedExpeditionSendsTheChosenMemberOutAndBringsAnEventHom
     EXPECT_FALSE(Member("son").AwayOnExpedition());
     EXPECT_EQ(Member("son").ExpeditionCount(), 1);
     EXPECT_TRUE(Events().WasEventRun("PostExpedition"));
+    // The first homecoming of a game is told as every later one is, before what was found.
+    const std::string& morning = Control().TheSurvivalGUI().StatusText();
+    EXPECT_THAT(morning, testing::ContainsRegex("srv_status_expedition_return_son_.*srv_found_"));
 }
 
 TEST_F(DayLoopTest, ARecordUsedUpAfterSeveralRunsKeepsThemAllAcrossAContinue) {

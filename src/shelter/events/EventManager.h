@@ -350,6 +350,7 @@ private:
     Character* _currentExpeditionChar = nullptr;
     Character* _prevExpeditionChar = nullptr;
     int _nextExpeditionReturnChanceBonus = 0;
-    std::optional<std::string> _nextExpeditionReturnMsg;
+    // Empty: the member tells of the return in their own words, the first time as every other.
+    std::optional<std::string> _nextExpeditionReturnMsg = std::string();
     std::optional<std::string> _nextExpeditionStartMsg;
 };
