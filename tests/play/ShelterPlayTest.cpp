@@ -1,7 +1,10 @@
 // The shelter as it ships: its scene, records and texts, played through the scripted player's commands.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/Clock.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -95,4 +98,52 @@ TEST_F(ShelterPlayTest, TheShippedShelterPlaysDaysSavesThemAndContinues) {
     }
     Run(*driver, "until conclusion 10");
     EXPECT_THAT(Run(*driver, "stats"), HasSubstr(R"("errors":0)"));
+}
+
+TEST_F(ShelterPlayTest, EachPictureOfTheRoomHasItsOwnNameAndAThoughtShowsWhoHasGoneWithoutWater) {
+    auto driver = Launch();
+    ComeDown(*driver);
+    Run(*driver, "load level_survival");
+    Run(*driver, "wait 5");
+    // The save and the events find the room's pictures by name, so a name given twice loses one of them.
+    const engine::Object* room = engine::Scene::Find("Shelter/Scene");
+    ASSERT_NE(room, nullptr);
+    std::set<std::string> names, twice;
+    for (const engine::Object* child : room->Children()) {
+        if (!child->Name().empty() && !names.insert(child->Name()).second) twice.insert(child->Name());
+    }
+    EXPECT_THAT(twice, testing::IsEmpty());
+
+    const auto shown = [&driver](const std::string& name) {
+        return Run(*driver, "get Shelter/Scene/" + name + ":zdSprite.IsVisible").find(R"("value":true)") !=
+               std::string::npos;
+    };
+    const char* family[] = {"dad", "mom", "daughter", "son"};
+    for (const std::string member : family) {
+        EXPECT_FALSE(shown(member + "_thirsty") || shown(member + "_hungry_thirsty")) << member << " has just drunk";
+    }
+    // Only the mother is given water: on the third morning the others think of it, whether or not they are hungry too.
+    for (int step = 0;
+         step < 80 && Run(*driver, "get GameSessionData.DaysSurvived").find(R"("value":3)") == std::string::npos;
+         ++step) {
+        const std::string state = Run(*driver, "get SurvivalControl.State");
+        if (state.find("JOURNAL_RATIONING") != std::string::npos)
+            Run(*driver, "tap Shelter/Journal/Page/Rations/Panel/MomRow/Water");
+        if (state.find("JOURNAL_EVENT") != std::string::npos &&
+            Run(*driver, "get SurvivalControl.CanEndDay").find("false") != std::string::npos) {
+            Run(*driver, "call SurvivalControl.DecideYes");
+        }
+        Run(*driver, "call SurvivalControl.PushState");
+        Run(*driver, "wait 0.5");
+    }
+    Run(*driver, "wait 4");
+    EXPECT_THAT(Run(*driver, "get GameSessionData.DaysSurvived"), HasSubstr(R"("value":3)"));
+    for (const std::string member : family) {
+        const bool thirsty = member != "mom";
+        EXPECT_EQ(shown(member + "_thirsty") || shown(member + "_hungry_thirsty"), thirsty) << member;
+        EXPECT_FALSE(shown(member + "_thirsty") && shown(member + "_hungry_thirsty")) << member << " thinks twice";
+        if (thirsty) {
+            EXPECT_FALSE(shown(member + "_hungry")) << member << " thinks only of soup";
+        }
+    }
 }

@@ -11,11 +11,12 @@ namespace {
 
 constexpr std::string_view COLOR_TAG = "color=";
 
+// Red and yellow are the printed inks of the game's pictures, not the screen's pure colours.
 constexpr std::array<std::pair<std::string_view, Color32>, 4> NAMED_COLORS{{
     {"white", WHITE32},
     {"black", {0, 0, 0}},
-    {"red", {255, 0, 0}},
-    {"yellow", {255, 255, 0}},
+    {"red", {217, 72, 43}},
+    {"yellow", {229, 168, 59}},
 }};
 
 std::optional<Color32> ParseColor(std::string_view text) {
