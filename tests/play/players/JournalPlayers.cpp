@@ -1,6 +1,7 @@
 #include "tests/play/players/JournalPlayers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <regex>
 #include <set>
@@ -32,9 +33,10 @@ namespace {
 constexpr double SECONDS_BETWEEN_TAPS = 0.5;
 constexpr const char* ALL_LOST = "ALL_LOST";
 /// Seeds on which the directed games' chances fall their way.
-constexpr std::uint32_t ROCKET_SEED = 8;
+constexpr std::uint32_t ROCKET_SEED = 6;
 constexpr std::uint32_t RAIDERS_SEED = 1;
 constexpr std::uint32_t HEDGEROW_SEED = 12;
+constexpr std::uint32_t MADNESS_SEED = 8;
 /// More than a shelter holds, so that a slot turned this often has shown everything.
 constexpr int MOST_THINGS = 40;
 /// The folders of records that a full game draws on; the tutorial's and custom queues play in other games.
@@ -176,7 +178,17 @@ private:
     void Ration(int day, const std::vector<std::string>& controls) {
         if (!Careful() || _rationedOn == day) return;
         _rationedOn = day;
-        if (const char* all = day % 2 == 0 ? "FeedAll" : "WaterAll"; _game.FindTarget(all)) _game.Tap(all);
+        if (_setup.fed.empty()) {
+            if (const char* all = day % 2 == 0 ? "FeedAll" : "WaterAll"; _game.FindTarget(all)) _game.Tap(all);
+        }
+        // A member's row is named after the member: "SonRow" holds the son's soup and water.
+        for (std::string member : _setup.fed) {
+            member[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(member[0])));
+            const std::string ration = fmt::format("{}Row/{}", member, day % 2 == 0 ? "Food" : "Water");
+            for (const std::string& path : controls) {
+                if (EndsWith(path, ration)) _game.Tap(path);
+            }
+        }
         for (const std::string& path : controls) {
             if (EndsWith(path, "Medkit")) _game.Tap(path);
         }
@@ -212,6 +224,15 @@ private:
         _decidedOn = day;
 
         std::optional<std::string> choice = Directed(name, answers, things, members);
+        if (!choice && _setup.refuses) {
+            const auto no =
+                std::ranges::find_if(answers, [](const std::string& path) { return EndsWith(path, "ButtonNo"); });
+            if (no != answers.end()) {
+                choice = *no;
+            } else if (!things.empty()) {
+                choice = std::string();
+            }
+        }
         if (!choice && !answers.empty()) choice = Careful() || Chance(0.5) ? answers.front() : answers.back();
         if (!choice && !things.empty()) {
             if (Careful()) {
@@ -361,5 +382,8 @@ std::vector<DirectedGame> DirectedGames() {
     // The handbook, taken along, finds what grows by the road.
     JournalGame hedgerow{.seed = HEDGEROW_SEED, .answers = {{"Packed", "handbook"}}};
     hedgerow.collected.push_back("handbook");
-    return {{"ROCKET", rocket}, {"RAIDERS", raiders}, {"FoundHedgerow", hedgerow}};
+    // Mother and daughter go without, and every comfort is turned down: their deaths and the gloom drive the son out of
+    // his wits, and his father lives through the week and more that passes before the son's fit.
+    const JournalGame madness{.seed = MADNESS_SEED, .fed = {"dad", "son"}, .refuses = true};
+    return {{"ROCKET", rocket}, {"RAIDERS", raiders}, {"FoundHedgerow", hedgerow}, {"CrazySabotageSon", madness}};
 }

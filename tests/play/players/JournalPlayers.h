@@ -30,6 +30,10 @@ struct JournalGame {
     /// Answers that come before the player's own, by event: "ButtonYes", "ButtonNo", the name of a thing on offer or
     /// nothing (""), or the member who is to go out on an "Expedition"; and for "Packed", the thing to take along.
     std::map<std::string, std::string, std::less<>> answers;
+    /// The only members whom the careful player feeds and waters, when any are named; the others go without.
+    std::vector<std::string> fed;
+    /// Turns down every question and offer that `answers` leaves out: no to each, and nothing handed over.
+    bool refuses = false;
     /// The player gives up after this many days.
     int dayLimit = 120;
     /// Gets each page of the journal as it is turned to, in plain words, and each choice made as "[Event: choice]".
