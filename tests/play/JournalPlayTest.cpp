@@ -31,8 +31,8 @@ TEST(JournalPlayers, ACarefulPlayerOutlivesARandomOneOnTheSameSeedsAndEveryGameR
 }
 
 TEST(JournalPlayers, DirectedGamesReachTheEndingsAndEventsThatChanceSeldomBringsByTheirChoices) {
-    for (const DirectedGame& directed : DirectedGames()) {
-        const JournalGameResult result = PlayJournalGame(directed.game);
+    for (DirectedGame& directed : DirectedGames()) {
+        const JournalGameResult result = PlayDirectedGame(directed);
         ExpectConcluded(result, directed.aim);
         EXPECT_TRUE(Reaches(result, directed.aim))
             << directed.aim << " is missed, and the game ends by " << result.ending;

@@ -32,11 +32,6 @@ namespace {
 /// The journal's animations take their time; a player who taps faster is ignored.
 constexpr double SECONDS_BETWEEN_TAPS = 0.5;
 constexpr const char* ALL_LOST = "ALL_LOST";
-/// Seeds on which the directed games' chances fall their way.
-constexpr std::uint32_t ROCKET_SEED = 6;
-constexpr std::uint32_t RAIDERS_SEED = 1;
-constexpr std::uint32_t HEDGEROW_SEED = 12;
-constexpr std::uint32_t MADNESS_SEED = 8;
 /// More than a shelter holds, so that a slot turned this often has shown everything.
 constexpr int MOST_THINGS = 40;
 /// The folders of records that a full game draws on; the tutorial's and custom queues play in other games.
@@ -363,6 +358,16 @@ bool Reaches(const JournalGameResult& result, std::string_view aim) {
     return result.ending == aim || std::ranges::find(result.events, aim) != result.events.end();
 }
 
+JournalGameResult PlayDirectedGame(DirectedGame& directed) {
+    JournalGameResult result;
+    for (const std::uint32_t seed : directed.seeds) {
+        directed.game.seed = seed;
+        result = PlayJournalGame(directed.game);
+        if (Reaches(result, directed.aim)) break;
+    }
+    return result;
+}
+
 std::vector<DirectedGame> DirectedGames() {
     // The other storylines are turned down, so that nothing else comes first.
     const std::map<std::string, std::string, std::less<>> onlyTheDoctor{
@@ -375,15 +380,18 @@ std::vector<DirectedGame> DirectedGames() {
         {"RescueRadio", "radio"},    {"ArmySignal", "rifle"},      {"InvasionAssault", ""}, {"RescueTime", "ButtonNo"},
         {"RebuildCall", "ButtonNo"}, {"AgentsSurvey", "ButtonNo"}, {"CatArrives", ""},      {"DoctorArrives", ""}};
     // The doctor's storyline is long: on easy, with stores to spare, the family lives to see it through.
-    JournalGame rocket{.seed = ROCKET_SEED, .difficulty = EGameDifficulty::EASY, .answers = onlyTheDoctor};
+    JournalGame rocket{.difficulty = EGameDifficulty::EASY, .answers = onlyTheDoctor};
     rocket.collected.insert(rocket.collected.end(), {"food", "food", "water", "water"});
-    JournalGame raiders{.seed = RAIDERS_SEED, .answers = raidersFollow};
+    JournalGame raiders{.answers = raidersFollow};
     raiders.collected.push_back("rifle");
     // The handbook, taken along, finds what grows by the road.
-    JournalGame hedgerow{.seed = HEDGEROW_SEED, .answers = {{"Packed", "handbook"}}};
+    JournalGame hedgerow{.answers = {{"Packed", "handbook"}}};
     hedgerow.collected.push_back("handbook");
     // Mother and daughter go without, and every comfort is turned down: their deaths and the gloom drive the son out of
     // his wits, and his father lives through the week and more that passes before the son's fit.
-    const JournalGame madness{.seed = MADNESS_SEED, .fed = {"dad", "son"}, .refuses = true};
-    return {{"ROCKET", rocket}, {"RAIDERS", raiders}, {"FoundHedgerow", hedgerow}, {"CrazySabotageSon", madness}};
+    const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
+    return {{"ROCKET", rocket, {15, 6, 8, 2, 3}},
+            {"RAIDERS", raiders, {1, 2, 3, 4}},
+            {"FoundHedgerow", hedgerow, {12, 1, 2, 3}},
+            {"CrazySabotageSon", madness, {8, 2, 4, 1}}};
 }

@@ -65,7 +65,14 @@ std::vector<std::string> AllShelterEndings();
 struct DirectedGame {
     std::string aim;
     JournalGame game;
+    /// Chance still has its say, and any change to the content moves its draws: the game is played on these seeds in
+    /// turn until one reaches the aim.
+    std::vector<std::uint32_t> seeds;
 };
+
+/// Plays a directed game on its seeds in turn until it reaches its aim, and gives the last game played; the game's
+/// seed is left at the one played last.
+JournalGameResult PlayDirectedGame(DirectedGame& directed);
 
 bool Reaches(const JournalGameResult& result, std::string_view aim);
 

@@ -117,9 +117,10 @@ int Directed(bool reads) {
     int missed = 0;
     for (DirectedGame& directed : DirectedGames()) {
         if (reads) directed.game.read = [](int, const std::string& page) { std::cout << '\n' << page << '\n'; };
-        const JournalGameResult result = PlayJournalGame(directed.game);
-        std::cout << fmt::format("{}: {}, ended by {} on day {}\n", directed.aim,
-                                 Reaches(result, directed.aim) ? "reached" : "missed", result.ending, result.days);
+        const JournalGameResult result = PlayDirectedGame(directed);
+        std::cout << fmt::format("{}: {} on seed {}, ended by {} on day {}\n", directed.aim,
+                                 Reaches(result, directed.aim) ? "reached" : "missed", directed.game.seed,
+                                 result.ending, result.days);
         missed += !Reaches(result, directed.aim);
     }
     return missed ? 1 : 0;
@@ -138,7 +139,10 @@ int Survey(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::stri
         }
     }
     const std::size_t regular = games.size();
-    for (const DirectedGame& directed : DirectedGames()) games.push_back(directed.game);
+    // Every seed of a directed game is played, and counts for what it reaches.
+    for (DirectedGame& directed : DirectedGames()) {
+        for (const std::uint32_t seed : directed.seeds) games.emplace_back(directed.game).seed = seed;
+    }
     const std::vector<json> results = PlayInParallel(games, std::max<std::size_t>(1, jobs));
 
     if (!lines.empty()) {
