@@ -69,7 +69,7 @@ const Start STARTS[] = {
 };
 
 /// Buttons that lead out of a panel, a pause or a question, in the order in which they are tried.
-constexpr const char* WAYS_OUT[] = {"Leave", "ButtonYes", "Pause", "Back", "Close", "Ok", "Cancel", "ButtonNo"};
+constexpr const char* WAYS_OUT[] = {"Close", "Leave", "ButtonYes", "Pause", "Back", "Ok", "Cancel", "ButtonNo"};
 
 class MonkeyPlayTest : public testing::Test {
 protected:
