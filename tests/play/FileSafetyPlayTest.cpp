@@ -1,6 +1,6 @@
 // The player's files survive the game being killed at any moment and the disk filling up under any kind of write:
 // the saved game, the options and the preferences (records and achievements) are afterwards whole, the old or the new.
-// BRINKHOLD_KILLS sets how many times the game is killed.
+// BRINKHOLD_KILLS sets how many times the game is killed, and BRINKHOLD_KILLS_SEED the moments.
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -186,7 +186,7 @@ TEST(FileSafetyPlayTest, KilledAtAnyMomentTheGameLeavesEveryFileWhole) {
 
     Checker checker;
     TempFolder data;
-    std::mt19937 random(11);
+    std::mt19937 random(Setting("BRINKHOLD_KILLS_SEED", 11));
     std::vector<std::string> present;
     for (int round = 0; round < kills; ++round) {
         // After any of the commands, most of them writes, and a moment more, which may fall in the midst of one.
@@ -200,6 +200,8 @@ TEST(FileSafetyPlayTest, KilledAtAnyMomentTheGameLeavesEveryFileWhole) {
             child.Kill();
         }
         EXPECT_EQ(checker.Fault(data.Path()), "");
+        fmt::print("Killed {} times\n", round + 1);
+        std::fflush(stdout);
         for (const std::string& name : present) EXPECT_TRUE(FileExists(data.Path() / name)) << name << " is lost";
         present.clear();
         for (const char* name : {SAVE, OPTIONS, PREFERENCES}) {
