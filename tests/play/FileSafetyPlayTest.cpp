@@ -1,6 +1,6 @@
 // The player's files survive the game being killed at any moment and the disk filling up under any kind of write:
 // the saved game, the options and the preferences (records and achievements) are afterwards whole, the old or the new.
-// BRINKHOLD_KILLS sets how many times the game is killed.
+// BRINKHOLD_KILLS sets how many times the game is killed, and BRINKHOLD_KILLS_SEED the moments.
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -45,18 +45,6 @@ constexpr const char* ACHIEVEMENTS[] = {"ACH_ALL_BROKEN", "ACH_ALL_CRAZY",    "A
                                         "ACH_CATVSDOG",   "ACH_CHALLENGER",   "ACH_DEAD",         "ACH_DEEDEE",
                                         "ACH_DEFEND",     "ACH_DEFEND_THREE", "ACH_DISCO",        "ACH_DOCEND"};
 
-/// Into the shelter with what a run brings.
-const std::vector<std::string> INTO_THE_SHELTER = {
-    "until main_menu 60",
-    R"(set GameSessionData.Setup "Setups/Full/Full")",
-    R"(set GameSessionData.Difficulty "NORMAL")",
-    "set GameSessionData.Alive true",
-    "set GameSessionData.GotToBunker true",
-    R"(set GameSessionData.CollectedItems ["mom","daughter","son","food","water","axe","radio"])",
-    "load level_survival",
-    "wait 5",
-};
-
 /// Every kind of write, once: the options, an achievement with the records, the statistics, and a day in the shelter.
 std::vector<std::string> WritesOfEveryKind(int turn) {
     return {
@@ -90,9 +78,7 @@ std::optional<std::string> Read(const std::filesystem::path& folder, std::string
 /// The game, in the shelter, that tells whole files from broken ones by reading them as it would at start.
 class Checker {
 public:
-    Checker() : _game(GameOptions{.dataFolder = _data.Path(), .locale = "en"}) {
-        for (const std::string& command : INTO_THE_SHELTER) Command(_game, command);
-    }
+    Checker() : _game(GameOptions{.dataFolder = _data.Path(), .locale = "en"}) { RunCommands(_game, IntoTheShelter()); }
 
     /// Whether the game loads the saved game without finding it damaged.
     bool LoadsSave(std::string_view bytes) {
@@ -193,14 +179,14 @@ private:
 
 TEST(FileSafetyPlayTest, KilledAtAnyMomentTheGameLeavesEveryFileWhole) {
     const int kills = Setting("BRINKHOLD_KILLS", SHORT_KILLS);
-    std::vector<std::string> commands = INTO_THE_SHELTER;
+    std::vector<std::string> commands(IntoTheShelter().begin(), IntoTheShelter().end());
     for (int turn = 0; turn < 200; ++turn) {
         for (std::string& command : WritesOfEveryKind(turn)) commands.push_back(std::move(command));
     }
 
     Checker checker;
     TempFolder data;
-    std::mt19937 random(11);
+    std::mt19937 random(Setting("BRINKHOLD_KILLS_SEED", 11));
     std::vector<std::string> present;
     for (int round = 0; round < kills; ++round) {
         // After any of the commands, most of them writes, and a moment more, which may fall in the midst of one.
@@ -214,6 +200,8 @@ TEST(FileSafetyPlayTest, KilledAtAnyMomentTheGameLeavesEveryFileWhole) {
             child.Kill();
         }
         EXPECT_EQ(checker.Fault(data.Path()), "");
+        fmt::print("Killed {} times\n", round + 1);
+        std::fflush(stdout);
         for (const std::string& name : present) EXPECT_TRUE(FileExists(data.Path() / name)) << name << " is lost";
         present.clear();
         for (const char* name : {SAVE, OPTIONS, PREFERENCES}) {
@@ -274,7 +262,7 @@ TEST(FileSafetyPlayTest, AFullDiskDuringEachKindOfWriteKeepsTheOldFilesAndTheGam
 
     std::optional<Driver> running(GameOptions{.dataFolder = disk.Path(), .locale = "en"});
     Driver& game = *running;
-    for (const std::string& command : INTO_THE_SHELTER) Command(game, command);
+    RunCommands(game, IntoTheShelter());
     for (int turn = 0; turn < 6; ++turn) {
         for (const std::string& command : WritesOfEveryKind(turn)) Command(game, command);
     }

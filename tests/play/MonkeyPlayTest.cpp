@@ -69,7 +69,7 @@ const Start STARTS[] = {
 };
 
 /// Buttons that lead out of a panel, a pause or a question, in the order in which they are tried.
-constexpr const char* WAYS_OUT[] = {"Leave", "ButtonYes", "Pause", "Back", "Close", "Ok", "Cancel", "ButtonNo"};
+constexpr const char* WAYS_OUT[] = {"Close", "Leave", "ButtonYes", "Pause", "Back", "Ok", "Cancel", "ButtonNo"};
 
 class MonkeyPlayTest : public testing::Test {
 protected:
@@ -100,10 +100,14 @@ protected:
         return false;
     }
 
-    static std::string TargetNames(const Driver& game) {
-        std::string names;
-        for (const Driver::Target& target : game.Targets()) names += target.path + ' ';
-        return names;
+    static std::string Screen(const Driver& game) {
+        std::string screen = Scene::Name();
+        if (const Ref<Loading> loader = Loading::Loader()) screen += " on the way to " + loader->NextLevelName();
+        screen += fmt::format(" at the time scale {}, with the targets", Clock::TimeScale());
+        for (const Driver::Target& target : game.Targets()) screen += ' ' + target.path;
+        screen += " and the texts";
+        for (const Driver::Text& text : game.Texts()) screen += fmt::format(" \"{}\"", text.text);
+        return screen;
     }
 
     TempFolder data;
@@ -124,6 +128,7 @@ TEST_F(MonkeyPlayTest, NoInputAnywhereBreaksTheGameOrLocksThePlayerIn) {
         for (const Start& start : STARTS) {
             SCOPED_TRACE(fmt::format("in {} with seed {}", start.name, seed));
             fmt::print("The monkey starts in {} with seed {}\n", start.name, seed);
+            std::fflush(stdout);
             if (World::IsQuitRequested()) Launch();
             start.enter(*game);
             game->TakeStats();
@@ -141,9 +146,7 @@ TEST_F(MonkeyPlayTest, NoInputAnywhereBreaksTheGameOrLocksThePlayerIn) {
             ++seed;
             monkey->LetGo();
             ASSERT_EQ(game->TakeStats().errors, 0) << "The last inputs:\n" << monkey->Trail();
-            ASSERT_TRUE(BackToMenu()) << "Stuck in " << Scene::Name() << " before " << TargetNames(*game)
-                                      << "\nThe last inputs:\n"
-                                      << monkey->Trail();
+            ASSERT_TRUE(BackToMenu()) << "Stuck in " << Screen(*game) << "\nThe last inputs:\n" << monkey->Trail();
         }
     }
 }

@@ -44,18 +44,7 @@ protected:
 
     /// Into the shelter with what a run brings, and on to the second morning, which is saved.
     std::string PlayAndSave() {
-        for (const char* command : {
-                 "until main_menu 60",
-                 R"(set GameSessionData.Setup "Setups/Full/Full")",
-                 R"(set GameSessionData.Difficulty "NORMAL")",
-                 "set GameSessionData.Alive true",
-                 "set GameSessionData.GotToBunker true",
-                 R"(set GameSessionData.CollectedItems ["mom","daughter","son","food","water","axe","radio"])",
-                 "load level_survival",
-                 "wait 5",
-             }) {
-            Run(command);
-        }
+        RunCommands(game, IntoTheShelter());
         for (int step = 0; step < 40 && !FileExists(SaveFile()); ++step) {
             RunCommand(game, "call SurvivalControl.DecideYes");
             Run("call SurvivalControl.PushState");

@@ -75,6 +75,14 @@ TEST_F(PauseTest, EscapeTogglesThePauseOnlyWhileItMay) {
     CircleFader::SetIsActive(false);
 }
 
+TEST_F(PauseTest, AScenePausedAsItIsLeftDoesNotLeaveTheNextStandingStill) {
+    Enter(false);
+    Press(Key::Escape);
+    ASSERT_EQ(Clock::TimeScale(), 0);
+    EnterScene("next", "[]");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
 TEST_F(PauseTest, ResumingKeepsOnlyTheVolumesThatWereApplied) {
     Enter(false);
     Menu().TogglePause();

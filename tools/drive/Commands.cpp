@@ -172,3 +172,24 @@ std::string RunCommand(Driver& driver, std::string_view line) {
         return fmt::format(R"({{"ok":false,"error":{}}})", Line(failure.what()));
     }
 }
+
+void RunCommands(Driver& driver, std::span<const std::string_view> lines) {
+    for (const std::string_view line : lines) {
+        const std::string answer = RunCommand(driver, line);
+        if (!answer.starts_with(R"({"ok":true)")) throw std::runtime_error(fmt::format("{} answers {}", line, answer));
+    }
+}
+
+std::span<const std::string_view> IntoTheShelter() {
+    static constexpr std::string_view COMMANDS[] = {
+        "until main_menu 60",
+        R"(set GameSessionData.Setup "Setups/Full/Full")",
+        R"(set GameSessionData.Difficulty "NORMAL")",
+        "set GameSessionData.Alive true",
+        "set GameSessionData.GotToBunker true",
+        R"(set GameSessionData.CollectedItems ["mom","daughter","son","food","water","axe","radio"])",
+        "load level_survival",
+        "wait 5",
+    };
+    return COMMANDS;
+}

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Inspection.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ServiceScreen.h"
 #include "tools/drive/Allocations.h"
 
 using namespace engine;
@@ -104,7 +105,19 @@ bool Driver::Shows(std::string_view part) const {
     return std::ranges::any_of(Texts(), [part](const Text& each) { return each.text.find(part) != std::string::npos; });
 }
 
+/// While the games service's list covers the screen, its buttons are all that a tap can reach.
+std::optional<std::vector<Driver::Target>> Driver::ServiceScreenTargets() {
+    const ServiceScreen& screen = Service<ServiceScreen>();
+    if (!screen.IsShown()) return std::nullopt;
+    std::vector<Target> targets;
+    for (const ServiceScreen::Button& button : screen.Buttons()) {
+        targets.push_back({fmt::format("ServiceScreen/{}", button.name), Flipped(button.area)});
+    }
+    return targets;
+}
+
 std::vector<Driver::Target> Driver::Targets() const {
+    if (std::optional<std::vector<Target>> covering = ServiceScreenTargets()) return *covering;
     std::vector<Target> targets;
     for (ITapTarget* target : Scene::FindAll<ITapTarget>()) {
         const Component& component = dynamic_cast<const Component&>(*target);
@@ -115,6 +128,11 @@ std::vector<Driver::Target> Driver::Targets() const {
 }
 
 std::optional<Driver::Target> Driver::FindTarget(std::string_view name) const {
+    if (std::optional<std::vector<Target>> covering = ServiceScreenTargets()) {
+        const auto found =
+            std::ranges::find_if(*covering, [name](const Target& each) { return PathEndsWith(each.path, name); });
+        return found == covering->end() ? std::nullopt : std::optional(*found);
+    }
     // Asking for a tap area costs a hit test, so only objects of the right name are asked.
     const std::string_view lastPart = name.substr(name.rfind('/') + 1);
     for (const Object* object : Scene::AllObjects()) {

@@ -75,6 +75,8 @@ public:
     Stats TakeStats();
 
 private:
+    static std::optional<std::vector<Target>> ServiceScreenTargets();
+
     Game _game;
     std::vector<float> _cpuMs;
     std::vector<float> _drawMs;

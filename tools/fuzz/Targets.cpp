@@ -52,13 +52,6 @@ T& Only(std::string_view path) {
     return *component;
 }
 
-void Run(Driver& driver, std::string_view command) {
-    const std::string answer = RunCommand(driver, command);
-    if (answer.find(R"("ok":true)") == std::string::npos) {
-        throw std::runtime_error(fmt::format("{} answers {}", command, answer));
-    }
-}
-
 constexpr FuzzTarget TARGETS[] = {
     {"save", &FuzzGame::Save},         {"statistics", &FuzzGame::Statistics}, {"options", &FuzzGame::Options},
     {"language", &FuzzGame::Language}, {"rich-text", &FuzzGame::RichText},    {"label-markup", &FuzzGame::LabelMarkup},
@@ -67,21 +60,9 @@ constexpr FuzzTarget TARGETS[] = {
 }  // namespace
 
 FuzzGame::FuzzGame() : _driver(std::make_unique<Driver>(GameOptions{.locale = "en"})) {
-    Driver& driver = *_driver;
-    for (const char* command : {
-             "until main_menu 60",
-             R"(set GameSessionData.Setup "Setups/Full/Full")",
-             R"(set GameSessionData.Difficulty "NORMAL")",
-             "set GameSessionData.Alive true",
-             "set GameSessionData.GotToBunker true",
-             R"(set GameSessionData.CollectedItems ["mom","daughter","son","food","water","axe","radio"])",
-             "load level_survival",
-             "wait 3",
-         }) {
-        Run(driver, command);
-    }
+    RunCommands(*_driver, IntoTheShelter());
     Scene::Add(Node::Parse(WRITING_DESK, "fuzz.yaml"));
-    driver.Frames();
+    _driver->Frames();
 }
 
 FuzzGame::~FuzzGame() = default;

@@ -59,10 +59,14 @@ void DrawRow(const ServiceScreen::Row& row, Rect area) {
 }
 
 bool WasTapped(Rect button) {
-    // Two fingers are a pinch, which is what the mouse wheel makes.
-    if (Input::Touches().size() > 1 || !Input::Mouse(MouseButton::Left).wentUp) return false;
-    const Vec2 pointer = Input::PointerPosition();
-    return OnScreen(button).Contains({pointer.x, Screen::Size().y - pointer.y});
+    const Rect area = OnScreen(button);
+    const auto isOn = [&area](Vec2 pointer) { return area.Contains({pointer.x, Screen::Size().y - pointer.y}); };
+    // Two fingers are a pinch, which is what the mouse wheel makes. A finger counts whether or not the touches also
+    // stand for the mouse at the moment.
+    const std::vector<Touch>& touches = Input::Touches();
+    if (touches.size() > 1) return false;
+    if (touches.size() == 1) return touches[0].phase == TouchPhase::Ended && isOn(touches[0].position);
+    return Input::Mouse(MouseButton::Left).wentUp && isOn(Input::PointerPosition());
 }
 
 bool IsPointerDown() {
@@ -100,6 +104,19 @@ void ServiceScreen::ReadInput() {
     if (WasTapped(NEXT_BUTTON) || Input::Keyboard(Key::Right).wentDown) TurnPage(1);
     // On the release, so that the game behind does not take it for its own back key.
     if (WasTapped(CLOSE_BUTTON) || Input::Keyboard(Key::Escape).wentUp) _isShown = false;
+}
+
+std::vector<ServiceScreen::Button> ServiceScreen::Buttons() const {
+    if (!_isShown) return {};
+    std::vector<Button> buttons;
+    const auto add = [&buttons](std::string_view name, Rect area) {
+        const Rect shown = OnScreen(area);
+        buttons.push_back({name, {shown.x, Screen::Size().y - shown.Max().y, shown.width, shown.height}});
+    };
+    if (_page > 0) add("Previous", PREVIOUS_BUTTON);
+    add("Close", CLOSE_BUTTON);
+    if (_page + 1 < PageCount()) add("Next", NEXT_BUTTON);
+    return buttons;
 }
 
 void ServiceScreen::Draw() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
 
 namespace engine {
@@ -26,6 +27,13 @@ public:
     const std::vector<Row>& Rows() const { return _rows; }
     /// From 0.
     int Page() const { return _page; }
+
+    struct Button {
+        std::string_view name;  // "Previous", "Close" or "Next"
+        Rect area;              // in screen pixels from the lower left
+    };
+    /// The buttons that it shows now; none while it is closed.
+    std::vector<Button> Buttons() const;
 
     void OnAnimate() override;
 

@@ -92,6 +92,13 @@ void PauseMenuControl::OnFirstActivation() {
     if (!_inputManager) _inputManager = Scene::Find<zdInputManager>();
 }
 
+void PauseMenuControl::OnDestroyed() {
+    // The clock and the sound outlive the scene: one left while paused must not leave the next standing still.
+    if (!_paused) return;
+    Clock::SetTimeScale(1);
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PauseToggle();
+}
+
 void PauseMenuControl::OnFrame() {
     if (_canPause && Input::Button("Escape").wentUp && !_exit && !CircleFader::IsActive()) HandlePause();
 

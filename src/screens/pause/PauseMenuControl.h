@@ -18,6 +18,7 @@ public:
 
     void OnCreated() override;
     void OnFirstActivation() override;
+    void OnDestroyed() override;
     void OnFrame() override;
 
     /// Whether the escape button may toggle the pause.

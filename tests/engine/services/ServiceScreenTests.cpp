@@ -1,5 +1,7 @@
 #include "engine/services/ServiceScreen.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/WorldTest.h"
@@ -59,6 +61,29 @@ TEST_F(ServiceScreenTest, ItPagesAndClosesWithoutTheGameSeeingAnyOfIt) {
     EXPECT_FALSE(game.sawInput);
     Tap(CLOSE);
     EXPECT_TRUE(game.sawInput);
+}
+
+TEST_F(ServiceScreenTest, ItNamesTheButtonsThatItShowsWhereATapFindsThem) {
+    const auto names = [](const ServiceScreen& screen) {
+        std::vector<std::string_view> names;
+        for (const ServiceScreen::Button& button : screen.Buttons()) names.push_back(button.name);
+        return names;
+    };
+    const ServiceScreen& screen = ShowRows(21);
+    EXPECT_THAT(names(screen), testing::ElementsAre("Close", "Next"));
+    Tap(screen.Buttons()[1].area.Center());
+    EXPECT_THAT(names(screen), testing::ElementsAre("Previous", "Close", "Next"));
+    Tap(screen.Buttons()[1].area.Center());
+    EXPECT_TRUE(screen.Buttons().empty());
+}
+
+TEST_F(ServiceScreenTest, AFingerClosesItAlsoWhileTouchesDoNotStandForTheMouse) {
+    Input::SetTouchesActAsMouse(false);
+    const ServiceScreen& screen = ShowRows(21);
+    Tap(NEXT);
+    EXPECT_EQ(screen.Page(), 1);
+    Tap(CLOSE);
+    EXPECT_FALSE(screen.IsShown());
 }
 
 TEST_F(ServiceScreenTest, TheTouchThatOpenedItEndsInTheGame) {
