@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "shelter/control/SurvivalControl.h"
+#include "tests/play/JournalPlay.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -45,36 +46,6 @@ protected:
     static SurvivalControl& Shelter() { return *Scene::Find<SurvivalControl>(); }
     static Profile& Player() { return Settings::Data()->PlayerProfile(); }
 
-    /// Turns the journal's pages to the end of the day, as a player would, taking the first choice of a question.
-    static void PlayDay(Driver& game) {
-        const int day = Session().DaysSurvived();
-        for (int step = 0; step < 60 && Session().DaysSurvived() == day && !Shelter().HasEnded(); ++step) {
-            if (game.FindTarget("JournalOpen")) {
-                game.Tap("JournalOpen");
-            } else {
-                for (const char* answer : {"ButtonYes", "Item1"}) {
-                    if (!game.FindTarget(answer)) continue;
-                    game.Tap(answer);
-                    game.Wait(0.3);
-                    break;
-                }
-                if (game.FindTarget("JournalNext")) game.Tap("JournalNext");
-            }
-            game.Wait(0.5);
-        }
-        game.Wait(4);
-    }
-
-    /// Past the last page of the journal to the conclusion.
-    static void FinishGame(Driver& game) {
-        for (int step = 0; step < 30 && Scene::Name() == "level_survival"; ++step) {
-            if (game.FindTarget("JournalNext")) game.Tap("JournalNext");
-            if (game.FindTarget("JournalOpen")) game.Tap("JournalOpen");
-            game.Wait(0.5);
-        }
-        game.Until("conclusion", 10);
-    }
-
     std::unique_ptr<TempFolder> data;
 };
 
@@ -101,13 +72,13 @@ TEST_F(ChallengePlay, EverySurvivalChallengeIsChosenFromTheMenuAndWonWhenAStoryE
         game->Wait(4);
         const std::string name = Session().SetupOrBlank().Name();
         SCOPED_TRACE(name);
-        PlayDay(*game);
+        PlayDayInTheJournal(*game);
         ASSERT_FALSE(Shelter().HasEnded());
         EXPECT_FALSE(Player().WasChallengeCompleted(name)) << "living a day is not winning";
         // The last step of the army's story: the rescue comes.
         Run(*game, R"(call SurvivalControl.ForceEnd ["ARMY_RESCUE", ""])");
         game->Wait(6);
-        FinishGame(*game);
+        TurnToTheConclusion(*game);
         EXPECT_TRUE(Player().WasChallengeCompleted(name));
         won.insert(name);
         EXPECT_EQ(game->TakeStats().errors, 0);
@@ -148,7 +119,7 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsWonWithWhatItAsksForAndGivesItsHat
             Run(*game, "load level_survival");
             game->Wait(6);
             ASSERT_TRUE(Shelter().HasEnded()) << "a run alone ends below ground at once";
-            FinishGame(*game);
+            TurnToTheConclusion(*game);
             EXPECT_EQ(Player().WasChallengeCompleted(name), complete);
             EXPECT_EQ(Player().IsUnlockAvailable(reward), complete);
             EXPECT_EQ(game->TakeStats().errors, 0);
