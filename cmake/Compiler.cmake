@@ -15,6 +15,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
     add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
+# clang 14, which builds the fuzzers, leaves sized deallocation out unless asked, takes a routine that starts itself
+# again for endless recursion, and warns of overloads that hide virtual functions, which g++ accepts here.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    add_compile_options(-fsized-deallocation -Wno-infinite-recursion -Wno-overloaded-virtual)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness lets it work with a precompiled header.

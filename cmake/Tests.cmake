@@ -8,8 +8,8 @@ add_precompiled(test-headers <gtest/gtest.h> <gmock/gmock.h>)
 add_part(test-support FOLDERS tests/support PRECOMPILED test-headers)
 
 function(add_tests name)
-    cmake_parse_arguments(TESTS "" "" "FOLDERS;WITH" ${ARGN})
-    add_part(${name}-cases FOLDERS ${TESTS_FOLDERS} PRECOMPILED test-headers)
+    cmake_parse_arguments(TESTS "" "EXCLUDE" "FOLDERS;WITH" ${ARGN})
+    add_part(${name}-cases FOLDERS ${TESTS_FOLDERS} EXCLUDE "${TESTS_EXCLUDE}" PRECOMPILED test-headers)
     add_program(${name} ${name}-cases test-support ${TESTS_WITH} GTest::gmock GTest::gtest)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 endfunction()
@@ -18,8 +18,13 @@ add_tests(engine-tests FOLDERS tests/engine WITH engine)
 add_tests(kit-tests FOLDERS tests/kit WITH ${KIT_LAYERS})
 add_tests(data-tests FOLDERS tests/data WITH ${KIT_LAYERS} data)
 add_tests(game-tests FOLDERS tests/shelter tests/scavenge tests/screens WITH ${GAME_LAYERS} driver)
-add_tests(play-tests FOLDERS tests/play WITH ${GAME_LAYERS} driver)
-add_dependencies(play-tests brinkhold)  # which one of them starts
+# The journal's players, which the play tests use and a program of their own runs by the thousand.
+add_part(journal-players FOLDERS tests/play/players EXCLUDE /main.cpp$)
+add_part(journal-players-main FOLDERS tests/play/players EXCLUDE /players/[A-Z])
+add_program(brinkhold-players journal-players-main journal-players driver ${GAME_LAYERS})
+
+add_tests(play-tests FOLDERS tests/play EXCLUDE /tests/play/players/ WITH ${GAME_LAYERS} driver journal-players fuzz-targets)
+add_dependencies(play-tests brinkhold brinkhold-drive)  # which they start
 
 add_part(benchmarks FOLDERS bench)
 add_program(brinkhold-bench benchmarks ${GAME_LAYERS} driver benchmark::benchmark_main)

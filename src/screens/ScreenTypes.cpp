@@ -2,6 +2,7 @@
 
 #include "engine/reflection/Reflection.h"
 #include "screens/common/LocalizationText.h"
+#include "screens/common/MenuTouches.h"
 #include "screens/common/SimpleAnimation.h"
 #include "screens/common/Wrapped.h"
 #include "screens/conclusion/ConclusionControl.h"
@@ -37,7 +38,8 @@
 #include "screens/startup/Startup.h"
 
 void RegisterScreenTypes() {
-    engine::Register<Wrapped, LocalizationText, SimpleAnimation>();
+    engine::Register<Wrapped, LocalizationText, SimpleAnimation, TextColor, RotateElemet,
+                     InvokeEventWhenTweenIsPlaying>();
     engine::Register<MenuControl, MenuPanel, ModePanel, GamePanel, ButtonPanel, GamePanelButton, DifficultyPanel>();
     engine::Register<DifficultyButtons, CharaterButtons, DifficultyData, DifficultyDataPanel, ExtraInfoPanel>();
     engine::Register<OptionsPanel, CreditsPanel, ScorePanel, Achievement, OurGamesPanel, OpenStarwhitStorePageButton>();

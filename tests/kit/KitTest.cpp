@@ -35,6 +35,20 @@ void KitTest::BuildScreen(std::string_view controls, std::string_view managerFie
     Frames(2);
 }
 
+std::string KitTest::ScrollbarEntry(Vec2 place) {
+    return fmt::format(R"(
+- name: Bar
+  rect: [{}, {}, 30, 100]
+  components: {{zdScrollbar: {{orientation: Vertical, track: ./Track, thumb: ./Track/Thumb}}}}
+  children:
+    - name: Track
+      rect: [0, 0, 30, 100]
+      components: {{zdSprite: {{spriteName: scrollbar_track}}}}
+      children: [{{name: Thumb, rect: [0, 0, 30, 20], components: {{zdSprite: {{spriteName: scrollbar_thumb}}}}}}]
+)",
+                       place.x, place.y);
+}
+
 Rect KitTest::RectOf(std::string_view path) {
     const zdControl& control = Control(path);
     return {control.RelativePosition().x, control.RelativePosition().y, control.Width(), control.Height()};

@@ -19,6 +19,8 @@ protected:
     /// Builds a 1920 x 1080 screen named "Screen" around a list of object entries, and runs it until it can be hit.
     /// `managerFields` ("mergeMaterials: true") are merged into the manager's.
     void BuildScreen(std::string_view controls, std::string_view managerFields = "");
+    /// The entry of a vertical scrollbar named "Bar", 30 x 100 at `place`, with its track and a thumb 20 high.
+    static std::string ScrollbarEntry(engine::Vec2 place);
 
     static zdGUIManager& Manager() { return Get<zdGUIManager>("Screen"); }
     static zdControl& Control(std::string_view path) { return Get<zdControl>(path); }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/cloud/Statistics.h"
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
 #include "engine/ui/UiImage.h"
@@ -190,6 +191,21 @@ TEST_F(MenuTest, ChallengesFillPagesOfTwelveNewestFirst) {
     }
     // That sort puts its own kind last, and the page buttons show every kind: six survival ones, then six of the eight.
     EXPECT_EQ(scavenge, 6);
+}
+
+TEST_F(MenuTest, AChallengeThatIsNoLongerShownKeepsItsRecordInTheCloudStatistics) {
+    auto& panel = Get<ChallengePanel>("Menu/Challenges");
+    GameSetup& gone = *panel.GetChallenges().front();
+    Player().SetRecord(Profile::GetChallengeDoneRecordId(gone.Name()), 1);
+    Player().SetRecord(Profile::GetChallengeDoneTimeRecordId(gone.Name()), 41.5f);
+    TypeOf<GameSetup>().FindMember("_enabled")->Set(InstanceOf(gone), false);
+
+    // Switched off, it sorts last, where the second page looks past it.
+    panel.PopulateChallengesNewest();
+    panel.NextChallenges();
+    const Statistics records = Player().GetLocalExistingRecords();
+    EXPECT_TRUE(std::ranges::any_of(
+        records, [&](const auto& record) { return record.key == Profile::GetChallengeDoneTimeRecordId(gone.Name()); }));
 }
 
 TEST_F(MenuTest, AScavengeChallengeShowsItsPrizeAndWhoWearsIt) {

@@ -1,20 +1,9 @@
 #include <functional>
 
-#include "engine/content/ContentReader.h"
-#include "engine/content/Node.h"
-#include "engine/reflection/Reflection.h"
 #include "shelter/events/EventCondition.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 
 namespace {
-
-template <class T>
-T Read(std::string_view yaml) {
-    T record;
-    engine::ContentReader reader;
-    reader.ReadFields(engine::Node::Parse(yaml, "case.yaml"), engine::InstanceOf(record));
-    return record;
-}
 
 class EventConditionTest : public ShelterGameTest {
 protected:
@@ -32,7 +21,7 @@ protected:
     void Check(const std::vector<Case>& cases, const EventContext& context = {}) {
         for (const Case& c : cases) {
             c.before();
-            EXPECT_EQ(Read<EventCondition>(c.condition).Test(context), c.expected) << c.condition;
+            EXPECT_EQ(ReadRecord<EventCondition>(c.condition).Test(context), c.expected) << c.condition;
         }
     }
 };
@@ -121,7 +110,7 @@ TEST_F(EventConditionTest, AFailedDrawFailsEvenANegatedTest) {
         {"{_type: CHANCE, _chance: 100}", true},
     });
     int passed = 0;
-    const auto coin = Read<EventCondition>("{_type: CHANCE, _chance: 30}");
+    const auto coin = ReadRecord<EventCondition>("{_type: CHANCE, _chance: 30}");
     for (int i = 0; i < 1000; ++i) passed += coin.Test({}) ? 1 : 0;
     EXPECT_GT(passed, 220);
     EXPECT_LT(passed, 380);

@@ -2,22 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/content/ContentReader.h"
-#include "engine/content/Node.h"
-#include "engine/reflection/Reflection.h"
 #include "shelter/events/EventEffect.h"
 #include "shelter/journal/SurvivalGUI.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
-
-EventEffect ReadEffect(std::string_view yaml) {
-    EventEffect effect;
-    engine::ContentReader reader;
-    reader.ReadFields(engine::Node::Parse(yaml, "effect.yaml"), engine::InstanceOf(effect));
-    return effect;
-}
 
 class EventEffectTest : public ShelterGameTest {
 protected:
@@ -35,7 +25,7 @@ protected:
 
     void Check(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
-            EventEffect effect = ReadEffect(c.effect);
+            EventEffect effect = ReadRecord<EventEffect>(c.effect);
             EXPECT_EQ(effect.Execute(false, c.protection), c.tookPlace) << c.effect;
             c.after();
         }
@@ -139,19 +129,21 @@ TEST_F(EventEffectTest, GoalsCountdownProtectionAndTheSchedule) {
 }
 
 TEST_F(EventEffectTest, ExclusiveEffectsAndConditionsDecideBeforeTheDraw) {
-    EventEffect exclusive = ReadEffect("{_action: MESSAGE, _exclusive: true}");
+    EventEffect exclusive = ReadRecord<EventEffect>("{_action: MESSAGE, _exclusive: true}");
     EXPECT_FALSE(exclusive.Execute(true, false));
     EXPECT_TRUE(exclusive.Execute(false, false));
 
     const EventContext none;
-    EXPECT_TRUE(ReadEffect("{_action: MESSAGE}").Test(none));
-    EXPECT_FALSE(ReadEffect("{_action: MESSAGE, _conditions: [{_type: NONE, _exclusionCondition: false}, "
-                            "{_type: NONE, _exclusionCondition: false}]}")
+    EXPECT_TRUE(ReadRecord<EventEffect>("{_action: MESSAGE}").Test(none));
+    EXPECT_FALSE(ReadRecord<EventEffect>("{_action: MESSAGE, _conditions: [{_type: NONE, _exclusionCondition: false}, "
+                                         "{_type: NONE, _exclusionCondition: false}]}")
                      .Test(none));
-    EXPECT_TRUE(ReadEffect("{_action: MESSAGE, _conditions: [{_type: CHANCE}, {_type: NONE, _exclusionCondition: "
-                           "false}]}")
-                    .Test(none));
-    EXPECT_FALSE(ReadEffect("{_action: MESSAGE, _conditions: [{_type: CHANCE}, {_type: NONE}]}").Test(none));
+    EXPECT_TRUE(
+        ReadRecord<EventEffect>("{_action: MESSAGE, _conditions: [{_type: CHANCE}, {_type: NONE, _exclusionCondition: "
+                                "false}]}")
+            .Test(none));
+    EXPECT_FALSE(
+        ReadRecord<EventEffect>("{_action: MESSAGE, _conditions: [{_type: CHANCE}, {_type: NONE}]}").Test(none));
 }
 
 TEST_F(EventEffectTest, TheRestOfTheActionsReachWhatTheyName) {

@@ -13,7 +13,16 @@ std::int64_t AllocationCount() {
     return allocationCount;
 }
 
-#ifdef __SANITIZE_ADDRESS__
+// g++ names the address sanitizer with a macro, clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESSES_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESSES_SANITIZED 1
+#endif
+#endif
+
+#ifdef ADDRESSES_SANITIZED
 
 // Replacing `new` would blind the sanitizer, which offers this hook instead.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {

@@ -78,7 +78,8 @@ Instance RequireComponent(std::string_view name) {
     std::vector<Component*> candidates;
     if (colon == std::string_view::npos) {
         candidates = Scene::FindAll<Component>();
-        std::ranges::stable_partition(candidates, &Component::IsLive);
+        std::stable_partition(candidates.begin(), candidates.end(),
+                              [](const Component* each) { return each->IsLive(); });
     } else {
         candidates = RequireObject(name.substr(0, colon)).FindAll<Component>();
     }

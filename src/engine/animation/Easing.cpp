@@ -33,9 +33,16 @@ float Circ(float t) {
     return 1 - std::sqrt(1 - t * t);
 }
 
-template <float PULL>
+float Back(float t, float pull) {
+    return t * t * ((pull + 1) * t - pull);
+}
+
 float Back(float t) {
-    return t * t * ((PULL + 1) * t - PULL);
+    return Back(t, BACK_PULL);
+}
+
+float BackPulledBothEnds(float t) {
+    return Back(t, BACK_PULL_BOTH_ENDS);
 }
 
 template <Shape IN>
@@ -68,12 +75,12 @@ struct NamedShape {
 };
 
 /// In the order of Ease.
-constexpr auto SHAPES = std::to_array<NamedShape>({
+constexpr NamedShape SHAPE_LIST[] = {
     {"linear", Clamp01},
     {"bounce", Bounce},
-    {"easeInBack", Back<BACK_PULL>},
-    {"easeOutBack", Out<Back<BACK_PULL>>},
-    {"easeInOutBack", InOut<Back<BACK_PULL_BOTH_ENDS>>},
+    {"easeInBack", Back},
+    {"easeOutBack", Out<Back>},
+    {"easeInOutBack", InOut<BackPulledBothEnds>},
     {"easeInCirc", Circ},
     {"easeOutCirc", Out<Circ>},
     {"easeInOutCirc", InOut<Circ>},
@@ -96,7 +103,8 @@ constexpr auto SHAPES = std::to_array<NamedShape>({
     {"easeOutSine", Out<Sine>},
     {"easeInOutSine", InOut<Sine>},
     {"spring", Spring},
-});
+};
+constexpr auto SHAPES = std::to_array(SHAPE_LIST);
 static_assert(SHAPES.size() == static_cast<std::size_t>(Ease::Spring) + 1);
 
 }  // namespace

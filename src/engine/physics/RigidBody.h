@@ -13,9 +13,7 @@ public:
     static void Describe(TypeBuilder<RigidBody>& type);
 
     bool IsKinematic() const { return _isKinematic; }
-    void SetIsKinematic(bool on) { _isKinematic = on; }
     bool UsesGravity() const { return _usesGravity; }
-    void SetUsesGravity(bool on) { _usesGravity = on; }
     bool CanRotate() const { return _canRotate; }
     void SetCanRotate(bool on) { _canRotate = on; }
 

@@ -99,8 +99,6 @@ public:
         return std::get_if<T>(&_variant);
     }
 
-    const Variant& AsVariant() const { return _variant; }
-
     /// The type of what it holds; none for none and for a list.
     const Type* GetType() const;
 

@@ -57,7 +57,6 @@ public:
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     void SetFloat(std::string_view name, float value) { _values.Set(name, Vec4(value)); }
     Vec4 GetVector(std::string_view name) const;
-    void SetVector(std::string_view name, Vec4 value) { _values.Set(name, value); }
     void SetColor(std::string_view name, Color color) { _values.Set(name, {color.r, color.g, color.b, color.a}); }
     const ShaderValues& Values() const { return _values; }
 

@@ -13,8 +13,6 @@ namespace engine {
 
 class GlTexture;
 
-enum class TextureWrap { Clamp, Repeat };
-
 class Texture : public Asset {
 public:
     static void Describe(TypeBuilder<Texture>& type);
@@ -29,11 +27,6 @@ public:
     int Height() const { return _size.y; }
     Vec2 Size() const { return _size; }
 
-    // Both take effect only before the first draw.
-    void SetWrap(TextureWrap wrap) { _wrap = wrap; }
-    /// Keeps smaller copies for drawing it at less than half its size. On for files.
-    void SetHasMipmaps(bool on) { _hasMipmaps = on; }
-
     /// Empty for a file's texture, whose pixels go straight to the graphics card.
     const Bitmap& Pixels() const { return _pixels; }
     void SetPixels(Bitmap pixels);
@@ -45,9 +38,8 @@ private:
 
     Bitmap _pixels;
     glm::ivec2 _size{0};
-    std::string _undecoded;  // a file's bytes, until the first draw
-    TextureWrap _wrap = TextureWrap::Clamp;
-    bool _hasMipmaps = false;
+    std::string _undecoded;    // a file's bytes, until the first draw
+    bool _hasMipmaps = false;  // smaller copies for drawing at less than half the size; files have them
     int _staleRowsBegin = 0;
     int _staleRowsEnd = 0;
     std::unique_ptr<GlTexture> _onCard;

@@ -5,7 +5,6 @@
 namespace engine {
 
 void SleepTimeout::KeepScreenAwake(bool awake) {
-    _keepsAwake = awake;
     // Both do nothing while there is no window.
     if (awake) {
         SDL_DisableScreenSaver();

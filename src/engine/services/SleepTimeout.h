@@ -5,11 +5,7 @@ namespace engine {
 
 class SleepTimeout {
 public:
-    bool KeepsScreenAwake() const { return _keepsAwake; }
     void KeepScreenAwake(bool awake);
-
-private:
-    bool _keepsAwake = false;
 };
 
 }  // namespace engine

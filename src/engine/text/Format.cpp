@@ -225,12 +225,6 @@ std::string AsciiLower(std::string_view text) {
     return result;
 }
 
-std::string AsciiUpper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), UpperLetter);
-    return result;
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, LowerLetter, LowerLetter);
 }

@@ -59,7 +59,6 @@ std::string Format(std::string_view pattern, const Args&... args) {
 }
 
 std::string AsciiLower(std::string_view text);
-std::string AsciiUpper(std::string_view text);
 /// Only ASCII letters are folded: this is for names and keys, not for what the player reads.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -110,11 +110,6 @@ bool IsLetterOrDigit(char32_t character) {
     return u_isalnum(static_cast<UChar32>(character));
 }
 
-bool IsControl(char32_t character) {
-    if (IsAscii(character)) return character < 0x20 || character == 0x7F;
-    return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR;
-}
-
 bool IsPunctuation(char32_t character) {
     return u_ispunct(static_cast<UChar32>(character));
 }

@@ -42,7 +42,6 @@ inline bool IsWhiteSpace(char32_t character) {
 bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);
-bool IsControl(char32_t character);
 bool IsPunctuation(char32_t character);
 
 /// Case maps one character to one, so positions in a text survive it.

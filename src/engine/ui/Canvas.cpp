@@ -88,8 +88,9 @@ std::optional<UiPlacement> Canvas::PlacementOf(const Object& object) {
 }
 
 UiElement* Canvas::ElementAt(Vec2 screenPoint) {
-    for (View* view : Service<Renderer>().ViewsByDepth() | std::views::reverse) {
-        auto* canvas = dynamic_cast<Canvas*>(view);
+    const std::span<View* const> views = Service<Renderer>().ViewsByDepth();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        auto* canvas = dynamic_cast<Canvas*>(*view);
         if (UiElement* element = canvas ? canvas->OwnElementAt(screenPoint) : nullptr) return element;
     }
     return nullptr;
@@ -97,7 +98,8 @@ UiElement* Canvas::ElementAt(Vec2 screenPoint) {
 
 UiElement* Canvas::OwnElementAt(Vec2 screenPoint) {
     if (!_hasPainted) PaintAll();
-    for (const auto& [element, placement] : _blockers | std::views::reverse) {
+    for (auto blocker = _blockers.rbegin(); blocker != _blockers.rend(); ++blocker) {
+        const auto& [element, placement] = *blocker;
         if (placement.Contains(screenPoint) && element && element->IsLive()) return element.Get();
     }
     return nullptr;

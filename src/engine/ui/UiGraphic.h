@@ -20,7 +20,6 @@ public:
 
     /// Even while it is transparent.
     bool BlocksPointer() const override { return _blocksPointer; }
-    void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
 
 protected:
     Color32 ShownColor() const { return ToColor32(_color * _tint); }

@@ -36,10 +36,8 @@ public:
     void SetStandIn(std::string name);
 
     /// Fits the picture inside the rectangle instead of stretching it.
-    bool KeepsAspect() const { return _keepAspect; }
     void SetKeepsAspect(bool keep) { _keepAspect = keep; }
 
-    void SetFill(ImageFill fill) { _fill = fill; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 

@@ -286,7 +286,7 @@ const zdList<zdRenderData*>* zdLabel::RenderMultiple() {
     }
 
     const bool zero = IsSizeZero();
-    {
+    try {
         const zdPooled<zdFontRendererBase> renderer = ObtainRenderer();
         renderer->Render(text, *textRenderData);
         const Vec2 paddingSums(padding.Horizontal(), padding.Vertical());
@@ -295,6 +295,10 @@ const zdList<zdRenderData*>* zdLabel::RenderMultiple() {
         } else if (autoHeight) {
             SetSize({size.x, std::ceil(renderer->RenderedSize.y + paddingSums.y)});
         }
+    } catch (...) {
+        // A text that cannot be drawn fails once, not again in every frame until it changes.
+        isControlInvalidated = false;
+        throw;
     }
     isControlInvalidated = false;
     updateCollider();

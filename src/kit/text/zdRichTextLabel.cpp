@@ -240,7 +240,7 @@ void zdRichTextLabel::processMarkup() {
     mouseDownTag = nullptr;
     _markup.reset();
 
-    const auto markup = std::make_shared<Markup>(zdMarkupParser::Parse(this, text));
+    const auto markup = std::make_shared<Markup>(Markup{zdMarkupParser::Parse(this, text)});
     const zdMarkupStyle style = BaseStyle();
     markup->viewportBox = std::make_unique<zdMarkupBox>(nullptr, zdMarkupDisplayType::block, style);
     markup->viewportBox->Size = size;

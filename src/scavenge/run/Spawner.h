@@ -10,6 +10,8 @@ class Spawner : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<Spawner>& type);
 
+    /// True when `templ` or its own template is set. `Spawn` needs its own all the same.
+    bool CanSpawn(const engine::Object* templ) const { return templ || _template; }
     /// Puts a copy of `templ`, or of its own template when none is given, at this place, turned at random. Returns
     /// false, putting nothing, while it has no template of its own.
     bool Spawn(const engine::Object* templ);

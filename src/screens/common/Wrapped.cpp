@@ -2,15 +2,29 @@
 
 #include "data/base/WordWrapper.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+
+namespace {
+
+/// In pixels. A text without a rectangle of its own fills the one of the object above it.
+int Width(const engine::Object& object) {
+    if (const auto placement = engine::Canvas::PlacementOf(object))
+        return engine::TruncateToInt(placement->Around(placement->local).width);
+    for (const engine::Object* above = &object; above; above = above->Parent()) {
+        if (const auto* rect = above->Find<engine::UiRect>()) return engine::TruncateToInt(rect->Size().x);
+    }
+    return 0;
+}
+
+}  // namespace
 
 void Wrapped::SetText(std::string text) {
     if (WordWrapper::DoesCurrentLanguageWordwrap()) {
-        // The wrapper counts characters and is given pixels, so it mostly just takes the marks out. Lines are then
-        // broken where the text is laid out.
-        const auto* rect = GetObject().Find<engine::UiRect>();
-        const int width = rect ? engine::TruncateToInt(rect->Size().x) : 0;
-        text = WordWrapper::GetInstance().WrapText(text, width, WordWrapper::EWrapAlgorithm::Dynamic);
+        // The wrapper counts characters, each about as wide as the font is high, so that lines break at the marks
+        // and not wherever a line of the layout happens to be full.
+        const int charactersPerLine = FontSize() > 0 ? Width(GetObject()) / FontSize() : 0;
+        text = WordWrapper::GetInstance().WrapText(text, charactersPerLine, WordWrapper::EWrapAlgorithm::Dynamic);
     }
     UiText::SetText(std::move(text));
 }

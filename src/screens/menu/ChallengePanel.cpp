@@ -105,7 +105,10 @@ void ChallengePanel::OrderChallenges(EChallengeSort sort) {
 }
 
 bool ChallengePanel::IsChallengeDisabled(const GameSetup* setup) {
-    return !setup || !setup->Enabled() || IsTooNew(*setup);
+    if (!setup) return true;
+    // Asking notes a completed challenge for the cloud statistics, also one that is no longer shown.
+    WasCompleted(*setup);
+    return !setup->Enabled() || IsTooNew(*setup);
 }
 
 void ChallengePanel::PopulateChallenges(EChallengeSort sort, int /*startIndex*/, int count) {

@@ -183,7 +183,7 @@ DifficultyPanel* MenuControl::GetDifficultyPanel() const {
 }
 
 MenuPanel* MenuControl::GetPanel(int view) const {
-    using enum EMenuCurrentView;
+    using enum ::EMenuCurrentView;
     switch (static_cast<EMenuCurrentView>(view)) {
         case MENU: return _buttonPanel.Get();
         case MENU_SETTINGS: return _optionsPanel.Get();

@@ -24,15 +24,7 @@ protected:
       triggerButton: Arrow
       listScrollbar: Bar
 - {name: Arrow, rect: [500, 100, 60, 60], components: {zdButton: {backgroundSprite: arrow_down}}}
-- name: Bar
-  rect: [1500, 0, 30, 100]
-  components: {zdScrollbar: {orientation: Vertical, track: ./Track, thumb: ./Track/Thumb}}
-  children:
-    - name: Track
-      rect: [0, 0, 30, 100]
-      components: {zdSprite: {spriteName: scrollbar_track}}
-      children: [{name: Thumb, rect: [0, 0, 30, 20], components: {zdSprite: {spriteName: scrollbar_thumb}}}]
-)");
+)" + ScrollbarEntry({1500, 0}));
         Meal().SelectedIndexChanged.Add(&Manager(), [log = log](zdControl&, int index) { log->push_back(index); });
         MoveMouse({1900, 1000});
     }

@@ -121,3 +121,14 @@ TEST_F(LabelTest, LanguagesThatMarkTheirBreaksAreWrappedToTheWidth) {
 }
 
 }  // namespace
+
+TEST_F(LabelTest, ASpriteTagWithoutANameFailsOnceAndNotAgainInEveryFrame) {
+    zdLabel& note = Label("Note");
+    note.SetProcessMarkup(true);
+    note.SetText("Water [sprite] low");
+    EXPECT_THROW(note.RenderMultiple(), std::exception);
+    EXPECT_NO_THROW(note.RenderMultiple()) << "drawn again only once the text changes";
+    note.SetText("Water low");
+    EXPECT_NO_THROW(note.RenderMultiple());
+    EXPECT_GT((*note.RenderMultiple())[1]->Vertices.Count(), 0);
+}

@@ -39,15 +39,7 @@ protected:
       rect: [5, 5, 300, 200]
       components: {zdPanel: {}}
       children: [{name: Deep, rect: [0, 150, 100, 40], components: {zdButton: {text: Deep}}}]
-- name: Bar
-  rect: [500, 100, 30, 100]
-  components: {zdScrollbar: {orientation: Vertical, track: ./Track, thumb: ./Track/Thumb}}
-  children:
-    - name: Track
-      rect: [0, 0, 30, 100]
-      components: {zdSprite: {spriteName: scrollbar_track}}
-      children: [{name: Thumb, rect: [0, 0, 30, 20], components: {zdSprite: {spriteName: scrollbar_thumb}}}]
-)");
+)" + ScrollbarEntry({500, 100}));
         View().ScrollPositionChanged.Add(&Manager(), [log = log](zdControl&, Vec2 at) { log->push_back(at); });
         MoveMouse({1900, 1000});
     }

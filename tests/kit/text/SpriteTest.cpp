@@ -210,7 +210,7 @@ TEST_F(SpriteTest, AWebSpriteShowsWhatItFetchesOrItsErrorPicture) {
     server.Put("squares.png", content.Read("art/squares.png"));
     server.Put("broken.png", "not a picture");
     BuildScreen(fmt::format(R"(
-- {{name: Web, rect: [0, 0, 400, 400], components: {{zdWebSprite: {{url: "{}/squares.png"}}}}}}
+- {{name: Web, rect: [0, 0, 400, 400], components: {{zdWebSprite: {{url: "{}/squares.png", autoDownload: false}}}}}}
 )",
                             server.Address()));
     zdWebSprite& sprite = Get<zdWebSprite>("Web");
@@ -218,6 +218,8 @@ TEST_F(SpriteTest, AWebSpriteShowsWhatItFetchesOrItsErrorPicture) {
     int pictures = 0;
     sprite.DownloadComplete.Add(&sprite, [&] { ++pictures; });
     sprite.DownloadError.Add(&sprite, [&](zdControl&, const std::string& error) { errors.push_back(error); });
+    // Started only once we listen: a quick server may answer within the frames that build the screen.
+    sprite.LoadImage();
     // By the clock on the wall, for a busy machine may take seconds to answer.
     const auto waitFor = [&](const auto& isDone) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -233,6 +235,7 @@ TEST_F(SpriteTest, AWebSpriteShowsWhatItFetchesOrItsErrorPicture) {
 
     const auto error = Assets::Load<Texture>("art/squares");
     sprite.SetErrorImage(error);
+    sprite.SetAutoDownload(true);
     for (const char* missing : {"/broken.png", "/nothing.png"}) {
         sprite.SetURL(server.Address() + missing);
         waitFor([&] { return !errors.empty(); });

@@ -9,7 +9,10 @@
 #include "data/items/Item.h"
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ContentReader.h"
+#include "engine/content/Node.h"
 #include "engine/core/Clock.h"
+#include "engine/reflection/Reflection.h"
 #include "screens/ScreenTypes.h"
 #include "shelter/TheShelter.h"
 #include "shelter/control/SurvivalControl.h"
@@ -19,6 +22,15 @@
 #include "shelter/family/ItemManager.h"
 #include "shelter/family/RationManager.h"
 #include "tests/data/support/ServicesTest.h"
+
+/// A record of content read from its YAML text, as the game reads its files.
+template <class T>
+T ReadRecord(std::string_view yaml) {
+    T record;
+    engine::ContentReader reader;
+    reader.ReadFields(engine::Node::Parse(yaml, "record.yaml"), engine::InstanceOf(record));
+    return record;
+}
 
 class ShelterGameTest : public ServicesTest {
 protected:

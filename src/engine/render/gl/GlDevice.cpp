@@ -35,8 +35,7 @@ void SetBlend(BlendMode mode) {
 
 }  // namespace
 
-GlDevice::GlDevice()
-    : _white(OnePixel(WHITE32), TextureWrap::Clamp, false), _screenCopy(Bitmap(), TextureWrap::Clamp, false) {
+GlDevice::GlDevice() : _white(OnePixel(WHITE32), false), _screenCopy(Bitmap(), false) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -149,8 +148,7 @@ void GlDevice::Bind(Texture* texture) {
             decoded = Bitmap(1, 1);
         }
     }
-    texture->_onCard =
-        std::make_unique<GlTexture>(decoded ? *decoded : texture->_pixels, texture->_wrap, texture->_hasMipmaps);
+    texture->_onCard = std::make_unique<GlTexture>(decoded ? *decoded : texture->_pixels, texture->_hasMipmaps);
 }
 
 GlProgram* GlDevice::ProgramOf(Shader& shader) {

@@ -20,16 +20,14 @@ void Set(GLenum parameter, GLint value) {
 
 }  // namespace
 
-GlTexture::GlTexture(const Bitmap& pixels, TextureWrap wrap, bool hasMipmaps)
+GlTexture::GlTexture(const Bitmap& pixels, bool hasMipmaps)
     : _hasMipmaps(hasMipmaps), _size(pixels.Width(), pixels.Height()) {
     glGenTextures(1, &_name);
     Bind();
     // Blending two mipmaps would double the cost of every pixel on a software renderer.
     Set(GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     Set(GL_TEXTURE_MAX_LEVEL, hasMipmaps ? SMALLEST_MIPMAP : 0);
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        Set(axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) Set(axis, GL_CLAMP_TO_EDGE);
 
     const bool isCoverage = pixels.Format() == PixelFormat::Coverage;
     if (isCoverage) {

@@ -8,7 +8,7 @@ namespace engine {
 class GlTexture {
 public:
     /// Leaves it bound.
-    GlTexture(const Bitmap& pixels, TextureWrap wrap, bool hasMipmaps);
+    GlTexture(const Bitmap& pixels, bool hasMipmaps);
     ~GlTexture();
 
     GlTexture(const GlTexture&) = delete;

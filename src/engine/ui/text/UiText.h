@@ -22,7 +22,6 @@ public:
     void SetFontSize(int size) { _fontSize = size; }
 
     /// Shrinks a text that does not fit, down to `minFontSize`.
-    void SetBestFit(bool on) { _bestFit = on; }
     void SetAlign(Alignment align) { _align = align; }
 
     /// The size at which it is drawn now.

@@ -10,6 +10,12 @@ void zdControlKeyBinding::Describe(engine::TypeBuilder<zdControlKeyBinding>& typ
         .Field("altPressed", &zdControlKeyBinding::altPressed)
         .Field("controlPressed", &zdControlKeyBinding::controlPressed)
         .Field("target", &zdControlKeyBinding::target)
+        .Property("Control", &zdControlKeyBinding::Control, &zdControlKeyBinding::SetControl)
+        .Property("Target", &zdControlKeyBinding::Target, &zdControlKeyBinding::SetTarget)
+        .Property("KeyCode", &zdControlKeyBinding::KeyCode, &zdControlKeyBinding::SetKeyCode)
+        .Property("ShiftPressed", &zdControlKeyBinding::ShiftPressed, &zdControlKeyBinding::SetShiftPressed)
+        .Property("AltPressed", &zdControlKeyBinding::AltPressed, &zdControlKeyBinding::SetAltPressed)
+        .Property("ControlPressed", &zdControlKeyBinding::ControlPressed, &zdControlKeyBinding::SetControlPressed)
         .Property("IsBound", &zdControlKeyBinding::IsBound)
         .Method("Bind", &zdControlKeyBinding::Bind)
         .Method("Unbind", &zdControlKeyBinding::Unbind);

@@ -1,6 +1,7 @@
 // The focus and the modal stack, which all screens share, and the search for the control under a point.
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "kit/core/render/zdBatcher.h"
@@ -113,6 +114,10 @@ zdControl* zdGUIManager::HitTest(Vec2 screenPosition) const {
     if (!camera) return nullptr;
 
     const zdControl* modal = GetModalControl();
+    if (batcher->Occluders().Count() != ControlsRendered().Count()) {
+        engine::Log::Warning("Occluder count does not match control count");
+        return nullptr;
+    }
     const Vec2 fromTop(screenPosition.x, camera->PixelHeight() - screenPosition.y);
     const engine::Rect* occluders = batcher->Occluders().Items();
     for (int index = batcher->Occluders().Count() - 1; index >= 0; --index) {

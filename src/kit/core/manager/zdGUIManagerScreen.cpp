@@ -90,7 +90,8 @@ void zdGUIManager::onResolutionChanged(Vec2 oldSize, Vec2 currentSize) {
         if (pixelPerfectMode && !control.Parent()) control.MakePixelPerfect();
     };
 
-    for (const Ref<zdControl>& control : *all | std::views::reverse) {
+    for (int index = all->Count() - 1; index >= 0; --index) {
+        const Ref<zdControl>& control = (*all)[index];
         snapIfTopLevel(*control);
         control->OnResolutionChanged(shape * oldSize.y, shape * currentSize.y);
     }

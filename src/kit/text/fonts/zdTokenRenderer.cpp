@@ -57,7 +57,7 @@ void zdTokenRenderer::BreakLines() {
     for (std::size_t start = 0; start < tokens.size();) {
         const auto [end, next] =
             HasRoomForLine(static_cast<int>(lines.size())) ? FindBreak(start) : std::pair(tokens.size(), tokens.size());
-        LineRenderInfo& line = lines.emplace_back(std::span(tokens).subspan(start, end - start));
+        LineRenderInfo& line = lines.emplace_back(LineRenderInfo{std::span(tokens).subspan(start, end - start)});
         for (const zdMarkupToken& token : line.tokens) line.lineWidth += token.Width;
         start = next;
     }

@@ -1,0 +1,261 @@
+// Plays shelter games by the two journal players: one game to be read page by page, or a survey of many in parallel
+// processes that tells which events and endings were met and how often each player won.
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "tests/play/players/JournalPlayers.h"
+#include "tools/drive/Driver.h"
+
+using engine::EnumName;
+using nlohmann::json;
+
+namespace {
+
+constexpr EGameDifficulty DIFFICULTIES[] = {EGameDifficulty::EASY, EGameDifficulty::NORMAL, EGameDifficulty::HARD};
+constexpr PlayerStyle STYLES[] = {PlayerStyle::CAREFUL, PlayerStyle::RANDOM};
+constexpr const char* EXTRAS[] = {"", "handbook", "rifle"};
+
+json ToJson(const JournalGameResult& result) {
+    return {{"days", result.days},           {"won", result.won},
+            {"ending", result.ending},       {"events", result.events},
+            {"concluded", result.concluded}, {"errors", result.errors}};
+}
+
+int Read(std::uint32_t seed, PlayerStyle style, EGameDifficulty difficulty) {
+    JournalGame game{.seed = seed, .style = style, .difficulty = difficulty};
+    game.read = [](int, const std::string& page) { std::cout << '\n' << page << '\n'; };
+    const JournalGameResult result = PlayJournalGame(game);
+    std::cout << "\nRESULT " << ToJson(result).dump() << '\n';
+    return result.concluded && result.errors == 0 ? 0 : 1;
+}
+
+/// Plays every `jobs`th game from `first` on, and writes one line of JSON for each.
+[[noreturn]] void PlayShare(const std::vector<JournalGame>& games, std::size_t first, std::size_t jobs, int out) {
+    for (std::size_t i = first; i < games.size(); i += jobs) {
+        json line;
+        try {
+            line = ToJson(PlayJournalGame(games[i]));
+        } catch (const std::exception& failure) {
+            line["failure"] = failure.what();
+        }
+        line["game"] = i;
+        const std::string text = line.dump() + '\n';
+        for (std::size_t written = 0; written < text.size();) {
+            const ssize_t done = write(out, text.data() + written, text.size() - written);
+            if (done <= 0) _exit(2);
+            written += static_cast<std::size_t>(done);
+        }
+    }
+    _exit(0);
+}
+
+/// Each child plays its share of the games; their lines are gathered as they come.
+std::vector<json> PlayInParallel(const std::vector<JournalGame>& games, std::size_t jobs) {
+    std::vector<pollfd> pipes;
+    std::vector<pid_t> children;
+    for (std::size_t job = 0; job < jobs; ++job) {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("No pipe for a child");
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("No child process");
+        if (child == 0) {
+            close(ends[0]);
+            PlayShare(games, job, jobs, ends[1]);
+        }
+        close(ends[1]);
+        children.push_back(child);
+        pipes.push_back({.fd = ends[0], .events = POLLIN, .revents = 0});
+    }
+
+    std::vector<json> results(games.size());
+    std::vector<std::string> pending(jobs);
+    std::size_t open = jobs, done = 0;
+    while (open > 0) {
+        poll(pipes.data(), pipes.size(), -1);
+        for (std::size_t job = 0; job < jobs; ++job) {
+            if (pipes[job].fd < 0 || !(pipes[job].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            const ssize_t got = read(pipes[job].fd, buffer, sizeof buffer);
+            if (got <= 0) {
+                close(pipes[job].fd);
+                pipes[job].fd = -1;
+                --open;
+                continue;
+            }
+            pending[job].append(buffer, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = pending[job].find('\n')) != std::string::npos;) {
+                json line = json::parse(pending[job].substr(0, end));
+                pending[job].erase(0, end + 1);
+                const auto game = line["game"].get<std::size_t>();
+                results.at(game) = std::move(line);
+                if (++done % 100 == 0) std::cerr << fmt::format("{} of {} games\n", done, games.size());
+            }
+        }
+    }
+    for (const pid_t child : children) waitpid(child, nullptr, 0);
+    return results;
+}
+
+std::string DaysOfWins(std::vector<int> days) {
+    if (days.empty()) return "-";
+    std::ranges::sort(days);
+    return fmt::format("{}/{}/{}", days.front(), days[days.size() / 2], days.back());
+}
+
+int Directed(bool reads) {
+    int missed = 0;
+    for (DirectedGame& directed : DirectedGames()) {
+        if (reads) directed.game.read = [](int, const std::string& page) { std::cout << '\n' << page << '\n'; };
+        const JournalGameResult result = PlayJournalGame(directed.game);
+        std::cout << fmt::format("{}: {}, ended by {} on day {}\n", directed.aim,
+                                 Reaches(result, directed.aim) ? "reached" : "missed", result.ending, result.days);
+        missed += !Reaches(result, directed.aim);
+    }
+    return missed ? 1 : 0;
+}
+
+int Survey(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::string& lines) {
+    std::vector<JournalGame> games;
+    for (const EGameDifficulty difficulty : DIFFICULTIES) {
+        for (const PlayerStyle style : STYLES) {
+            for (int i = 0; i < seeds; ++i) {
+                JournalGame& game = games.emplace_back(JournalGame{
+                    .seed = firstSeed + static_cast<std::uint32_t>(i), .style = style, .difficulty = difficulty});
+                // Two of three runs bring one more thing, and so the trips that only it makes are taken too.
+                if (const char* more = EXTRAS[game.seed % std::size(EXTRAS)]; *more) game.collected.emplace_back(more);
+            }
+        }
+    }
+    const std::size_t regular = games.size();
+    for (const DirectedGame& directed : DirectedGames()) games.push_back(directed.game);
+    const std::vector<json> results = PlayInParallel(games, std::max<std::size_t>(1, jobs));
+
+    if (!lines.empty()) {
+        std::ofstream file(lines);
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            json line = results[i];
+            line.update({{"seed", games[i].seed},
+                         {"player", StyleName(games[i].style)},
+                         {"difficulty", EnumName(games[i].difficulty)}});
+            file << line.dump() << '\n';
+        }
+    }
+
+    std::map<std::string, int> events, endings;
+    {
+        const Driver records(GameOptions{.window = Driver::Offscreen()});
+        for (const std::string& name : AllShelterEvents()) events[name] = 0;
+        for (const std::string& name : AllShelterEndings()) endings[name] = 0;
+    }
+    struct Cell {
+        int games = 0, won = 0;
+        std::vector<int> days;
+    };
+    std::map<std::pair<PlayerStyle, EGameDifficulty>, Cell> table;
+    int faults = 0;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const json& result = results[i];
+        if (result.contains("failure") || !result.value("concluded", false) || result.value("errors", 1) != 0) {
+            ++faults;
+            std::cout << fmt::format("Game {} (seed {}, {}, {}) went wrong: {}\n", i, games[i].seed,
+                                     StyleName(games[i].style), EnumName(games[i].difficulty), result.dump());
+            if (result.contains("failure")) continue;
+        }
+        for (const json& name : result["events"]) ++events[name.get<std::string>()];
+        ++endings[result["ending"].get<std::string>()];
+        if (i >= regular) continue;
+        Cell& cell = table[{games[i].style, games[i].difficulty}];
+        ++cell.games;
+        if (result["won"].get<bool>()) {
+            ++cell.won;
+            cell.days.push_back(result["days"]);
+        }
+    }
+
+    std::cout << fmt::format("\n{} games: {} seeds from {} for each player and difficulty, and {} directed.\n",
+                             games.size(), seeds, firstSeed, games.size() - regular);
+    std::cout << "\nWon per 100 games, and the days of the won games (shortest/median/longest):\n";
+    std::cout << fmt::format("{:10}", "");
+    for (const EGameDifficulty difficulty : DIFFICULTIES) std::cout << fmt::format("{:>22}", EnumName(difficulty));
+    std::cout << '\n';
+    for (const PlayerStyle style : STYLES) {
+        std::cout << fmt::format("{:10}", StyleName(style));
+        for (const EGameDifficulty difficulty : DIFFICULTIES) {
+            const Cell& cell = table[{style, difficulty}];
+            const double perHundred = cell.games ? 100.0 * cell.won / cell.games : 0;
+            std::cout << fmt::format("{:>22}", fmt::format("{:.0f} ({})", perHundred, DaysOfWins(cell.days)));
+        }
+        std::cout << '\n';
+    }
+    const auto list = [](std::string_view heading, const std::map<std::string, int>& counts) {
+        std::string never;
+        std::cout << '\n' << heading << ":\n";
+        for (const auto& [name, count] : counts) {
+            std::cout << fmt::format("  {:28}{:>6}\n", name, count);
+            if (count == 0) never += " " + name;
+        }
+        std::cout << (never.empty() ? "All met at least once.\n" : "Never met:" + never + "\n");
+        return !never.empty();
+    };
+    const bool missed = list("Endings", endings) | list("Events, by the games that carried them out", events);
+    if (faults) std::cout << faults << " games went wrong.\n";
+    return faults || missed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Plays shelter games through the journal, as a careful or a random player.",
+                         "brinkhold-players");
+    commandLine.require_subcommand(1);
+
+    std::uint32_t seed = 1;
+    std::string style = "careful", difficulty = "NORMAL";
+    CLI::App* read = commandLine.add_subcommand("read", "Plays one game and prints its journal page by page");
+    read->add_option("seed", seed, "Of the game")->required();
+    read->add_option("player", style, "careful or random")->check(CLI::IsMember({"careful", "random"}));
+    read->add_option("difficulty", difficulty, "EASY, NORMAL or HARD")
+        ->check(CLI::IsMember({"EASY", "NORMAL", "HARD"}));
+
+    int seeds = 200;
+    std::size_t jobs = 4;
+    CLI::App* survey = commandLine.add_subcommand(
+        "survey", "Plays the seeds with both players on every difficulty, and the directed games, and reports");
+    survey->add_option("--seeds", seeds, "Games for each player and difficulty")->check(CLI::PositiveNumber);
+    survey->add_option("--first", seed, "The first seed");
+    survey->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
+    CLI::App* directed = commandLine.add_subcommand("directed", "Plays the directed games and tells how each ended");
+    bool reads = false;
+    directed->add_flag("--read", reads, "Print their journals too");
+    std::string lines;
+    survey->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    // The games' chatter would bury what is read; their warnings and errors still show.
+    engine::Log::Redirect([](engine::LogLevel level, std::string_view text) {
+        if (level != engine::LogLevel::Message)
+            std::cerr << (level == engine::LogLevel::Error ? "[error] " : "[warning] ") << text << '\n';
+    });
+    try {
+        if (read->parsed()) {
+            return Read(seed, style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM,
+                        *engine::ParseEnum<EGameDifficulty>(difficulty));
+        }
+        if (directed->parsed()) return Directed(reads);
+        return Survey(seeds, seed, jobs, lines);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}

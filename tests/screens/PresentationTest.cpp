@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "data/base/WordWrapper.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/UiButton.h"
+#include "engine/ui/pointer/UiDispatcher.h"
+#include "kit/animation/tweens/zdTweens.h"
+#include "screens/common/MenuTouches.h"
+#include "screens/common/SimpleAnimation.h"
+#include "screens/common/Wrapped.h"
+#include "tests/screens/support/ScreensTest.h"
+
+using namespace engine;
+
+namespace {
+
+// A 400 by 200 screen; the button fills its left half.
+constexpr char SCREEN[] = R"([
+  {name: Screen, components: {Canvas: {referenceSize: [400, 200]}, UiDispatcher: {}}, children: [
+    {name: Button, rect: [0, 0, 200, 200], components: {
+       UiButton: {normalColor: [1, 1, 1, 1], pressedColor: [1, 0, 0, 1]},
+       TextColor: {_text: "Caption:Wrapped", _button: ".:UiButton"}},
+     children: [{name: Caption, components: {Wrapped: {text: Go}}}]},
+    {name: Panel, components: {
+       zdTweenVector3#show: {tweenName: Show, target: ".:Transform.LocalScale", startValue: 0.5, endValue: 1, length: 1},
+       SimpleAnimation: {show: ".:#show", inputInterrupt: true},
+       InvokeEventWhenTweenIsPlaying: {Tween: ".:#show"}}}]},
+  {name: Spinner, components: {RigidBody: {gravity: false, canRotate: false}, RotateElemet: {Speed: [0, 0, 30]}}}
+])";
+
+class PresentationTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        StartServices();
+        Screen::SetSize(400, 200);
+        Build(SCREEN);
+        Frames();
+    }
+
+    static Color Caption() { return Get<Wrapped>("Button/Caption").GetColor(); }
+    static bool InputOn() { return Scene::Find<UiDispatcher>()->IsSwitchedOn(); }
+};
+
+TEST_F(PresentationTest, ACaptionTakesTheColoursOfItsButtonWhileItIsInUse) {
+    Input::PostFingerDown(0, {100, 100});
+    Frames();
+    EXPECT_EQ(Caption(), (Color{1, 0, 0, 1}));
+    Input::PostFingerUp(0);
+    Frames(2);
+    EXPECT_EQ(Caption(), WHITE);
+
+    Get<UiButton>("Button").SetInteractable(false);
+    Get<Wrapped>("Button/Caption").SetColor({0, 0, 1, 1});
+    Tap({100, 100});
+    EXPECT_EQ(Caption(), (Color{0, 0, 1, 1})) << "A button out of use leaves its caption alone";
+}
+
+TEST_F(PresentationTest, ANewTouchDuringAShowRestartsItAndGivesTheInputBack) {
+    auto& show = Get<zdTweenVector3>("Panel");
+    auto& signal = Get<InvokeEventWhenTweenIsPlaying>("Panel");
+    int signals = 0;
+    signal.Trigger.Add(&signal, [&](InvokeEventWhenTweenIsPlaying& sender) { signals += &sender == &signal; });
+    signal.Invoke();
+    EXPECT_EQ(signals, 0) << "No signal passes while the tween stands";
+
+    Get<SimpleAnimation>("Panel").Show();
+    Wait(0.5f);
+    EXPECT_TRUE(show.IsPlaying());
+    EXPECT_FALSE(InputOn());
+    signal.Invoke();
+    EXPECT_EQ(signals, 1);
+
+    Input::PostFingerDown(0, {300, 100});
+    Frames(2);
+    EXPECT_FALSE(show.IsPlaying()) << "Back at its start";
+    EXPECT_TRUE(InputOn());
+    Input::PostFingerUp(0);
+    Frames();
+
+    // A finger that was already down when the show began does not stop it.
+    Input::PostFingerDown(0, {300, 100});
+    Frames();
+    Get<SimpleAnimation>("Panel").Show();
+    Frames(4);
+    EXPECT_TRUE(show.IsPlaying());
+    Input::PostFingerUp(0);
+    Wait(1.5f);
+    EXPECT_TRUE(InputOn());
+}
+
+TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyWhereItsButtonIsTooNarrow) {
+    WordWrapper& wrapper = WordWrapper::GetInstance();
+    wrapper.SetLanguageWraps(true);
+    wrapper.SetDefaultDelimiter('`');
+    wrapper.SetWordSeparator("");
+    // The caption has no rectangle of its own: it fills the button's, 200 pixels, five letters of its font.
+    std::vector<std::string> captions;
+    for (const char* text : {"元に`戻す", "避難所に`着く。"}) {
+        Get<Wrapped>("Button/Caption").SetText(text);
+        captions.push_back(Get<Wrapped>("Button/Caption").Text());
+    }
+    wrapper.SetLanguageWraps(false);
+    wrapper.SetDefaultDelimiter(' ');
+    wrapper.SetWordSeparator(" ");
+    EXPECT_THAT(captions, testing::ElementsAre("元に戻す", "避難所に\n着く。"));
+}
+
+TEST_F(PresentationTest, ASpinnerIsFreedToTurnAndGivenOnePush) {
+    const RigidBody& body = Get<RigidBody>("Spinner");
+    EXPECT_TRUE(body.CanRotate());
+    const Vec3 before = Get<Transform>("Spinner").Angles();
+    Wait(0.5f);
+    EXPECT_GT(glm::length(Get<Transform>("Spinner").Angles() - before), 1) << "Degrees turned";
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "tools/fuzz/Targets.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/Tags.h"
+#include "data/cloud/Statistics.h"
+#include "data/options/Settings.h"
+#include "data/session/GameSessionData.h"
+#include "engine/content/Node.h"
+#include "engine/content/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/text/Unicode.h"
+#include "kit/controls/zdLabel.h"
+#include "kit/text/zdLanguageManager.h"
+#include "kit/text/zdRichTextLabel.h"
+#include "shelter/control/SurvivalControl.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Driver.h"
+
+using namespace engine;
+
+namespace {
+
+// A screen of its own, far below the shelter, out of sight of its cameras.
+constexpr char WRITING_DESK[] = R"(
+- name: FuzzDesk
+  template: Kit/Screen
+  with: {layer: GuiTop, depth: 160}
+  position: [0, -900, 0]
+  components: {zdLanguageManager: {}}
+  children:
+    - name: FuzzRich
+      rect: [0, 0, 820, 600]
+      components:
+        zdRichTextLabel: {font: template:Fonts/Journal, fontSize: 30, lineheight: 39, atlas: template:Atlases/Journal}
+    - name: FuzzPlain
+      rect: [0, 620, 820, 80]
+      components: {zdLabel: {font: template:Fonts/Title, processMarkup: true}}
+)";
+
+constexpr zdLanguageCode LANGUAGES[] = {zdLanguageCode::EN, zdLanguageCode::JA, zdLanguageCode::DE, zdLanguageCode::FR};
+
+template <class T>
+T& Only(std::string_view path) {
+    Object* object = Scene::Find(path, Search::IncludeInactive);
+    T* component = object ? object->Find<T>() : nullptr;
+    if (!component) throw std::runtime_error(fmt::format("{} is missing", path));
+    return *component;
+}
+
+void Run(Driver& driver, std::string_view command) {
+    const std::string answer = RunCommand(driver, command);
+    if (answer.find(R"("ok":true)") == std::string::npos) {
+        throw std::runtime_error(fmt::format("{} answers {}", command, answer));
+    }
+}
+
+constexpr FuzzTarget TARGETS[] = {
+    {"save", &FuzzGame::Save},         {"statistics", &FuzzGame::Statistics}, {"options", &FuzzGame::Options},
+    {"language", &FuzzGame::Language}, {"rich-text", &FuzzGame::RichText},    {"label-markup", &FuzzGame::LabelMarkup},
+};
+
+}  // namespace
+
+FuzzGame::FuzzGame() : _driver(std::make_unique<Driver>(GameOptions{.locale = "en"})) {
+    Driver& driver = *_driver;
+    for (const char* command : {
+             "until main_menu 60",
+             R"(set GameSessionData.Setup "Setups/Full/Full")",
+             R"(set GameSessionData.Difficulty "NORMAL")",
+             "set GameSessionData.Alive true",
+             "set GameSessionData.GotToBunker true",
+             R"(set GameSessionData.CollectedItems ["mom","daughter","son","food","water","axe","radio"])",
+             "load level_survival",
+             "wait 3",
+         }) {
+        Run(driver, command);
+    }
+    Scene::Add(Node::Parse(WRITING_DESK, "fuzz.yaml"));
+    driver.Frames();
+}
+
+FuzzGame::~FuzzGame() = default;
+
+void FuzzGame::Save(std::string_view bytes) {
+    const std::filesystem::path file = Service<DataFolder>().File(Tags::SAVEFILE);
+    if (ReplaceFile(file, bytes, Durability::Cached)) throw std::runtime_error("the save file cannot be written");
+    GameSessionData& session = *GameSessionData::Instance();
+    session.SetToLoad(true);
+    session.Load(Scene::Find<SurvivalControl>(), Tags::SAVEFILE);
+}
+
+void FuzzGame::Statistics(std::string_view bytes) {
+    // Records are compared as bytes, for a value that is not a number equals nothing.
+    const std::optional<::Statistics> records = ReadStatistics(bytes);
+    if (!records) return;
+    const std::optional<std::string> written = WriteStatistics(*records);
+    const std::optional<::Statistics> back = written ? ReadStatistics(*written) : std::nullopt;
+    if (!back || WriteStatistics(*back) != written) throw std::logic_error("the records change on their way back");
+}
+
+void FuzzGame::Options(std::string_view bytes) {
+    const std::filesystem::path file = Service<DataFolder>().File("FuzzSettings.dat");
+    if (ReplaceFile(file, bytes, Durability::Cached)) throw std::runtime_error("the options cannot be written");
+    Settings::Data()->LoadSettings(file, true);
+}
+
+void FuzzGame::Language(std::string_view bytes) {
+    auto& table = Only<zdLanguageManager>("FuzzDesk");
+    const zdLanguageCode language = bytes.empty() ? zdLanguageCode::EN : LANGUAGES[bytes[0] % std::size(LANGUAGES)];
+    table.LoadLanguage(language);
+    table.SetDataFile(std::make_shared<TextAsset>(std::string(bytes.substr(std::min<std::size_t>(1, bytes.size())))));
+    (void)table.GetValue(bytes.substr(0, bytes.find(',')));
+}
+
+void FuzzGame::RichText(std::string_view bytes) {
+    auto& label = Only<zdRichTextLabel>("FuzzDesk/FuzzRich");
+    label.SetText(std::string(bytes));
+    label.RenderMultiple();
+    (void)label.GetShownText();
+}
+
+void FuzzGame::LabelMarkup(std::string_view bytes) {
+    auto& label = Only<zdLabel>("FuzzDesk/FuzzPlain");
+    label.SetText(std::string(bytes));
+    try {
+        label.RenderMultiple();
+    } catch (const std::exception&) {
+        // A tag that cannot be drawn, such as a sprite without a name, fails its label's render, which the game's
+        // frame reports; a second render must not fail again.
+        label.RenderMultiple();
+    }
+    (void)label.GetShownText();
+}
+
+std::span<const FuzzTarget> FuzzTargets() {
+    return TARGETS;
+}
+
+const FuzzTarget* FindFuzzTarget(std::string_view name) {
+    const auto found = std::ranges::find(TARGETS, name, &FuzzTarget::name);
+    return found == std::end(TARGETS) ? nullptr : found;
+}
