@@ -32,8 +32,8 @@ namespace {
 constexpr double SECONDS_BETWEEN_TAPS = 0.5;
 constexpr const char* ALL_LOST = "ALL_LOST";
 /// Seeds on which the directed games' chances fall their way.
-constexpr std::uint32_t ROCKET_SEED = 8;
-constexpr std::uint32_t RAIDERS_SEED = 1;
+constexpr std::uint32_t ROCKET_SEED = 15;
+constexpr std::uint32_t RAIDERS_SEED = 28;
 constexpr std::uint32_t HEDGEROW_SEED = 12;
 /// More than a shelter holds, so that a slot turned this often has shown everything.
 constexpr int MOST_THINGS = 40;
