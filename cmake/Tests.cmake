@@ -19,7 +19,8 @@ add_tests(kit-tests FOLDERS tests/kit WITH ${KIT_LAYERS})
 add_tests(data-tests FOLDERS tests/data WITH ${KIT_LAYERS} data)
 add_tests(game-tests FOLDERS tests/shelter tests/scavenge tests/screens WITH ${GAME_LAYERS} driver)
 add_tests(play-tests FOLDERS tests/play WITH ${GAME_LAYERS} driver)
-add_dependencies(play-tests brinkhold)  # which one of them starts
+add_dependencies(play-tests brinkhold)  # which one of them starts, and installs
+target_compile_definitions(play-tests-cases PRIVATE INSTALLING_PROGRAM="${CMAKE_COMMAND}")
 
 add_part(benchmarks FOLDERS bench)
 add_program(brinkhold-bench benchmarks ${GAME_LAYERS} driver benchmark::benchmark_main)
