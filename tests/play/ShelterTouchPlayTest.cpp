@@ -46,6 +46,9 @@ constexpr std::initializer_list<const char*> MEMBERS = {"Dad", "Mom", "Daughter"
 /// The first days' rations come from the ration buttons; after that nobody eats, so that the game comes to its end.
 constexpr int LAST_RATION_DAY = 14;
 
+/// Turned down, so that somebody falls ill and needs the first aid kit.
+constexpr const char* ASH = "AshDrift";
+
 class ShelterByTouch : public testing::Test {
 protected:
     std::unique_ptr<Driver> Launch() { return Launch(data.Path(), {1280, 720}); }
@@ -277,7 +280,7 @@ protected:
             EXPECT_EQ(Events().LastDecisionYes(), EYesAndNoDecision::YES);
             EXPECT_TRUE(game.FindTarget("JournalNext"));
             ++answered;
-        } else if (event) {
+        } else if (event && event->Name() != ASH) {
             // The first thing on offer that the shelter can give.
             for (const char* panel : {"Items1", "Items2", "Items3", "Items4"}) {
                 for (const char* slot : {"Item1", "Item2", "Item3", "Item4"}) {
@@ -314,12 +317,14 @@ protected:
 TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAPinch) {
     auto game = Launch();
     StartSurvival(*game);
-    // The session is directed while the shelter loads: a suitcase among what came down, and a pedlar on day 5.
+    // The session is directed while the shelter loads: a suitcase among what came down, ash in the vent on day 8 that
+    // is left to make somebody ill, and a pedlar on day 5.
     ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "loading"; }, 10));
     std::vector<std::string> collected = Session().CollectedItems();
     collected.push_back("suitcase");
     Session().SetCollectedItems(collected);
     game->Until("level_survival", 30);
+    ASSERT_TRUE(Events().ScheduleEvent(ASH, 8));
     ASSERT_TRUE(Events().ScheduleEvent("Peddler", 5));
     game->Wait(4);
 

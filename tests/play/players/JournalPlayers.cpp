@@ -390,7 +390,7 @@ std::vector<DirectedGame> DirectedGames() {
     // Mother and daughter go without, and every comfort is turned down: their deaths and the gloom drive the son out of
     // his wits, and his father lives through the week and more that passes before the son's fit.
     const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
-    return {{"ROCKET", rocket, {15, 6, 8, 2, 3}},
+    return {{"ROCKET", rocket, {4, 18, 14, 19, 29, 13, 15, 6}},
             {"RAIDERS", raiders, {28, 1, 2, 3, 4}},
             {"FoundHedgerow", hedgerow, {12, 1, 2, 3}},
             {"CrazySabotageSon", madness, {8, 2, 4, 1}}};
