@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "data/Tags.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Preferences.h"
 #include "screens/menu/RatePanel.h"
 #include "shelter/journal/SurvivalGUI.h"
@@ -286,6 +287,23 @@ TEST_F(DayLoopTest, TheFanCanBeSwitchedSoonAfterAGameIsContinued) {
     Wait(11);
     Control().ToggleFan();
     EXPECT_TRUE(Control().TheSurvivalGUI().FanOn());
+}
+
+TEST_F(DayLoopTest, TheFanFallsSilentWithTheShelterHoweverItIsLeft) {
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    ASSERT_TRUE(Control().TheSurvivalGUI().FanOn());
+    // What loops plays until it is stopped; the music, on a source of its own, goes on in the next scene.
+    const auto loops = [] {
+        return std::ranges::count_if(
+            Sound().GetObject().FindAll<engine::AudioSource>(), [](const engine::AudioSource* source) {
+                return source->IsPlaying() && source->Loops() && source != Sound().MusicSource().Get();
+            });
+    };
+    ASSERT_GT(loops(), 0);
+    EnterScene("elsewhere");
+    EXPECT_EQ(loops(), 0);
 }
 
 TEST_F(DayLoopTest, WhileNobodyIsAtHomeTheNightsPassUntilTheExplorerIsDueBack) {

@@ -119,6 +119,8 @@ void SurvivalControl::OnDestroyed() {
     StopAllRoutines();
     onDestroy.Raise();
     _survivalGUI->CleanUp();
+    // The fan hums on a source of the sound manager's, which outlives the shelter however it is left.
+    if (const auto sound = SoundManager::Instance(); sound && _fanNoise) sound->StopSFXObject(_fanNoise);
 }
 
 GameSessionData& SurvivalControl::Data() const {
