@@ -166,6 +166,9 @@ TEST_F(CloudTest, TwoDevicesExchangeEverythingInBothDirections) {
     EXPECT_TRUE(Player().GetUnlock("test_hat")->Unlocked());
     EXPECT_EQ(Player().GetChallengeCompletionData("dash").value().time, 31.5f);
     EXPECT_TRUE(Player().IsAchievementUnlocked(Tags::ACH_DISCO));
+    EXPECT_THAT(Player().SocialAchievements(),
+                testing::Contains(testing::AllOf(testing::Field(&engine::AchievementState::id, Tags::ACH_DISCO),
+                                                 testing::Field(&engine::AchievementState::completed, true))));
     EXPECT_EQ(SavedDay(), "written on the phone");
     Player().SetRecord("TradeCount", 6);
     SaveDay("written on the tablet");

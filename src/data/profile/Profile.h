@@ -20,13 +20,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace engine {
-enum class SavedGameStatus;
-struct AchievementState;
-struct GamesCatalogue;
-struct SavedGame;
-}  // namespace engine
+#include "engine/services/GamesService.h"
 
 /// The slots of an entry in the list of achievements, whose text is the code.
 enum class EAchievementParams { NAME, DESCR, ICON, PROGRESS_MAX, NONE };
@@ -142,6 +136,8 @@ public:
     /// After a sign-in, fetches the achievements and those cloud files that this device has written before.
     void ProcessAuthentication(bool success);
     void ProcessLoadedAchievements(const std::vector<engine::AchievementState>& achievements);
+    /// The service's list as it was last loaded, with our codes for its ids.
+    const std::vector<engine::AchievementState>& SocialAchievements() const { return _socialAchievements; }
     void ReportScore(std::string_view boardID, std::int64_t score);
 
     /// Uploads the records if any has changed.
@@ -182,6 +178,7 @@ private:
 
     bool _recordChange = false;
     std::shared_ptr<TextCollection> _achievements;
+    std::vector<engine::AchievementState> _socialAchievements;
     Unlocks _unlocks;
     // The ids met so far in this run of the game; only their records travel to the cloud.
     std::vector<std::string> unlocekdUnlocks;

@@ -99,6 +99,7 @@ void Profile::ProcessLoadedAchievements(const std::vector<engine::AchievementSta
         return;
     }
     Log::Message("Got {} achievements", achievements.size());
+    _socialAchievements = achievements;
     for (const engine::AchievementState& achievement : achievements) {
         if (achievement.id.empty()) continue;
         if (achievement.completed) {
