@@ -37,11 +37,6 @@ std::string WordWrapper::WrapText(std::string_view text, int lineWidth, EWrapAlg
 
 std::string WordWrapper::WrapText(std::string_view text, int lineWidth, char delimiter, EWrapAlgorithm algorithm) {
     if (text.find(delimiter) == std::string_view::npos) return std::string(text);
-    // A line that the text itself ends stays ended: each is wrapped on its own.
-    if (const std::size_t end = text.find('\n'); end != std::string_view::npos) {
-        return WrapText(text.substr(0, end), lineWidth, delimiter, algorithm) + '\n' +
-               WrapText(text.substr(end + 1), lineWidth, delimiter, algorithm);
-    }
 
     SplitIntoWords(text, delimiter);
     if (engine::CharacterCount(text) - std::ssize(_words) - 1 < lineWidth) return Without(std::string(text), delimiter);

@@ -24,8 +24,6 @@ TEST(WordWrapper, BreaksMarkedTextByCharacters) {
         {"aa`b`cc`ddd", 3, "aa\nbcc\nddd"},             // of two equal ways, the later line is the longer
         {"a`bb`cccccc`dd`ee", 2, "abb\ncccccc\nddee"},  // the longest word sets the width
         {"ab`cd`", -5, "ab\ncd"},
-        {"ab`c\nd`ef", 3, "abc\ndef"},  // the text's own line ends stay, and each line is wrapped alone
-        {"aa`bb\n\ncc`dd", 2, "aa\nbb\n\ncc\ndd"},
     };
     for (const auto& row : cases) EXPECT_EQ(wrapper.WrapText(row.text, row.width, Dynamic), row.wrapped);
 
