@@ -24,7 +24,8 @@ add_part(journal-players-main FOLDERS tests/play/players EXCLUDE /players/[A-Z])
 add_program(brinkhold-players journal-players-main journal-players driver ${GAME_LAYERS})
 
 add_tests(play-tests FOLDERS tests/play EXCLUDE /tests/play/players/ WITH ${GAME_LAYERS} driver journal-players fuzz-targets)
-add_dependencies(play-tests brinkhold brinkhold-drive)  # which they start
+add_dependencies(play-tests brinkhold brinkhold-drive)  # which they start, and install
+target_compile_definitions(play-tests-cases PRIVATE INSTALLING_PROGRAM="${CMAKE_COMMAND}")
 
 add_part(benchmarks FOLDERS bench)
 add_program(brinkhold-bench benchmarks ${GAME_LAYERS} driver benchmark::benchmark_main)

@@ -17,6 +17,7 @@
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "screens/pause/PauseMenuControl.h"
 #include "shelter/control/SurvivalControl.h"
+#include "tests/play/JournalPlay.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
@@ -132,35 +133,9 @@ protected:
         EXPECT_TRUE(Unload(game, steering, {LIVING_ROOM_DOOR, HALL_DOOR}, BEFORE_HATCH, HATCH));
     }
 
-    /// Turns the journal's pages to the end of the day, as a player would, and waits for the next morning or the end.
-    static void PlayDay(Driver& game) {
-        const int day = Session().DaysSurvived();
-        for (int step = 0; step < 60 && Session().DaysSurvived() == day && !Shelter().HasEnded(); ++step) {
-            if (game.FindTarget("JournalOpen")) {
-                game.Tap("JournalOpen");
-            } else {
-                // A question is answered yes, and an offer takes its first choice, before the page is turned.
-                for (const char* answer : {"ButtonYes", "Item1"}) {
-                    if (!game.FindTarget(answer)) continue;
-                    game.Tap(answer);
-                    game.Wait(0.3);
-                    break;
-                }
-                if (game.FindTarget("JournalNext")) game.Tap("JournalNext");
-            }
-            game.Wait(0.5);
-        }
-        game.Wait(4);
-    }
-
     /// Past the end's last page to the conclusion, and from there back to the menu.
     static void FinishGame(Driver& game) {
-        for (int step = 0; step < 30 && Scene::Name() == "level_survival"; ++step) {
-            if (game.FindTarget("JournalNext")) game.Tap("JournalNext");
-            if (game.FindTarget("JournalOpen")) game.Tap("JournalOpen");
-            game.Wait(0.5);
-        }
-        game.Until("conclusion", 10);
+        TurnToTheConclusion(game);
         game.Wait(2);
         EXPECT_TRUE(game.Shows("Tap to go back to the menu"));
         game.Tap(Vec2{640, 360});
@@ -191,7 +166,7 @@ TEST_F(WholeGame, AFullGameGoesFromTheMenuThroughTheHouseAndTheShelterToTheEndAn
 
         game->Wait(4);
         EXPECT_TRUE(game->Shows("Day 1") || game->FindTarget("JournalOpen"));
-        for (int played = 0; played < 2; ++played) PlayDay(*game);
+        for (int played = 0; played < 2; ++played) PlayDayInTheJournal(*game);
         day = Session().DaysSurvived();
         EXPECT_EQ(day, 3);
         EXPECT_EQ(game->TakeStats().errors, 0);
@@ -207,7 +182,7 @@ TEST_F(WholeGame, AFullGameGoesFromTheMenuThroughTheHouseAndTheShelterToTheEndAn
     game->Wait(4);
     EXPECT_EQ(Session().DaysSurvived(), day);
     // Left without food or drink to speak of, the parent does not last for ever.
-    for (int played = 0; played < 30 && !Shelter().HasEnded(); ++played) PlayDay(*game);
+    for (int played = 0; played < 30 && !Shelter().HasEnded(); ++played) PlayDayInTheJournal(*game);
     ASSERT_TRUE(Shelter().HasEnded());
     game->Wait(6);
     FinishGame(*game);
@@ -278,7 +253,7 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
 
     // The drill below ground: a week of practice days to the all-clear, and then the menu.
     game->Wait(4);
-    for (int day = 0; day < 12 && !Shelter().HasEnded(); ++day) PlayDay(*game);
+    for (int day = 0; day < 12 && !Shelter().HasEnded(); ++day) PlayDayInTheJournal(*game);
     ASSERT_TRUE(Shelter().HasEnded());
     game->Wait(6);
     for (int step = 0; step < 30 && Scene::Name() == "level_survival"; ++step) {
@@ -327,7 +302,7 @@ TEST_F(WholeGame, EachOtherKindOfGameStartsFromTheMenuAndPlaysToItsEndOrThroughA
             FinishGame(*game);
         } else {
             const int day = Session().DaysSurvived();
-            PlayDay(*game);
+            PlayDayInTheJournal(*game);
             EXPECT_EQ(Session().DaysSurvived(), day + 1);
             TapThrough(*game, {"Pause", "Leave"});
             game->Until("main_menu", 20);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -63,6 +64,7 @@ void Driver::Frames(int count) {
         const std::chrono::duration<float, std::milli> whole = std::chrono::steady_clock::now() - start;
         _allocations += AllocationCount() - allocationsBefore;
 
+        _wholeMs.push_back(whole.count());
         _drawMs.push_back(static_cast<float>(Service<Renderer>().Stats().glSeconds * 1000));
         _cpuMs.push_back(whole.count() - _drawMs.back());
     }
@@ -211,11 +213,15 @@ Driver::Stats Driver::TakeStats() {
                       .cpuMedianMs = Percentile(_cpuMs, 0.5),
                       .cpu99thMs = Percentile(_cpuMs, 0.99),
                       .drawMedianMs = Percentile(_drawMs, 0.5),
+                      .wholeMedianMs = Percentile(_wholeMs, 0.5),
+                      .whole99thMs = Percentile(_wholeMs, 0.99),
+                      .wholeTotalMs = std::accumulate(_wholeMs.begin(), _wholeMs.end(), 0.0),
                       .drawCalls = Service<Renderer>().Stats().drawCalls,
                       .allocations = std::exchange(_allocations, 0),
                       .errors = errors - std::exchange(_errorsBefore, errors),
                       .warnings = warnings - std::exchange(_warningsBefore, warnings)};
     _cpuMs.clear();
     _drawMs.clear();
+    _wholeMs.clear();
     return stats;
 }

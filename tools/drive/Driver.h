@@ -30,8 +30,9 @@ public:
 
     struct Stats {
         int frames = 0;
-        // A frame's own work leaves out what is spent in GL.
+        // A frame's own work leaves out what is spent in GL; a whole frame includes it.
         double cpuMedianMs = 0, cpu99thMs = 0, drawMedianMs = 0;
+        double wholeMedianMs = 0, whole99thMs = 0, wholeTotalMs = 0;
         int drawCalls = 0;  // of the last frame
         std::int64_t allocations = 0;
         int errors = 0, warnings = 0;
@@ -80,6 +81,7 @@ private:
     Game _game;
     std::vector<float> _cpuMs;
     std::vector<float> _drawMs;
+    std::vector<float> _wholeMs;
     std::int64_t _allocations = 0;
     int _errorsBefore;
     int _warningsBefore;

@@ -67,11 +67,11 @@ void ParticleEffect::Describe(TypeBuilder<ParticleEffect>& type) {
 }
 
 void ParticleEffect::Play() {
-    for (ParticleEffect* effect : GetObject().FindAllBelow<ParticleEffect>()) effect->Restart();
+    GetObject().ForEachBelow<ParticleEffect>([](ParticleEffect& effect) { effect.Restart(); });
 }
 
 void ParticleEffect::Stop() {
-    for (ParticleEffect* effect : GetObject().FindAllBelow<ParticleEffect>()) effect->_isPlaying = false;
+    GetObject().ForEachBelow<ParticleEffect>([](ParticleEffect& effect) { effect._isPlaying = false; });
 }
 
 void ParticleEffect::Restart() {

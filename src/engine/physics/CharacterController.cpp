@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
@@ -50,7 +51,10 @@ void CharacterController::Walk(Vec3 velocity) {
     const float distance = glm::length(motion);
     if (!(distance > 0)) return;
 
-    Move move{start, Level(velocity), CollidersWithin(distance + start.radius)};
+    // A handler of Hit that walks again finds the lists taken, and makes its own.
+    Move move{start, Level(velocity), std::exchange(_spareNearby, {}), std::exchange(_spareHits, {})};
+    move.hits.clear();
+    FindCollidersWithin(distance + start.radius, move.nearby);
     const int strides = CeilToInt(distance / (start.radius * MAX_STRIDE));
     const Vec3 stride = motion / static_cast<float>(strides);
     for (int i = 0; i < strides; ++i) {
@@ -68,6 +72,8 @@ void CharacterController::Walk(Vec3 velocity) {
         if (hit.body && hit.body->IsLoose()) hit.body->Shove(hit.point, -hit.normal, -glm::dot(velocity, hit.normal));
         Hit.Raise(hit);
     }
+    _spareNearby = std::move(move.nearby);
+    _spareHits = std::move(move.hits);
 }
 
 /// How far gravity takes it in this call.
@@ -79,14 +85,13 @@ float CharacterController::Fall() {
     return _fallSpeed * Clock::FrameTime();
 }
 
-std::vector<Collider*> CharacterController::CollidersWithin(float distance) const {
+void CharacterController::FindCollidersWithin(float distance, std::vector<Collider*>& nearby) const {
     const Bounds reach{WorldBounds().min - distance, WorldBounds().max + distance};
-    std::vector<Collider*> nearby;
+    nearby.clear();
     for (Collider* other : Service<Physics>().Colliders()) {
         if (other->IsTrigger() || !other->WorldBounds().Overlaps(reach)) continue;
         if (!GetObject().Contains(other->GetObject())) nearby.push_back(other);
     }
-    return nearby;
 }
 
 void CharacterController::WadeThroughLooseBodies(Move& move, Vec3 stride) const {

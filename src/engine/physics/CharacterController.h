@@ -32,7 +32,7 @@ public:
     float Radius() const { return _radius; }
 
 private:
-    /// One call of Walk.
+    /// One call of Walk. Its lists keep their room from one call to the next.
     struct Move {
         Solid capsule;
         Vec3 velocity;
@@ -44,7 +44,7 @@ private:
 
     Solid Measure(Vec3 scale) const override;
     float Fall();
-    std::vector<Collider*> CollidersWithin(float distance) const;
+    void FindCollidersWithin(float distance, std::vector<Collider*>& nearby) const;
     void WadeThroughLooseBodies(Move& move, Vec3 stride) const;
     bool LeaveFixedColliders(Move& move);
 
@@ -54,6 +54,9 @@ private:
     float _fallSpeed = 0;
     int _lastFallFrame = -1;
     bool _isGrounded = false;
+    /// The lists of the last move, whose room the next one reuses.
+    std::vector<Collider*> _spareNearby;
+    std::vector<ControllerHit> _spareHits;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/reflection/Reflection.h"
 #include "engine/render/gl/GlMesh.h"
 
@@ -15,6 +17,9 @@ Mesh::~Mesh() = default;
 
 template <class T>
 void Mesh::Assign(std::vector<T>& list, std::span<const T> values) {
+    // A mesh that is set again and again, as a screen's is, grows its room by halves of its size, not by what a text
+    // of a letter more needs; one that is set once takes only the room it needs.
+    if (values.size() > list.capacity()) list.reserve(std::max(values.size(), list.capacity() * 3 / 2));
     list.assign(values.begin(), values.end());
     _isStale = true;
 }

@@ -124,6 +124,18 @@ public:
         }
     }
 
+    /// Calls `visit` with each T that FindAllBelow would find, in the same order, without making a list. `visit` must
+    /// leave the hierarchy as it is.
+    template <class T, class Visit>
+    void ForEachBelow(Visit&& visit, Search search = Search::ActiveOnly) const {
+        for (const auto& component : _components) {
+            if (T* match = dynamic_cast<T*>(component.get())) visit(*match);
+        }
+        for (const Object* child : _children) {
+            if (child->Suits(search)) child->ForEachBelow<T>(visit, search);
+        }
+    }
+
     /// Searches this object and then its ancestors.
     template <class T>
     T* FindAbove() const {

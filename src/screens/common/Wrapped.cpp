@@ -2,6 +2,7 @@
 
 #include "data/base/WordWrapper.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 
@@ -22,9 +23,17 @@ int Width(const engine::Object& object) {
 void Wrapped::SetText(std::string text) {
     if (WordWrapper::DoesCurrentLanguageWordwrap()) {
         // The wrapper counts characters, each about as wide as the font is high, so that lines break at the marks
-        // and not wherever a line of the layout happens to be full.
+        // and not wherever a line of the layout happens to be full. Each line of the text is wrapped on its own, or
+        // the wrapper would lose the breaks that it was given.
         const int charactersPerLine = FontSize() > 0 ? Width(GetObject()) / FontSize() : 0;
-        text = WordWrapper::GetInstance().WrapText(text, charactersPerLine, WordWrapper::EWrapAlgorithm::Dynamic);
+        std::string wrapped;
+        for (const std::string_view line : engine::Split(text, '\n')) {
+            wrapped +=
+                WordWrapper::GetInstance().WrapText(line, charactersPerLine, WordWrapper::EWrapAlgorithm::Dynamic);
+            wrapped += '\n';
+        }
+        if (!wrapped.empty()) wrapped.pop_back();
+        text = std::move(wrapped);
     }
     UiText::SetText(std::move(text));
 }

@@ -391,7 +391,7 @@ std::vector<DirectedGame> DirectedGames() {
     // his wits, and his father lives through the week and more that passes before the son's fit.
     const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
     return {{"ROCKET", rocket, {15, 6, 8, 2, 3}},
-            {"RAIDERS", raiders, {1, 2, 3, 4}},
+            {"RAIDERS", raiders, {28, 1, 2, 3, 4}},
             {"FoundHedgerow", hedgerow, {12, 1, 2, 3}},
             {"CrazySabotageSon", madness, {8, 2, 4, 1}}};
 }

@@ -1,0 +1,40 @@
+// The journal's pages turned as a player turns them, for the tests that play whole games.
+#pragma once
+
+#include "data/session/GameSessionData.h"
+#include "engine/scene/Scene.h"
+#include "shelter/control/SurvivalControl.h"
+#include "tools/drive/Driver.h"
+
+/// Turns the pages to the end of the day and waits for the next morning or the end. A question is answered yes, and an
+/// offer takes its first choice, before the page is turned.
+inline void PlayDayInTheJournal(Driver& game) {
+    const GameSessionData& session = *GameSessionData::Instance();
+    const auto ended = [] { return engine::Scene::Find<SurvivalControl>()->HasEnded(); };
+    const int day = session.DaysSurvived();
+    for (int step = 0; step < 60 && session.DaysSurvived() == day && !ended(); ++step) {
+        if (game.FindTarget("JournalOpen")) {
+            game.Tap("JournalOpen");
+        } else {
+            for (const char* answer : {"ButtonYes", "Item1"}) {
+                if (!game.FindTarget(answer)) continue;
+                game.Tap(answer);
+                game.Wait(0.3);
+                break;
+            }
+            if (game.FindTarget("JournalNext")) game.Tap("JournalNext");
+        }
+        game.Wait(0.5);
+    }
+    game.Wait(4);
+}
+
+/// Past the end's last page to the conclusion.
+inline void TurnToTheConclusion(Driver& game) {
+    for (int step = 0; step < 30 && engine::Scene::Name() == "level_survival"; ++step) {
+        if (game.FindTarget("JournalNext")) game.Tap("JournalNext");
+        if (game.FindTarget("JournalOpen")) game.Tap("JournalOpen");
+        game.Wait(0.5);
+    }
+    game.Until("conclusion", 10);
+}

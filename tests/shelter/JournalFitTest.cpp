@@ -1,0 +1,79 @@
+// Every event's question laid out on the journal's own page, with the journal's font and size, in every language: a
+// text that does not fit is cut off at the bottom of the page, where the choices begin.
+#include <gmock/gmock.h>
+
+#include "app/Game.h"
+#include "data/text/Localization.h"
+#include "engine/content/Assets.h"
+#include "engine/platform/Device.h"
+#include "kit/controls/zdPanel.h"
+#include "kit/text/zdRichTextLabel.h"
+#include "shelter/events/SurvivalEvent.h"
+#include "tests/data/support/ServicesTest.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+class JournalFitTest : public ServicesTest {
+protected:
+    JournalFitTest() { Game::RegisterTypes(); }
+
+    /// Starts the game's services in the language of the locale and puts the journal on a screen.
+    void OpenJournal(const char* locale) {
+        Reboot();
+        engine::Device::SetLocale(locale);
+        StartServices();
+        // Its bindings look for the shelter's controller and camera, which this screen goes without.
+        const LogCapture unbound;
+        Build("[{name: Screen, template: Kit/Screen, children: [{template: Shelter/Journal}]}]");
+        Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(true);
+    }
+
+    static zdRichTextLabel& Page() { return Get<zdRichTextLabel>("Screen/Journal/Page/EventPage/TextLabel"); }
+
+    /// The texts that are too long for the page, with the height that they would need.
+    std::vector<std::string> TooLong(const std::vector<std::string>& keys) {
+        std::vector<std::string> tooLong;
+        zdRichTextLabel& page = Page();
+        for (const std::string& key : keys) {
+            page.SetText(Localized(key));
+            page.RenderMultiple();
+            const float needed = page.ContentSize().y;
+            if (needed > page.Size().y) tooLong.push_back(key + " needs " + std::to_string(static_cast<int>(needed)));
+        }
+        return tooLong;
+    }
+};
+
+TEST_F(JournalFitTest, EveryQuestionFitsItsPageInEveryLanguage) {
+    std::vector<std::string> keys;
+    for (const auto& record : engine::Assets::LoadAll<SurvivalEvent>("Events")) {
+        for (const std::string& key : record->Descriptions()) keys.push_back(key);
+    }
+    ASSERT_GT(keys.size(), 100U);
+    for (const char* locale : {"en", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        OpenJournal(locale);
+        EXPECT_THAT(TooLong(keys), testing::IsEmpty());
+    }
+
+    // A question of thirty sentences runs off the page in either language.
+    std::string longEnglish, longJapanese;
+    for (int i = 0; i < 30; ++i) {
+        longEnglish += "The tin opener has been missing for a fortnight. ";
+        longJapanese += "缶切りが`二週間`見当たらない。";
+    }
+    WriteContent("text/test_long.csv",
+                 "KEY,EN,JA\ntest_fits,A short question. Do we answer?,短い`質問。`答える？\n"
+                 "test_long," +
+                     longEnglish + "," + longJapanese + "\n");
+    for (const char* locale : {"en", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        OpenJournal(locale);
+        const auto tooLong = TooLong({"test_fits", "test_long"});
+        ASSERT_EQ(tooLong.size(), 1U);
+        EXPECT_THAT(tooLong[0], testing::StartsWith("test_long needs"));
+    }
+}
+
+}  // namespace
