@@ -125,7 +125,9 @@ void MenuControl::InitializeCredits() {
     std::string joined;
     for (const std::string& key : _creditsTexts) joined += Localized(key);
     joined = ReplaceAll(joined, "<br>", "\n");
-    if (Wrapped* text = _creditsPanel->CreaditsText()) text->SetText(Format(joined, "white", "red", "yellow"));
+    // Both inks are written at one length: a language that marks its word breaks counts the markup's characters as
+    // well, and the shadow must break its lines where the text does.
+    if (Wrapped* text = _creditsPanel->CreaditsText()) text->SetText(Format(joined, "#FFFFFF", "#D9482B", "#E5A83B"));
     if (Wrapped* shadow = _creditsPanel->CreaditsTextShadow())
-        shadow->SetText(Format(joined, "black", "black", "black"));
+        shadow->SetText(Format(joined, "#000000", "#000000", "#000000"));
 }
