@@ -11,12 +11,31 @@ namespace {
 
 constexpr int LATIN_LETTERS_PER_CHARACTER = 3;
 
+/// Calls `visit` with each letter that is shown: a markup tag such as "<color=#D9482B>" takes no room on the line.
+template <class Visit>
+void VisitShown(std::string_view text, Visit visit) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t close = text[offset] == '<' ? text.find('>', offset) : std::string_view::npos;
+        if (close != std::string_view::npos) {
+            offset = close + 1;
+        } else {
+            visit(engine::NextCharacter(text, offset));
+        }
+    }
+}
+
+int ShownLength(std::string_view text) {
+    int length = 0;
+    VisitShown(text, [&length](char32_t) { ++length; });
+    return length;
+}
+
 int NarrowedLength(std::string_view word, int length) {
     int latin = 0;
-    for (std::size_t offset = 0; offset < word.size();) {
-        const char32_t letter = engine::ToLower(engine::NextCharacter(word, offset));
+    VisitShown(word, [&latin](char32_t shown) {
+        const char32_t letter = engine::ToLower(shown);
         if (letter == ' ' || (letter >= 'a' && letter <= 'z')) ++latin;
-    }
+    });
     return length - latin + (latin + LATIN_LETTERS_PER_CHARACTER - 1) / LATIN_LETTERS_PER_CHARACTER;
 }
 
@@ -39,7 +58,7 @@ std::string WordWrapper::WrapText(std::string_view text, int lineWidth, char del
     if (text.find(delimiter) == std::string_view::npos) return std::string(text);
 
     SplitIntoWords(text, delimiter);
-    if (engine::CharacterCount(text) - std::ssize(_words) - 1 < lineWidth) return Without(std::string(text), delimiter);
+    if (ShownLength(text) - std::ssize(_words) - 1 < lineWidth) return Without(std::string(text), delimiter);
 
     switch (algorithm) {
         case EWrapAlgorithm::Greedy: return GreedyAlgorithm(lineWidth);
@@ -56,7 +75,7 @@ void WordWrapper::SplitIntoWords(std::string_view text, char delimiter) {
     _words.clear();
     for (std::size_t start = 0; start <= text.size();) {
         const std::string_view word = text.substr(start, text.find(delimiter, start) - start);
-        _words.push_back({word, engine::CharacterCount(word)});
+        _words.push_back({word, ShownLength(word)});
         start += word.size() + 1;
     }
 }

@@ -24,6 +24,8 @@ TEST(WordWrapper, BreaksMarkedTextByCharacters) {
         {"aa`b`cc`ddd", 3, "aa\nbcc\nddd"},             // of two equal ways, the later line is the longer
         {"a`bb`cccccc`dd`ee", 2, "abb\ncccccc\nddee"},  // the longest word sets the width
         {"ab`cd`", -5, "ab\ncd"},
+        {"<color=#D9482BFF>作者</color>の`ゲーム", 5, "<color=#D9482BFF>作者</color>のゲーム"},  // tags take no room
+        {"<b>今日は</b>`晴れ", 3, "<b>今日は</b>\n晴れ"},
     };
     for (const auto& row : cases) EXPECT_EQ(wrapper.WrapText(row.text, row.width, Dynamic), row.wrapped);
 
