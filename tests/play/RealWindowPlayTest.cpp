@@ -20,10 +20,9 @@ bool Click(int x, int y) {
                    .c_str()) == 0;
 }
 
-TEST(RealWindow, TheGameProgramIsClickedFromItsMenuIntoAHouse) {
+void ClickIntoAHouse(const std::filesystem::path& program) {
     const VirtualDisplay display(1280, 720);
     const TempFolder data;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brinkhold";
     GameProcess game(program, {"--data", data.Path(), "--size", "1280x720"}, data.Path() / "log.txt", data.Path());
 
     // The loader reports each scene that it opens: the menu first, then the game's.
@@ -38,6 +37,21 @@ TEST(RealWindow, TheGameProgramIsClickedFromItsMenuIntoAHouse) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(game.QuitAndWait(), 0) << game.Log();
     EXPECT_EQ(game.Log().find("[error]"), std::string::npos) << game.Log();
+}
+
+std::filesystem::path BesideTheTests() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+TEST(RealWindow, TheGameProgramIsClickedFromItsMenuIntoAHouse) {
+    ClickIntoAHouse(BesideTheTests() / "brinkhold");
+}
+
+// The program that is shipped, built for speed, when it has been built beside these tests' own.
+TEST(RealWindow, TheReleaseProgramIsClickedFromItsMenuIntoAHouse) {
+    const std::filesystem::path release = BesideTheTests().parent_path() / "release" / "brinkhold";
+    if (!std::filesystem::exists(release)) GTEST_SKIP() << "no release build at " << release;
+    ClickIntoAHouse(release);
 }
 
 }  // namespace
