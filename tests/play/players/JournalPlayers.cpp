@@ -409,3 +409,11 @@ std::vector<DirectedGame> DirectedGames() {
             {"FoundHedgerow", hedgerow, {12, 1, 2, 3}},
             {"CrazySabotageSon", madness, {8, 2, 4, 1}}};
 }
+
+std::vector<DirectedGame> ChallengeGames() {
+    const auto challenge = [](std::string_view name) { return fmt::format("DLC/Setups/Challenge/Survival/{}", name); };
+    // Two with three tins of soup and three bottles of water: they eat and drink on every other day, and stay in.
+    JournalGame siege{.setup = challenge("Siege"), .answers = {{"Expedition", ""}}};
+    siege.rationEvery = 2;
+    return {{"ROCKET", siege, {12}}};
+}

@@ -84,3 +84,6 @@ JournalGameResult PlayDirectedGame(DirectedGame& directed);
 bool Reaches(const JournalGameResult& result, std::string_view aim);
 
 std::vector<DirectedGame> DirectedGames();
+
+/// For each survival challenge that a player has been found to win, the game that wins it: its aim is the ending.
+std::vector<DirectedGame> ChallengeGames();
