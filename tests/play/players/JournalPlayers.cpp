@@ -411,9 +411,16 @@ std::vector<DirectedGame> DirectedGames() {
 }
 
 std::vector<DirectedGame> ChallengeGames() {
-    const auto challenge = [](std::string_view name) { return fmt::format("DLC/Setups/Challenge/Survival/{}", name); };
-    // Two with three tins of soup and three bottles of water: they eat and drink on every other day, and stay in.
-    JournalGame siege{.setup = challenge("Siege"), .answers = {{"Expedition", ""}}};
-    siege.rationEvery = 2;
-    return {{"ROCKET", siege, {12}}};
+    const auto challenge = [](std::string_view name) {
+        return JournalGame{.setup = fmt::format("DLC/Setups/Challenge/Survival/{}", name)};
+    };
+    // Those short of soup or water eat and drink on every other day, and so last until the trips bring more.
+    const auto sparing = [](JournalGame game) {
+        game.rationEvery = 2;
+        return game;
+    };
+    return {{"CATS", sparing(challenge("Hungry")), {118}},
+            {"RECONSTRUCTION", sparing(challenge("Pests")), {88}},
+            {"CATS", sparing(challenge("Thirsty")), {104}},
+            {"RECONSTRUCTION", challenge("Siege"), {83}}};
 }

@@ -135,12 +135,14 @@ int Directed(bool reads) {
 
 /// Plays the careful player, and one who turns everything down, on every survival challenge for each seed, and tells
 /// which seeds won which challenge.
-int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs) {
+int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::vector<std::string>& only) {
     std::vector<std::string> setups;
     {
         const Driver records(GameOptions{.window = Driver::Offscreen()});
-        for (const auto& setup : engine::Assets::LoadAll<GameSetup>(SURVIVAL_CHALLENGES))
-            setups.push_back(fmt::format("{}/{}", SURVIVAL_CHALLENGES, setup->Name()));
+        for (const auto& setup : engine::Assets::LoadAll<GameSetup>(SURVIVAL_CHALLENGES)) {
+            if (only.empty() || std::ranges::find(only, setup->Name()) != only.end())
+                setups.push_back(fmt::format("{}/{}", SURVIVAL_CHALLENGES, setup->Name()));
+        }
     }
     // Each is played careful and refusing, with meals daily or every other day, and with trips or none.
     std::vector<JournalGame> games;
@@ -309,6 +311,8 @@ int main(int argc, char** argv) {
     challenges->add_option("--seeds", seeds, "Games for each challenge and player")->check(CLI::PositiveNumber);
     challenges->add_option("--first", seed, "The first seed");
     challenges->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
+    std::vector<std::string> only;
+    challenges->add_option("--only", only, "The challenges to play, by name; all when left out");
     std::string lines;
     survey->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
     CLI11_PARSE(commandLine, argc, argv);
@@ -324,7 +328,7 @@ int main(int argc, char** argv) {
                         *engine::ParseEnum<EGameDifficulty>(difficulty), setup);
         }
         if (directed->parsed()) return Directed(reads);
-        if (challenges->parsed()) return Challenges(seeds, seed, jobs);
+        if (challenges->parsed()) return Challenges(seeds, seed, jobs, only);
         return Survey(seeds, seed, jobs, lines);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
