@@ -149,9 +149,8 @@ int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::
     for (const std::string& setup : setups) {
         for (int variant = 0; variant < VARIANTS; ++variant) {
             for (int i = 0; i < seeds; ++i) {
-                JournalGame& game = games.emplace_back(JournalGame{.seed = firstSeed + static_cast<std::uint32_t>(i),
-                                                                   .setup = setup,
-                                                                   .refuses = (variant & 1) != 0});
+                JournalGame& game = games.emplace_back(JournalGame{
+                    .seed = firstSeed + static_cast<std::uint32_t>(i), .setup = setup, .refuses = (variant & 1) != 0});
                 game.rationEvery = 1 + (variant >> 1 & 1);
                 if (variant & 4) game.answers["Expedition"] = "";
             }
@@ -166,15 +165,14 @@ int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::
             std::cout << fmt::format("Game {} failed: {}\n", i, result.dump());
             continue;
         }
-        ++endings[games[i].setup][fmt::format("{}{}", result["ending"].get<std::string>(),
-                                              result["won"].get<bool>() ? "" : " (lost)")];
+        ++endings[games[i].setup]
+                 [fmt::format("{}{}", result["ending"].get<std::string>(), result["won"].get<bool>() ? "" : " (lost)")];
         if (result.value("challengeCompleted", false)) {
             const JournalGame& game = games[i];
-            wins[game.setup].push_back(fmt::format("{}{}{}{} ({} on day {})", game.seed,
-                                                   game.refuses ? " refusing" : "",
-                                                   game.rationEvery > 1 ? " sparing" : "",
-                                                   game.answers.empty() ? "" : " staying in",
-                                                   result["ending"].get<std::string>(), result["days"].get<int>()));
+            wins[game.setup].push_back(
+                fmt::format("{}{}{}{} ({} on day {})", game.seed, game.refuses ? " refusing" : "",
+                            game.rationEvery > 1 ? " sparing" : "", game.answers.empty() ? "" : " staying in",
+                            result["ending"].get<std::string>(), result["days"].get<int>()));
         }
     }
     int unwon = 0;
