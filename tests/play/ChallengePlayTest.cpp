@@ -1,5 +1,6 @@
-// Every challenge won once: those below ground chosen and started from the menu and played through the journal until
-// a story's end is reached; those of a run judged on what was carried down, as the shelter judges every run.
+// Every challenge: those below ground chosen and started from the menu, and won by the journal players' play (their
+// games are found by `brinkhold-players challenges`); those of a run judged on what was carried down, as the shelter
+// judges every run.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "shelter/control/SurvivalControl.h"
 #include "tests/play/JournalPlay.h"
+#include "tests/play/players/JournalPlayers.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -49,7 +51,7 @@ protected:
     std::unique_ptr<TempFolder> data;
 };
 
-TEST_F(ChallengePlay, EverySurvivalChallengeIsChosenFromTheMenuAndWonWhenAStoryEnds) {
+TEST_F(ChallengePlay, EverySurvivalChallengeIsChosenFromTheMenuAndStartsWithItsOwnPeopleAndThings) {
     std::set<std::string> challenges;
     {
         auto game = Launch();
@@ -59,7 +61,7 @@ TEST_F(ChallengePlay, EverySurvivalChallengeIsChosenFromTheMenuAndWonWhenAStoryE
     }
     ASSERT_GE(challenges.size(), 5U);
 
-    std::set<std::string> won;
+    std::set<std::string> started;
     for (size_t slot = 1; slot <= challenges.size(); ++slot) {
         auto game = Launch();
         for (const std::string& button :
@@ -75,15 +77,24 @@ TEST_F(ChallengePlay, EverySurvivalChallengeIsChosenFromTheMenuAndWonWhenAStoryE
         PlayDayInTheJournal(*game);
         ASSERT_FALSE(Shelter().HasEnded());
         EXPECT_FALSE(Player().WasChallengeCompleted(name)) << "living a day is not winning";
-        // The last step of the army's story: the rescue comes.
-        Run(*game, R"(call SurvivalControl.ForceEnd ["ARMY_RESCUE", ""])");
-        game->Wait(6);
-        TurnToTheConclusion(*game);
-        EXPECT_TRUE(Player().WasChallengeCompleted(name));
-        won.insert(name);
+        started.insert(name);
         EXPECT_EQ(game->TakeStats().errors, 0);
     }
-    EXPECT_EQ(won, challenges);
+    EXPECT_EQ(started, challenges);
+}
+
+TEST(ChallengeGames, SurvivalChallengesAreWonByPlayThroughTheJournalAndTheWinIsRecorded) {
+    std::vector<DirectedGame> games = ChallengeGames();
+    ASSERT_FALSE(games.empty());
+    for (DirectedGame& directed : games) {
+        const JournalGameResult result = PlayDirectedGame(directed);
+        SCOPED_TRACE(directed.game.setup);
+        EXPECT_TRUE(Reaches(result, directed.aim)) << "ended by " << result.ending << " on day " << result.days;
+        EXPECT_TRUE(result.won);
+        EXPECT_TRUE(result.concluded);
+        EXPECT_TRUE(result.challengeCompleted) << "the profile holds the challenge as done";
+        EXPECT_EQ(result.errors, 0);
+    }
 }
 
 TEST_F(ChallengePlay, EveryScavengeChallengeIsWonWithWhatItAsksForAndGivesItsHat) {

@@ -9,7 +9,10 @@
 
 #include <fmt/core.h>
 
+#include "data/options/Settings.h"
+#include "data/profile/Profile.h"
 #include "data/session/GameSessionData.h"
+#include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
@@ -69,6 +72,8 @@ public:
         if (_game.WaitFor([] { return Scene::Name() == "conclusion"; }, 10)) {
             const ConclusionData& conclusion = Session().Conclusion();
             _result.concluded = conclusion.DaysSurvived() == _result.days && conclusion.GoalAchieved() == _result.won;
+            _result.challengeCompleted =
+                Settings::Data()->PlayerProfile().WasChallengeCompleted(Session().SetupOrBlank().Name());
         }
         _result.events.assign(_events.begin(), _events.end());
         _result.errors = _game.TakeStats().errors;
@@ -78,19 +83,25 @@ public:
 private:
     static GameSessionData& Session() { return *GameSessionData::Instance(); }
 
-    /// What the run hands over, as the house would.
+    /// What the run hands over, as the house would; a survival challenge has no run, and starts as the menu starts it.
     void SetUp() {
+        Run(fmt::format(R"(set GameSessionData.Setup "{}")", _setup.setup));
+        Run(fmt::format(R"(set GameSessionData.Difficulty "{}")", EnumName(_setup.difficulty)));
+        if (Session().SetupOrBlank().GameType() == EGameType::CHALLENGE_SURVIVAL) {
+            Run("call GameSessionData.SetSurvivalData [false, true, 0, 0, 0, 0]");
+            return;
+        }
         std::string collected;
         for (const std::string& name : _setup.collected)
             collected += fmt::format("{}\"{}\"", collected.empty() ? "" : ",", name);
-        for (const std::string& command :
-             {std::string(R"(set GameSessionData.Setup "Setups/Full/Full")"),
-              fmt::format(R"(set GameSessionData.Difficulty "{}")", EnumName(_setup.difficulty)),
-              std::string("set GameSessionData.Alive true"), std::string("set GameSessionData.GotToBunker true"),
-              fmt::format("set GameSessionData.CollectedItems [{}]", collected)}) {
-            const std::string answer = RunCommand(_game, command);
-            if (answer.find(R"("ok":true)") == std::string::npos) throw std::runtime_error(command + ": " + answer);
-        }
+        Run("set GameSessionData.Alive true");
+        Run("set GameSessionData.GotToBunker true");
+        Run(fmt::format("set GameSessionData.CollectedItems [{}]", collected));
+    }
+
+    void Run(const std::string& command) {
+        const std::string answer = RunCommand(_game, command);
+        if (answer.find(R"("ok":true)") == std::string::npos) throw std::runtime_error(command + ": " + answer);
     }
 
     void Step(SurvivalControl& shelter) {
@@ -169,23 +180,26 @@ private:
         return among[std::uniform_int_distribution<std::size_t>(0, among.size() - 1)(_chance)];
     }
 
-    /// Once a day: soup for all on even days and water on odd ones, and the first aid kit for whoever needs it.
+    /// Once a day: the first aid kit for whoever needs it, and on a rationing day soup for all or water by turns (on
+    /// even days and odd ones, when every day is one).
     void Ration(int day, const std::vector<std::string>& controls) {
         if (!Careful() || _rationedOn == day) return;
         _rationedOn = day;
+        for (const std::string& path : controls) {
+            if (EndsWith(path, "Medkit")) _game.Tap(path);
+        }
+        if (day % _setup.rationEvery != 0) return;
+        const bool soup = day / _setup.rationEvery % 2 == 0;
         if (_setup.fed.empty()) {
-            if (const char* all = day % 2 == 0 ? "FeedAll" : "WaterAll"; _game.FindTarget(all)) _game.Tap(all);
+            if (const char* all = soup ? "FeedAll" : "WaterAll"; _game.FindTarget(all)) _game.Tap(all);
         }
         // A member's row is named after the member: "SonRow" holds the son's soup and water.
         for (std::string member : _setup.fed) {
             member[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(member[0])));
-            const std::string ration = fmt::format("{}Row/{}", member, day % 2 == 0 ? "Food" : "Water");
+            const std::string ration = fmt::format("{}Row/{}", member, soup ? "Food" : "Water");
             for (const std::string& path : controls) {
                 if (EndsWith(path, ration)) _game.Tap(path);
             }
-        }
-        for (const std::string& path : controls) {
-            if (EndsWith(path, "Medkit")) _game.Tap(path);
         }
     }
 
@@ -394,4 +408,19 @@ std::vector<DirectedGame> DirectedGames() {
             {"RAIDERS", raiders, {28, 1, 2, 3, 4}},
             {"FoundHedgerow", hedgerow, {12, 1, 2, 3}},
             {"CrazySabotageSon", madness, {8, 2, 4, 1}}};
+}
+
+std::vector<DirectedGame> ChallengeGames() {
+    const auto challenge = [](std::string_view name) {
+        return JournalGame{.setup = fmt::format("DLC/Setups/Challenge/Survival/{}", name)};
+    };
+    // Those short of soup or water eat and drink on every other day, and so last until the trips bring more.
+    const auto sparing = [](JournalGame game) {
+        game.rationEvery = 2;
+        return game;
+    };
+    return {{"CATS", sparing(challenge("Hungry")), {118}},
+            {"RECONSTRUCTION", sparing(challenge("Pests")), {88}},
+            {"CATS", sparing(challenge("Thirsty")), {104}},
+            {"RECONSTRUCTION", challenge("Siege"), {83}}};
 }

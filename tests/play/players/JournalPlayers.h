@@ -23,6 +23,9 @@ struct JournalGame {
     std::uint32_t seed = 1;
     PlayerStyle style = PlayerStyle::CAREFUL;
     EGameDifficulty difficulty = EGameDifficulty::NORMAL;
+    /// The setup played, by its resource path. A survival challenge starts as its menu starts it: with the people and
+    /// things that the challenge names, and `collected` is not used.
+    std::string setup = "Setups/Full/Full";
     /// What the run brought down to the shelter: family members and things, by name.
     std::vector<std::string> collected{"mom",   "daughter", "son",      "food",  "food",  "food",
                                        "food",  "water",    "water",    "water", "water", "axe",
@@ -32,6 +35,8 @@ struct JournalGame {
     std::map<std::string, std::string, std::less<>> answers;
     /// The only members whom the careful player feeds and waters, when any are named; the others go without.
     std::vector<std::string> fed;
+    /// The careful player rations on one day in this many, soup and water by turns; in between, nobody eats or drinks.
+    int rationEvery = 1;
     /// Turns down every question and offer that `answers` leaves out: no to each, and nothing handed over.
     bool refuses = false;
     /// The player gives up after this many days.
@@ -49,6 +54,8 @@ struct JournalGameResult {
     std::vector<std::string> events;
     /// Whether the game went on from its last page to the conclusion, which agrees on the days and the verdict.
     bool concluded = false;
+    /// Whether the player's profile holds the challenge that was played as completed, once the game has concluded.
+    bool challengeCompleted = false;
     int errors = 0;
 };
 
@@ -77,3 +84,6 @@ JournalGameResult PlayDirectedGame(DirectedGame& directed);
 bool Reaches(const JournalGameResult& result, std::string_view aim);
 
 std::vector<DirectedGame> DirectedGames();
+
+/// For each survival challenge that a player has been found to win, the game that wins it: its aim is the ending.
+std::vector<DirectedGame> ChallengeGames();

@@ -13,6 +13,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "data/setups/GameSetup.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "tests/play/players/JournalPlayers.h"
 #include "tools/drive/Driver.h"
@@ -26,14 +28,19 @@ constexpr EGameDifficulty DIFFICULTIES[] = {EGameDifficulty::EASY, EGameDifficul
 constexpr PlayerStyle STYLES[] = {PlayerStyle::CAREFUL, PlayerStyle::RANDOM};
 constexpr const char* EXTRAS[] = {"", "handbook", "rifle"};
 
+constexpr const char* SURVIVAL_CHALLENGES = "DLC/Setups/Challenge/Survival";
+constexpr int VARIANTS = 8;
+
 json ToJson(const JournalGameResult& result) {
     return {{"days", result.days},           {"won", result.won},
             {"ending", result.ending},       {"events", result.events},
-            {"concluded", result.concluded}, {"errors", result.errors}};
+            {"concluded", result.concluded}, {"challengeCompleted", result.challengeCompleted},
+            {"errors", result.errors}};
 }
 
-int Read(std::uint32_t seed, PlayerStyle style, EGameDifficulty difficulty) {
+int Read(std::uint32_t seed, PlayerStyle style, EGameDifficulty difficulty, const std::string& setup) {
     JournalGame game{.seed = seed, .style = style, .difficulty = difficulty};
+    if (!setup.empty()) game.setup = setup;
     game.read = [](int, const std::string& page) { std::cout << '\n' << page << '\n'; };
     const JournalGameResult result = PlayJournalGame(game);
     std::cout << "\nRESULT " << ToJson(result).dump() << '\n';
@@ -124,6 +131,58 @@ int Directed(bool reads) {
         missed += !Reaches(result, directed.aim);
     }
     return missed ? 1 : 0;
+}
+
+/// Plays the careful player, and one who turns everything down, on every survival challenge for each seed, and tells
+/// which seeds won which challenge.
+int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::vector<std::string>& only) {
+    std::vector<std::string> setups;
+    {
+        const Driver records(GameOptions{.window = Driver::Offscreen()});
+        for (const auto& setup : engine::Assets::LoadAll<GameSetup>(SURVIVAL_CHALLENGES)) {
+            if (only.empty() || std::ranges::find(only, setup->Name()) != only.end())
+                setups.push_back(fmt::format("{}/{}", SURVIVAL_CHALLENGES, setup->Name()));
+        }
+    }
+    // Each is played careful and refusing, with meals daily or every other day, and with trips or none.
+    std::vector<JournalGame> games;
+    for (const std::string& setup : setups) {
+        for (int variant = 0; variant < VARIANTS; ++variant) {
+            for (int i = 0; i < seeds; ++i) {
+                JournalGame& game = games.emplace_back(JournalGame{
+                    .seed = firstSeed + static_cast<std::uint32_t>(i), .setup = setup, .refuses = (variant & 1) != 0});
+                game.rationEvery = 1 + (variant >> 1 & 1);
+                if (variant & 4) game.answers["Expedition"] = "";
+            }
+        }
+    }
+    const std::vector<json> results = PlayInParallel(games, std::max<std::size_t>(1, jobs));
+    std::map<std::string, std::vector<std::string>> wins;
+    std::map<std::string, std::map<std::string, int>> endings;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const json& result = results[i];
+        if (result.contains("failure")) {
+            std::cout << fmt::format("Game {} failed: {}\n", i, result.dump());
+            continue;
+        }
+        ++endings[games[i].setup]
+                 [fmt::format("{}{}", result["ending"].get<std::string>(), result["won"].get<bool>() ? "" : " (lost)")];
+        if (result.value("challengeCompleted", false)) {
+            const JournalGame& game = games[i];
+            wins[game.setup].push_back(
+                fmt::format("{}{}{}{} ({} on day {})", game.seed, game.refuses ? " refusing" : "",
+                            game.rationEvery > 1 ? " sparing" : "", game.answers.empty() ? "" : " staying in",
+                            result["ending"].get<std::string>(), result["days"].get<int>()));
+        }
+    }
+    int unwon = 0;
+    for (const std::string& setup : setups) {
+        std::cout << fmt::format("{}: won on {} of {} games\n", setup, wins[setup].size(), VARIANTS * seeds);
+        for (const std::string& win : wins[setup]) std::cout << "  " << win << '\n';
+        for (const auto& [ending, count] : endings[setup]) std::cout << fmt::format("    {:28}{:>5}\n", ending, count);
+        unwon += wins[setup].empty();
+    }
+    return unwon ? 1 : 0;
 }
 
 int Survey(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::string& lines) {
@@ -232,6 +291,9 @@ int main(int argc, char** argv) {
     read->add_option("difficulty", difficulty, "EASY, NORMAL or HARD")
         ->check(CLI::IsMember({"EASY", "NORMAL", "HARD"}));
 
+    std::string setup;
+    read->add_option("--setup", setup, "The setup played, by its resource path; the full game when left out");
+
     int seeds = 200;
     std::size_t jobs = 4;
     CLI::App* survey = commandLine.add_subcommand(
@@ -242,6 +304,13 @@ int main(int argc, char** argv) {
     CLI::App* directed = commandLine.add_subcommand("directed", "Plays the directed games and tells how each ended");
     bool reads = false;
     directed->add_flag("--read", reads, "Print their journals too");
+    CLI::App* challenges = commandLine.add_subcommand(
+        "challenges", "Plays the seeds on every survival challenge, and tells which seeds won each");
+    challenges->add_option("--seeds", seeds, "Games for each challenge and player")->check(CLI::PositiveNumber);
+    challenges->add_option("--first", seed, "The first seed");
+    challenges->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
+    std::vector<std::string> only;
+    challenges->add_option("--only", only, "The challenges to play, by name; all when left out");
     std::string lines;
     survey->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
     CLI11_PARSE(commandLine, argc, argv);
@@ -254,9 +323,10 @@ int main(int argc, char** argv) {
     try {
         if (read->parsed()) {
             return Read(seed, style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM,
-                        *engine::ParseEnum<EGameDifficulty>(difficulty));
+                        *engine::ParseEnum<EGameDifficulty>(difficulty), setup);
         }
         if (directed->parsed()) return Directed(reads);
+        if (challenges->parsed()) return Challenges(seeds, seed, jobs, only);
         return Survey(seeds, seed, jobs, lines);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
