@@ -31,6 +31,7 @@
 #include "shelter/journal/widgets/DecisionCharacter.h"
 #include "shelter/journal/widgets/EventItem.h"
 #include "shelter/journal/widgets/SurvivalInventoryItem.h"
+#include "tests/play/JournalPlay.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
@@ -408,13 +409,7 @@ TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAP
 
     // The last pages, the conclusion, and back to the menu.
     game->Wait(6);
-    for (int step = 0; step < 30 && Scene::Name() == "level_survival"; ++step) {
-        for (const char* button : {"JournalOpen", "JournalNext"}) {
-            if (game->FindTarget(button)) game->Tap(button);
-        }
-        game->Wait(0.5);
-    }
-    game->Until("conclusion", 10);
+    TurnToTheConclusion(*game);
     game->Wait(2);
     game->Tap(Vec2{640, 360});
     game->Until("main_menu", 10);
