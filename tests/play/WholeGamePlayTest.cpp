@@ -110,7 +110,8 @@ protected:
         const std::vector<Item*> finds = Cottage::LivingRoomFinds(Parent()->GetTransform().Position());
         ASSERT_FALSE(finds.empty());
         ASSERT_TRUE(Fetch(game, steering, finds.front()->GetObject()));
-        EXPECT_TRUE(Unload(game, steering, {Cottage::LIVING_ROOM_DOOR, Cottage::HALL_DOOR}, Cottage::BEFORE_HATCH, Cottage::HATCH));
+        EXPECT_TRUE(Unload(game, steering, {Cottage::LIVING_ROOM_DOOR, Cottage::HALL_DOOR}, Cottage::BEFORE_HATCH,
+                           Cottage::HATCH));
     }
 
     /// Past the end's last page to the conclusion, and from there back to the menu.
@@ -204,10 +205,11 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
         ASSERT_TRUE(Fetch(*game, steering, thing)) << thing;
     }
     ASSERT_TRUE(reach(Stage::DROP));
-    ASSERT_TRUE(
-        Unload(*game, steering, {TutorialHouse::HALL_DOOR_EAST, TutorialHouse::HALL_DOOR_WEST}, TutorialHouse::BEFORE_HATCH, TutorialHouse::HATCH));
+    ASSERT_TRUE(Unload(*game, steering, {TutorialHouse::HALL_DOOR_EAST, TutorialHouse::HALL_DOOR_WEST},
+                       TutorialHouse::BEFORE_HATCH, TutorialHouse::HATCH));
     ASSERT_TRUE(reach(Stage::SPECIALS));
-    for (const Vec3& doorway : {TutorialHouse::HALL_DOOR_WEST, TutorialHouse::HALL_DOOR_EAST, TutorialHouse::KITCHEN_DOOR_WEST, TutorialHouse::KITCHEN_DOOR_EAST})
+    for (const Vec3& doorway : {TutorialHouse::HALL_DOOR_WEST, TutorialHouse::HALL_DOOR_EAST,
+                                TutorialHouse::KITCHEN_DOOR_WEST, TutorialHouse::KITCHEN_DOOR_EAST})
         steering.WalkTo(doorway);
     ASSERT_TRUE(Fetch(*game, steering, "radio"));
 
@@ -221,7 +223,8 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
     ASSERT_TRUE(Fetch(*game, steering, "firstaid"));
     ASSERT_TRUE(Fetch(*game, steering, "water"));
     const auto unload = [&] {
-        return Unload(*game, steering, {TutorialHouse::HALL_DOOR_EAST, TutorialHouse::HALL_DOOR_WEST}, TutorialHouse::BEFORE_HATCH, TutorialHouse::HATCH);
+        return Unload(*game, steering, {TutorialHouse::HALL_DOOR_EAST, TutorialHouse::HALL_DOOR_WEST},
+                      TutorialHouse::BEFORE_HATCH, TutorialHouse::HATCH);
     };
     ASSERT_TRUE(unload());
     ASSERT_TRUE(Fetch(*game, steering, "handbook"));

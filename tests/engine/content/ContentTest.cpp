@@ -201,7 +201,8 @@ TEST_F(ContentTest, ACameraReadsItsLayersAsAListOrAWord) {
 )");
     EXPECT_EQ(Get<Camera>("Listed").Layers(), LayerMask::Of({Layer::Prop, Layer::Gui}));
     const LayerMask world = Get<Camera>("World").Layers();
-    for (Layer seen : {Layer::Default, Layer::Player, Layer::Room, Layer::Wall, Layer::Prop, Layer::Item, Layer::Effect})
+    for (Layer seen :
+         {Layer::Default, Layer::Player, Layer::Room, Layer::Wall, Layer::Prop, Layer::Item, Layer::Effect})
         EXPECT_TRUE(world.Contains(seen)) << NamesOf(seen).NameOf(static_cast<int>(seen));
     for (Layer hidden : {Layer::Interface, Layer::Gui, Layer::GuiOverlay, Layer::GuiTop, Layer::Trigger})
         EXPECT_FALSE(world.Contains(hidden));
