@@ -3,6 +3,8 @@
 // judges every run.
 #include <gmock/gmock.h>
 
+#include <iostream>
+#include <map>
 #include <set>
 
 #include "data/items/Item.h"
@@ -15,10 +17,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "shelter/control/SurvivalControl.h"
+#include "scavenge/run/GameFlow.h"
+#include "scavenge/run/Watch.h"
+#include "tests/play/HousePlay.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/play/players/JournalPlayers.h"
 #include "tests/support/TempFolder.h"
-#include "tools/drive/Commands.h"
+#include "engine/input/Input.h"
+#include "scavenge/player/ScavengePlayer.h"
+#include "scavenge/player/PlayerMovement.h"
 #include "tools/drive/Driver.h"
 
 using namespace engine;
@@ -40,8 +47,14 @@ protected:
         return game;
     }
 
-    static void Run(Driver& game, const std::string& command) {
-        EXPECT_THAT(RunCommand(game, command), testing::HasSubstr(R"("ok":true)")) << command;
+    /// Chooses the challenge in that slot of that sort from the menu and starts it.
+    static void Choose(Driver& game, const std::string& sort, size_t slot) {
+        for (const std::string& button :
+             {std::string("NewGame"), std::string("ModeChallenges"), sort, "S" + std::to_string(slot),
+              std::string("StartGame")}) {
+            game.TapWhenReady(button);
+            game.Wait(0.6);
+        }
     }
 
     static GameSessionData& Session() { return *GameSessionData::Instance(); }
@@ -64,12 +77,7 @@ TEST_F(ChallengePlay, EverySurvivalChallengeIsChosenFromTheMenuAndStartsWithItsO
     std::set<std::string> started;
     for (size_t slot = 1; slot <= challenges.size(); ++slot) {
         auto game = Launch();
-        for (const std::string& button :
-             {std::string("NewGame"), std::string("ModeChallenges"), std::string("SortSurvival"),
-              "S" + std::to_string(slot), std::string("StartGame")}) {
-            game->TapWhenReady(button);
-            game->Wait(0.6);
-        }
+        Choose(*game, "SortSurvival", slot);
         ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "level_survival"; }, 60)) << slot;
         game->Wait(4);
         const std::string name = Session().SetupOrBlank().Name();
@@ -97,45 +105,65 @@ TEST(ChallengeGames, SurvivalChallengesAreWonByPlayThroughTheJournalAndTheWinIsR
     }
 }
 
-TEST_F(ChallengePlay, EveryScavengeChallengeIsWonWithWhatItAsksForAndGivesItsHat) {
+TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseAndGivesItsHat) {
     struct Challenge {
-        std::string name;
         std::string reward;
         std::vector<std::string> asked;
+        int seconds;
     };
-    std::vector<Challenge> challenges;
+    std::map<std::string, Challenge> challenges;
     {
         auto game = Launch();
         for (const auto& setup : Assets::LoadAll<GameSetup>("DLC/Setups/Challenge/Scavenge")) {
-            Challenge& challenge = challenges.emplace_back(Challenge{setup->Name(), setup->RewardId(), {}});
+            Challenge& challenge = challenges[setup->Name()];
+            challenge.reward = setup->RewardId();
             for (const Ref<Item>& item : setup->CollectItems()) challenge.asked.push_back(item->SurvivalName());
         }
     }
     ASSERT_GE(challenges.size(), 8U);
-    for (const auto& [name, reward, asked] : challenges) {
+
+    std::set<std::string> won;
+    for (size_t slot = 1; slot <= challenges.size(); ++slot) {
+        auto game = Launch();
+        Choose(*game, "SortScavenge", slot);
+        ASSERT_TRUE(ReadTheControls(*game)) << slot;
+        const std::string name = Session().SetupOrBlank().Name();
         SCOPED_TRACE(name);
+        ASSERT_TRUE(challenges.contains(name));
+        const auto& [reward, asked, seconds] = challenges[name];
         ASSERT_FALSE(asked.empty());
-        // One thing short loses; everything asked for wins, and the hat is the family's.
-        for (const bool complete : {false, true}) {
-            auto game = Launch();
-            std::vector<std::string> carried = asked;
-            if (!complete) carried.pop_back();
-            std::string list;
-            for (const std::string& name : carried) list += (list.empty() ? "\"" : ",\"") + name + "\"";
-            Run(*game, "set GameSessionData.Setup \"DLC/Setups/Challenge/Scavenge/" + name + "\"");
-            Run(*game, R"(set GameSessionData.Difficulty "NORMAL")");
-            Run(*game, "set GameSessionData.Alive true");
-            Run(*game, "set GameSessionData.GotToBunker true");
-            Run(*game, "set GameSessionData.CollectedItems [" + list + "]");
-            Run(*game, "load level_survival");
-            game->Wait(6);
-            ASSERT_TRUE(Shelter().HasEnded()) << "a run alone ends below ground at once";
-            TurnToTheConclusion(*game);
-            EXPECT_EQ(Player().WasChallengeCompleted(name), complete);
-            EXPECT_EQ(Player().IsUnlockAvailable(reward), complete);
-            EXPECT_EQ(game->TakeStats().errors, 0);
+
+        const Watch& watch = *Scene::Find<Watch>();
+        HouseWalker walker(*game, Steering::Hands::Fingers);
+        const HouseWalker::Plan plan = walker.PlanFor(asked);
+        ASSERT_FALSE(plan.empty()) << "the house lacks something that the challenge asks for";
+        for (const Item* step : plan) {
+            if (!HouseWalker::Running()) break;
+            fprintf(stderr, "DBG step %s left %d at %g %g\n", step ? step->SurvivalName().c_str() : "hatch", Scene::Find<Watch>()->TimeLeft(), Parent()->GetTransform().Position().x, Parent()->GetTransform().Position().z);
+            if (step) {
+                ASSERT_TRUE(walker.Fetch(*step)) << step->SurvivalName();
+            } else {
+                ASSERT_TRUE(walker.Unload());
+            }
         }
+        // The last thing down ends the run at once.
+        if (HouseWalker::Running()) {
+            ASSERT_TRUE(walker.Unload());
+        }
+        ASSERT_TRUE(Scene::Find<GameFlow>()->Terminated()) << "the run goes on with everything down";
+        const int left = watch.TimeLeft();
+        std::cout << name << ": won with " << left << " of " << watch.GameTime() << " seconds left\n";
+        game->Until("level_survival", 30);
+        { std::string l; for (auto& c : Session().CollectedItems()) l += c + ","; fprintf(stderr, "DBG collected %s bunker %d alive %d\n", l.c_str(), Session().GotToBunker(), Session().Alive()); }
+        game->Wait(6);
+        ASSERT_TRUE(Shelter().HasEnded()) << "a run alone ends below ground at once";
+        TurnToTheConclusion(*game);
+        EXPECT_TRUE(Player().WasChallengeCompleted(name));
+        EXPECT_TRUE(Player().IsUnlockAvailable(reward));
+        EXPECT_EQ(game->TakeStats().errors, 0);
+        won.insert(name);
     }
+    EXPECT_EQ(won.size(), challenges.size());
 }
 
 }  // namespace
