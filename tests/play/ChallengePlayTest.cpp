@@ -1,6 +1,6 @@
-// Every challenge: those below ground chosen and started from the menu, and won by the journal players' play (their
-// games are found by `brinkhold-players challenges`); those of a run judged on what was carried down, as the shelter
-// judges every run.
+// Every challenge chosen and started from the menu: those below ground won by the journal players' play (their games
+// are found by `brinkhold-players challenges`), those of a run by walking the house with fingers on the screen and
+// carrying down what the challenge asks for before the watch rings.
 #include <gmock/gmock.h>
 
 #include <iostream>
@@ -12,20 +12,22 @@
 #include "data/profile/Profile.h"
 #include "data/session/GameSessionData.h"
 #include "data/setups/GameSetup.h"
+#include "data/text/Localization.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "shelter/control/SurvivalControl.h"
+#include "engine/text/Unicode.h"
+#include "engine/ui/UiRect.h"
 #include "scavenge/run/GameFlow.h"
 #include "scavenge/run/Watch.h"
+#include "scavenge/widgets/CollectGUI.h"
+#include "scavenge/widgets/CollectItem.h"
+#include "shelter/control/SurvivalControl.h"
 #include "tests/play/HousePlay.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/play/players/JournalPlayers.h"
 #include "tests/support/TempFolder.h"
-#include "engine/input/Input.h"
-#include "scavenge/player/ScavengePlayer.h"
-#include "scavenge/player/PlayerMovement.h"
 #include "tools/drive/Driver.h"
 
 using namespace engine;
@@ -55,6 +57,63 @@ protected:
             game.TapWhenReady(button);
             game.Wait(0.6);
         }
+    }
+
+    /// A scavenge challenge: its prize, and the names of what it asks for.
+    struct ScavengeChallenge {
+        std::string reward;
+        std::vector<std::string> asked;
+    };
+
+    /// By the names of the challenges.
+    std::map<std::string, ScavengeChallenge> ScavengeChallenges() {
+        std::map<std::string, ScavengeChallenge> challenges;
+        auto game = Launch();
+        for (const auto& setup : Assets::LoadAll<GameSetup>("DLC/Setups/Challenge/Scavenge")) {
+            ScavengeChallenge& challenge = challenges[setup->Name()];
+            challenge.reward = setup->RewardId();
+            for (const Ref<Item>& item : setup->CollectItems()) challenge.asked.push_back(item->SurvivalName());
+            EXPECT_FALSE(challenge.asked.empty()) << setup->Name();
+        }
+        return challenges;
+    }
+
+    /// The strip along the top shows an icon for each thing asked for, in order, inside the strip.
+    static void ExpectTheGoalAlongTheTop(const std::vector<std::string>& asked) {
+        const CollectGUI* strip = Scene::Find<CollectGUI>();
+        ASSERT_TRUE(strip);
+        ASSERT_EQ(strip->Count(), std::ssize(asked));
+        const Vec2 room = strip->GetObject().Find<UiRect>()->SizeDelta();
+        for (int i = 0; i < strip->Count(); ++i) {
+            const CollectItem& icon = *strip->GetItem(i);
+            EXPECT_EQ(icon.GetItem()->SurvivalName(), asked[i]);
+            const UiRect& place = *icon.GetObject().Find<UiRect>();
+            EXPECT_LE(std::abs(place.AnchoredPosition().x) + place.SizeDelta().x / 2, room.x / 2) << asked[i];
+            EXPECT_LE(std::abs(place.AnchoredPosition().y) + place.SizeDelta().y / 2, room.y / 2) << asked[i];
+        }
+    }
+
+    /// Whether the conclusion comes to show its line of that key, which it writes in capitals.
+    static bool Concludes(Driver& game, const char* key) {
+        const std::string line = ToUpper(Localized(key));
+        return game.WaitFor([&] { return game.Shows(line); }, 5);
+    }
+
+    /// Walks the plan that brings down things of these names; false when a step fails while the run goes on.
+    static bool Bring(HouseWalker& walker, const std::vector<std::string>& names) {
+        const HouseWalker::Plan plan = walker.PlanFor(names);
+        if (plan.empty()) {
+            ADD_FAILURE() << "the house lacks something asked for";
+            return false;
+        }
+        for (const Item* step : plan) {
+            if (!HouseWalker::Running()) break;
+            if (step ? !walker.Fetch(*step) : !walker.Unload()) {
+                ADD_FAILURE() << (step ? "cannot fetch " + step->SurvivalName() : std::string("cannot unload"));
+                return false;
+            }
+        }
+        return !HouseWalker::Running() || walker.Unload();
     }
 
     static GameSessionData& Session() { return *GameSessionData::Instance(); }
@@ -105,21 +164,8 @@ TEST(ChallengeGames, SurvivalChallengesAreWonByPlayThroughTheJournalAndTheWinIsR
     }
 }
 
-TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseAndGivesItsHat) {
-    struct Challenge {
-        std::string reward;
-        std::vector<std::string> asked;
-        int seconds;
-    };
-    std::map<std::string, Challenge> challenges;
-    {
-        auto game = Launch();
-        for (const auto& setup : Assets::LoadAll<GameSetup>("DLC/Setups/Challenge/Scavenge")) {
-            Challenge& challenge = challenges[setup->Name()];
-            challenge.reward = setup->RewardId();
-            for (const Ref<Item>& item : setup->CollectItems()) challenge.asked.push_back(item->SurvivalName());
-        }
-    }
+TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseFromTheMenuAndGivesItsHat) {
+    const std::map<std::string, ScavengeChallenge> challenges = ScavengeChallenges();
     ASSERT_GE(challenges.size(), 8U);
 
     std::set<std::string> won;
@@ -130,40 +176,52 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseAndGivesItsHat
         const std::string name = Session().SetupOrBlank().Name();
         SCOPED_TRACE(name);
         ASSERT_TRUE(challenges.contains(name));
-        const auto& [reward, asked, seconds] = challenges[name];
-        ASSERT_FALSE(asked.empty());
+        const ScavengeChallenge& challenge = challenges.at(name);
+        ExpectTheGoalAlongTheTop(challenge.asked);
 
         const Watch& watch = *Scene::Find<Watch>();
         HouseWalker walker(*game, Steering::Hands::Fingers);
-        const HouseWalker::Plan plan = walker.PlanFor(asked);
-        ASSERT_FALSE(plan.empty()) << "the house lacks something that the challenge asks for";
-        for (const Item* step : plan) {
-            if (!HouseWalker::Running()) break;
-            fprintf(stderr, "DBG step %s left %d at %g %g\n", step ? step->SurvivalName().c_str() : "hatch", Scene::Find<Watch>()->TimeLeft(), Parent()->GetTransform().Position().x, Parent()->GetTransform().Position().z);
-            if (step) {
-                ASSERT_TRUE(walker.Fetch(*step)) << step->SurvivalName();
-            } else {
-                ASSERT_TRUE(walker.Unload());
-            }
-        }
-        // The last thing down ends the run at once.
-        if (HouseWalker::Running()) {
-            ASSERT_TRUE(walker.Unload());
-        }
-        ASSERT_TRUE(Scene::Find<GameFlow>()->Terminated()) << "the run goes on with everything down";
-        const int left = watch.TimeLeft();
-        std::cout << name << ": won with " << left << " of " << watch.GameTime() << " seconds left\n";
+        ASSERT_TRUE(Bring(walker, challenge.asked));
+        // Everything asked for at the hatch ends the run before the watch rings.
+        ASSERT_TRUE(HouseWalker::Finished());
+        std::cout << name << ": won with " << watch.TimeLeft() << " of " << watch.GameTime() << " seconds left\n";
         game->Until("level_survival", 30);
-        { std::string l; for (auto& c : Session().CollectedItems()) l += c + ","; fprintf(stderr, "DBG collected %s bunker %d alive %d\n", l.c_str(), Session().GotToBunker(), Session().Alive()); }
         game->Wait(6);
         ASSERT_TRUE(Shelter().HasEnded()) << "a run alone ends below ground at once";
         TurnToTheConclusion(*game);
+        EXPECT_TRUE(Concludes(*game, "conclusion_challenge_win"));
         EXPECT_TRUE(Player().WasChallengeCompleted(name));
-        EXPECT_TRUE(Player().IsUnlockAvailable(reward));
+        EXPECT_TRUE(Player().IsUnlockAvailable(challenge.reward));
         EXPECT_EQ(game->TakeStats().errors, 0);
         won.insert(name);
     }
     EXPECT_EQ(won.size(), challenges.size());
+}
+
+TEST_F(ChallengePlay, AScavengeChallengeRunOutWithOneThingShortIsLostDownTheHatch) {
+    const std::map<std::string, ScavengeChallenge> challenges = ScavengeChallenges();
+    auto game = Launch();
+    Choose(*game, "SortScavenge", 1);
+    ASSERT_TRUE(ReadTheControls(*game));
+    const std::string name = Session().SetupOrBlank().Name();
+    SCOPED_TRACE(name);
+    const ScavengeChallenge& challenge = challenges.at(name);
+    std::vector<std::string> allButOne = challenge.asked;
+    allButOne.pop_back();
+
+    HouseWalker walker(*game, Steering::Hands::Fingers);
+    ASSERT_TRUE(Bring(walker, allButOne));
+    EXPECT_FALSE(HouseWalker::Finished());
+    // By the hatch until the watch rings.
+    game->Until("level_survival", 90);
+    EXPECT_TRUE(Session().GotToBunker());
+    game->Wait(6);
+    ASSERT_TRUE(Shelter().HasEnded());
+    TurnToTheConclusion(*game);
+    EXPECT_TRUE(Concludes(*game, "conclusion_challenge_fail"));
+    EXPECT_FALSE(Player().WasChallengeCompleted(name));
+    EXPECT_FALSE(Player().IsUnlockAvailable(challenge.reward));
+    EXPECT_EQ(game->TakeStats().errors, 0);
 }
 
 }  // namespace

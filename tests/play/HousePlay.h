@@ -34,16 +34,18 @@ inline engine::Object* Parent() {
 }
 
 /// Waits for the house, and closes the explanation of the controls, which is shown after the house opens until the
-/// player has read it once. Returns whether the watch has started, and with it the preparation, in which the parent may
-/// walk but not yet take anything.
+/// player has read it once. Returns once the watch has started and the explanation has slid off the screen, which it
+/// covers until then, stick and all.
 [[nodiscard]] inline bool ReadTheControls(Driver& game) {
     if (!game.WaitFor(InHouse, 30)) return false;
     return game.WaitFor(
         [&game] {
-            if (game.FindTarget("Hands/Panel/Ok")) game.Tap("Hands/Panel/Ok");
+            const bool shown = game.FindTarget("Hands/Panel/Ok").has_value();
             const Watch* watch = engine::Scene::Find<Watch>();
             const engine::Object* parent = Parent();
-            return watch && watch->TimeLeft() > 0 && parent && !parent->Find<PlayerMovement>()->IsBlocked();
+            const bool started = watch && watch->TimeLeft() > 0 && parent && !parent->Find<PlayerMovement>()->IsBlocked();
+            if (shown && !started) game.Tap("Hands/Panel/Ok");
+            return started && !shown;
         },
         30);
 }
@@ -102,16 +104,19 @@ public:
         return search.best;
     }
 
-    /// Walks the shortest way to the place, turn by turn; false when the parent does not get there.
+    /// Walks the shortest way to the place, turn by turn; false when the parent does not get there, as when furniture is
+    /// in the way of the body where the map saw room.
     bool WalkTo(HouseMap::Cell cell, float within = 0.4f) {
         const std::vector<engine::Vec3> corners =
             _map.Route(_map.Nearest(Parent()->GetTransform().Position()), cell);
         if (corners.empty()) return false;
-        const float t0 = engine::Clock::GameTime();
-        for (size_t corner = 0; corner + 1 < corners.size(); ++corner) _steering.WalkTo(corners[corner], 0.6f);
-        const bool ok = _steering.WalkTo(corners.back(), within);
-        fprintf(stderr, "DBG route of %zu took %g\n", corners.size(), engine::Clock::GameTime() - t0);
-        return ok;
+        bool arrived = false;
+        for (size_t corner = 0; corner < corners.size() && Running(); ++corner) {
+            // Even at a walk the parent covers two metres a second: a leg that takes much longer is stuck.
+            const float seconds = 2 + Away(corners[corner]) / 2;
+            arrived = _steering.WalkTo(corners[corner], corner + 1 < corners.size() ? 0.6f : within, seconds);
+        }
+        return arrived;
     }
 
     /// Walks to the place to stand by the thing, faces it, waits for the siren and the highlight that shows what a tap
@@ -129,10 +134,7 @@ public:
         const auto taken = [&] { return Lying(name).size() < before; };
         for (int attempt = 0; attempt < 3 && Running() && !taken(); ++attempt) {
             // Furniture may keep the body from the very place; near enough is enough.
-            if (!stand || (!WalkTo(*stand) && Away(at) > HouseMap::REACH) || !Running()) {
-                auto p = Parent() ? Parent()->GetTransform().Position() : engine::Vec3(0); fprintf(stderr, "DBG walk failed at %g %g to %g %g\n", p.x, p.z, HouseMap::Middle(*stand).x, HouseMap::Middle(*stand).z); static int n = 0; _game.Shot("/tmp/walk/fail" + std::to_string(n++) + ".png");
-                continue;
-            }
+            if (!stand || (!WalkTo(*stand) && Away(at) > HouseMap::REACH) || !Running()) continue;
             // By the hatch a tap drops what the arms hold, and only when facing it: that goes down first.
             if (Interaction()->IsPlayerNearShelter() && !Carried().IsInventoryEmpty()) {
                 _steering.Face(Hatch());
@@ -142,9 +144,7 @@ public:
                     continue;
                 }
             }
-            fprintf(stderr, "DBG walked %d\n", engine::Scene::Find<Watch>()->TimeLeft());
-            if (!_steering.Face(at)) { fprintf(stderr, "DBG face failed\n"); continue; }
-            { static int n = 0; auto t = Interaction()->CurrentTarget(); fprintf(stderr, "DBG faced %d target %s canGrab %d\n", engine::Scene::Find<Watch>()->TimeLeft(), t ? t->SurvivalName().c_str() : "-", Interaction()->CanGrab()); _game.Shot("/tmp/walk/face" + std::to_string(n++) + ".png"); }
+            if (!_steering.Face(at)) continue;
             if (!_game.WaitFor(
                     [&] {
                         const Item* target = Running() ? Interaction()->CurrentTarget() : nullptr;
@@ -159,10 +159,9 @@ public:
             if (taken()) break;
             _steering.Tap();
             if (_game.WaitFor([&] { return !Running() || taken(); }, 1)) break;
-            fprintf(stderr, "DBG tap failed\n");
         }
-        // Hands that take something are busy for a moment.
-        // The last thing asked for may end the run while the hands still hold it.
+        // Hands that take something are busy for a moment, and the last thing asked for may end the run while they still
+        // hold it.
         return _game.WaitFor([&] { return !Running() || (taken() && Interaction()->CanGrab()); }, 2) &&
                (taken() || Finished());
     }
@@ -170,16 +169,12 @@ public:
     /// Walks to the hatch, which takes everything that the parent carries; true once the arms are empty, or the run has
     /// ended because everything asked for is down.
     bool Unload() {
-        const auto done = [] {
-            return Finished() || (Running() && Carried().IsInventoryEmpty());
-        };
+        const auto done = [] { return Finished() || (Running() && Carried().IsInventoryEmpty()); };
         // Coming within reach of the hatch with the last thing asked for ends the walk.
         if (!WalkTo(_hatch, 0.6f) && Running()) return false;
         if (Running()) _steering.Face(Hatch());
         return _game.WaitFor(done, 3);
     }
-
-    Steering& Steer() { return _steering; }
 
     /// Whether everything asked for has been taken and brought to the hatch, which ends the run.
     static bool Finished() {
@@ -201,6 +196,7 @@ private:
         return lying;
     }
 
+    /// The nearest thing of that name that lies about still.
     static Item* Nearest(const std::string& name) {
         const engine::Vec3 from = Parent()->GetTransform().Position();
         Item* nearest = nullptr;
