@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/items/Item.h"
@@ -60,6 +61,11 @@ inline bool Fetch(Driver& game, Steering& steering, const engine::Object& thing)
         game.Frames(52);
     }
     return !thing.IsActive();
+}
+
+inline bool Fetch(Driver& game, Steering& steering, std::string_view name) {
+    const engine::Object* thing = engine::Scene::Find(name);
+    return thing && Fetch(game, steering, *thing);
 }
 
 /// Walks through the doorways in turn, to the front of the hatch, which takes everything by itself.
