@@ -51,9 +51,8 @@ protected:
 
     /// Chooses the challenge in that slot of that sort from the menu and starts it.
     static void Choose(Driver& game, const std::string& sort, size_t slot) {
-        for (const std::string& button :
-             {std::string("NewGame"), std::string("ModeChallenges"), sort, "S" + std::to_string(slot),
-              std::string("StartGame")}) {
+        for (const std::string& button : {std::string("NewGame"), std::string("ModeChallenges"), sort,
+                                          "S" + std::to_string(slot), std::string("StartGame")}) {
             game.TapWhenReady(button);
             game.Wait(0.6);
         }

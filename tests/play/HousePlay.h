@@ -44,7 +44,8 @@ inline engine::Object* Parent() {
             const bool shown = game.FindTarget("Hands/Panel/Ok").has_value();
             const Watch* watch = engine::Scene::Find<Watch>();
             const engine::Object* parent = Parent();
-            const bool started = watch && watch->TimeLeft() > 0 && parent && !parent->Find<PlayerMovement>()->IsBlocked();
+            const bool started =
+                watch && watch->TimeLeft() > 0 && parent && !parent->Find<PlayerMovement>()->IsBlocked();
             if (shown && !started) game.Tap("Hands/Panel/Ok");
             return started && !shown;
         },
@@ -110,11 +111,10 @@ public:
         return search.best;
     }
 
-    /// Walks the shortest way to the place, turn by turn; false when the parent does not get there, as when furniture is
-    /// in the way of the body where the map saw room.
+    /// Walks the shortest way to the place, turn by turn; false when the parent does not get there, as when furniture
+    /// is in the way of the body where the map saw room.
     bool WalkTo(HouseMap::Cell cell, float within = 0.4f) {
-        const std::vector<engine::Vec3> corners =
-            _map.Route(_map.Nearest(Parent()->GetTransform().Position()), cell);
+        const std::vector<engine::Vec3> corners = _map.Route(_map.Nearest(Parent()->GetTransform().Position()), cell);
         if (corners.empty()) return false;
         bool arrived = false;
         for (size_t corner = 0; corner < corners.size() && Running(); ++corner) {
@@ -127,8 +127,8 @@ public:
 
     /// Walks to the place to stand by the thing, faces it, waits for the siren and the highlight that shows what a tap
     /// would take, and taps until the parent holds it. One thing is as good as another of its name: should the planned
-    /// one be gone, the nearest other goes instead, and the highlight may rest on either. Whatever happens, it stops when
-    /// the run ends.
+    /// one be gone, the nearest other goes instead, and the highlight may rest on either. Whatever happens, it stops
+    /// when the run ends.
     bool Fetch(const Item& planned) {
         const std::string name = planned.SurvivalName();
         const size_t before = Lying(name).size();
@@ -144,8 +144,8 @@ public:
             // By the hatch a tap drops what the arms hold, and only when facing it: that goes down first.
             if (Interaction()->IsPlayerNearShelter() && !Carried().IsInventoryEmpty()) {
                 _steering.Face(Hatch());
-                if (!_game.WaitFor([] { return !Running() || (Carried().IsInventoryEmpty() && Interaction()->CanGrab()); },
-                                   3) ||
+                if (!_game.WaitFor(
+                        [] { return !Running() || (Carried().IsInventoryEmpty() && Interaction()->CanGrab()); }, 3) ||
                     !Running()) {
                     continue;
                 }
@@ -166,8 +166,8 @@ public:
             _steering.Tap();
             if (_game.WaitFor([&] { return !Running() || taken(); }, 1)) break;
         }
-        // Hands that take something are busy for a moment, and the last thing asked for may end the run while they still
-        // hold it.
+        // Hands that take something are busy for a moment, and the last thing asked for may end the run while they
+        // still hold it.
         return _game.WaitFor([&] { return !Running() || (taken() && Interaction()->CanGrab()); }, 2) &&
                (taken() || Finished());
     }
@@ -283,7 +283,6 @@ private:
                 Try(hatch, 0, std::move(plan), std::move(taken), std::move(wanted), cost + Between(at, hatchCell));
             }
         }
-
     };
 
     Driver& _game;

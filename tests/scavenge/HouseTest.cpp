@@ -57,7 +57,8 @@ TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
         EXPECT_GT(points.size(), 20u) << house;
         for (const Object* point : points) {
             const Vec3 at = point->GetTransform().Position();
-            const bool reached = std::ranges::any_of(walkable, [&](const Cell& cell) { return HouseMap::Reaches(cell, at); });
+            const bool reached =
+                std::ranges::any_of(walkable, [&](const Cell& cell) { return HouseMap::Reaches(cell, at); });
             EXPECT_TRUE(reached) << house << ": " << point->Path() << " at " << at.x << ", " << at.y << ", " << at.z;
         }
     }

@@ -62,8 +62,8 @@ public:
 
     /// What the floor is at that place: none outside every floor.
     static const engine::Object* FloorAt(Cell cell) {
-        const auto hit = engine::Physics::Raycast({Middle(cell, 3), {0, -1, 0}}, 5,
-                                                  engine::LayerMask::Of({engine::Layer::Room}));
+        const auto hit =
+            engine::Physics::Raycast({Middle(cell, 3), {0, -1, 0}}, 5, engine::LayerMask::Of({engine::Layer::Room}));
         return hit ? &hit->collider->GetObject() : nullptr;
     }
 
