@@ -184,6 +184,8 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseFromTheMenuAnd
         // Everything asked for at the hatch ends the run before the watch rings.
         ASSERT_TRUE(HouseWalker::Finished());
         std::cout << name << ": won with " << watch.TimeLeft() << " of " << watch.GameTime() << " seconds left\n";
+        // A player must find things too, where this one knows where they lie: it should need no more than three quarters.
+        EXPECT_GE(watch.TimeLeft(), watch.GameTime() / 4) << "too little time for a player who has to look";
         game->Until("level_survival", 30);
         game->Wait(6);
         ASSERT_TRUE(Shelter().HasEnded()) << "a run alone ends below ground at once";

@@ -179,14 +179,14 @@ private:
         return next;
     }
 
-    /// Whether the body, walking straight from one cell to the other, stays on walkable cells all the way, on both
-    /// sides.
+    /// Whether the body, walking straight from one cell to the other, stays on walkable cells all the way: each is room
+    /// for the whole body, so the line itself and a little to either side, lest it cut the corner of a wall, is enough.
     bool Straight(Cell from, Cell to) const {
         const engine::Vec3 a = Middle(from), b = Middle(to);
         const float length = glm::distance(a, b);
         if (length < 1e-3f) return true;
         const engine::Vec3 along = (b - a) / length;
-        const engine::Vec3 side = engine::Vec3(along.z, 0, -along.x) * (BODY * 0.6f);
+        const engine::Vec3 side = engine::Vec3(along.z, 0, -along.x) * (BODY * 0.3f);
         for (float walked = 0; walked <= length; walked += STEP * 0.4f) {
             const engine::Vec3 at = a + along * walked;
             for (const engine::Vec3& edge : {at, at + side, at - side}) {
