@@ -77,6 +77,14 @@ protected:
         return challenges;
     }
 
+    /// Starts the scavenge challenge in that slot from the menu, and reads the controls.
+    std::unique_ptr<Driver> StartScavengeChallenge(size_t slot) {
+        auto game = Launch();
+        Choose(*game, "SortScavenge", slot);
+        EXPECT_TRUE(ReadTheControls(*game)) << slot;
+        return game;
+    }
+
     /// The strip along the top shows an icon for each thing asked for, in order, inside the strip.
     static void ExpectTheGoalAlongTheTop(const std::vector<std::string>& asked) {
         const CollectGUI* strip = Scene::Find<CollectGUI>();
@@ -169,9 +177,7 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseFromTheMenuAnd
 
     std::set<std::string> won;
     for (size_t slot = 1; slot <= challenges.size(); ++slot) {
-        auto game = Launch();
-        Choose(*game, "SortScavenge", slot);
-        ASSERT_TRUE(ReadTheControls(*game)) << slot;
+        auto game = StartScavengeChallenge(slot);
         const std::string name = Session().SetupOrBlank().Name();
         SCOPED_TRACE(name);
         ASSERT_TRUE(challenges.contains(name));
@@ -184,7 +190,8 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseFromTheMenuAnd
         // Everything asked for at the hatch ends the run before the watch rings.
         ASSERT_TRUE(HouseWalker::Finished());
         std::cout << name << ": won with " << watch.TimeLeft() << " of " << watch.GameTime() << " seconds left\n";
-        // A player must find things too, where this one knows where they lie: it should need no more than three quarters.
+        // A player must find things too, where this one knows where they lie: it should need no more than three
+        // quarters.
         EXPECT_GE(watch.TimeLeft(), watch.GameTime() / 4) << "too little time for a player who has to look";
         game->Until("level_survival", 30);
         game->Wait(6);
@@ -199,11 +206,34 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseFromTheMenuAnd
     EXPECT_EQ(won.size(), challenges.size());
 }
 
+TEST_F(ChallengePlay, EveryScavengeChallengeIsLostByAPlayerWhoCarriesOneThingDownAtATime) {
+    const std::map<std::string, ScavengeChallenge> challenges = ScavengeChallenges();
+    for (size_t slot = 1; slot <= challenges.size(); ++slot) {
+        auto game = StartScavengeChallenge(slot);
+        const std::string name = Session().SetupOrBlank().Name();
+        SCOPED_TRACE(name);
+        const ScavengeChallenge& challenge = challenges.at(name);
+
+        // In the order of the strip, the nearest of each, and down the hatch with it.
+        HouseWalker walker(*game, Steering::Hands::Fingers);
+        for (const std::string& thing : challenge.asked) {
+            const Item* item = HouseWalker::Running() ? HouseWalker::Nearest(thing) : nullptr;
+            if (item && walker.Fetch(*item) && HouseWalker::Running()) walker.Unload();
+        }
+        EXPECT_FALSE(HouseWalker::Finished()) << "the watch should ring first";
+        game->Until("level_survival", 60);
+        game->Wait(6);
+        ASSERT_TRUE(Shelter().HasEnded());
+        TurnToTheConclusion(*game);
+        EXPECT_FALSE(Player().WasChallengeCompleted(name));
+        EXPECT_FALSE(Player().IsUnlockAvailable(challenge.reward));
+        EXPECT_EQ(game->TakeStats().errors, 0);
+    }
+}
+
 TEST_F(ChallengePlay, AScavengeChallengeRunOutWithOneThingShortIsLostDownTheHatch) {
     const std::map<std::string, ScavengeChallenge> challenges = ScavengeChallenges();
-    auto game = Launch();
-    Choose(*game, "SortScavenge", 1);
-    ASSERT_TRUE(ReadTheControls(*game));
+    auto game = StartScavengeChallenge(1);
     const std::string name = Session().SetupOrBlank().Name();
     SCOPED_TRACE(name);
     const ScavengeChallenge& challenge = challenges.at(name);

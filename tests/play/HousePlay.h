@@ -182,6 +182,19 @@ public:
         return _game.WaitFor(done, 3);
     }
 
+    /// The nearest thing of that name that lies about still.
+    static Item* Nearest(const std::string& name) {
+        const engine::Vec3 from = Parent()->GetTransform().Position();
+        Item* nearest = nullptr;
+        for (Item* item : Lying(name)) {
+            if (!nearest || glm::distance(item->GetTransform().Position(), from) <
+                                glm::distance(nearest->GetTransform().Position(), from)) {
+                nearest = item;
+            }
+        }
+        return nearest;
+    }
+
     /// Whether everything asked for has been taken and brought to the hatch, which ends the run.
     static bool Finished() {
         const GameFlow* flow = engine::Scene::Find<GameFlow>();
@@ -200,19 +213,6 @@ private:
         std::vector<Item*> lying = engine::Scene::FindAll<Item>();
         std::erase_if(lying, [&name](const Item* item) { return item->SurvivalName() != name; });
         return lying;
-    }
-
-    /// The nearest thing of that name that lies about still.
-    static Item* Nearest(const std::string& name) {
-        const engine::Vec3 from = Parent()->GetTransform().Position();
-        Item* nearest = nullptr;
-        for (Item* item : Lying(name)) {
-            if (!nearest || glm::distance(item->GetTransform().Position(), from) <
-                                glm::distance(nearest->GetTransform().Position(), from)) {
-                nearest = item;
-            }
-        }
-        return nearest;
     }
 
     /// How far the parent stands from `at` on the ground.
