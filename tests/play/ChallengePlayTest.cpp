@@ -214,7 +214,8 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsLostByAPlayerWhoCarriesOneThingDow
         SCOPED_TRACE(name);
         const ScavengeChallenge& challenge = challenges.at(name);
 
-        // In the order of the strip, the nearest of each, and down the hatch with it.
+        // In the order of the strip, the nearest of each, and down the hatch with it. The things lie where this seed
+        // puts them: where they happen to lie close to the hatch, such a player may yet make it.
         HouseWalker walker(*game, Steering::Hands::Fingers);
         for (const std::string& thing : challenge.asked) {
             const Item* item = HouseWalker::Running() ? HouseWalker::Nearest(thing) : nullptr;
