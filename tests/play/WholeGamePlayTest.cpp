@@ -17,6 +17,7 @@
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "screens/pause/PauseMenuControl.h"
 #include "shelter/control/SurvivalControl.h"
+#include "tests/play/HousePlay.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/Houses.h"
@@ -57,56 +58,18 @@ protected:
         }
     }
 
-    static bool InHouse() { return Scene::Name().starts_with("house_") || Scene::Name() == "tutorial"; }
     static GameSessionData& Session() { return *GameSessionData::Instance(); }
     static SurvivalControl& Shelter() { return *Scene::Find<SurvivalControl>(); }
-    static Object* Parent() {
-        ScavengePlayer* player = Scene::Find<ScavengePlayer>();
-        return player ? &player->GetObject() : nullptr;
-    }
 
     /// Waits for the house, and for the watch to start once the controls have been read.
     static void EnterHouse(Driver& game) {
-        ASSERT_TRUE(game.WaitFor(InHouse, 30));
-        // The controls are explained until the player has read them once.
-        ASSERT_TRUE(game.WaitFor(
-            [&game] {
-                if (game.FindTarget("Hands/Panel/Ok")) game.Tap("Hands/Panel/Ok");
-                return Scene::Find<GameFlow>()->GameRunning();
-            },
-            30));
-    }
-
-    /// Walks up to the thing, faces it and presses Space until the parent holds it.
-    static bool Fetch(Driver& game, Steering& steering, const Object& thing) {
-        const Vec3 at = thing.GetTransform().Position();
-        for (int attempt = 0; attempt < 4 && thing.IsActive(); ++attempt) {
-            if (!steering.WalkTo(at, 1.4f) || !steering.Face(at)) continue;
-            game.Frames(6);
-            steering.Tap();
-            game.Frames(52);
-        }
-        return !thing.IsActive();
-    }
-
-    static bool Fetch(Driver& game, Steering& steering, std::string_view name) {
-        const Object* thing = Scene::Find(name);
-        return thing && Fetch(game, steering, *thing);
-    }
-
-    /// Walks through the doorways in turn, to the front of the hatch, which takes everything by itself.
-    static bool Unload(Driver& game, Steering& steering, std::initializer_list<Vec3> doorways, Vec3 before,
-                       Vec3 hatch) {
-        for (const Vec3& doorway : doorways) steering.WalkTo(doorway);
-        if (!steering.WalkTo(before, 0.5f)) return false;
-        steering.Face(hatch);
-        game.Wait(1.2);
-        return Parent()->Find<PlayerInventory>()->IsInventoryEmpty();
+        ASSERT_TRUE(ReadTheControls(game));
+        ASSERT_TRUE(game.WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, 30));
     }
 
     /// In the cottage: picks up the nearest light thing in the living room and carries it down the hatch.
     static void FetchOneThingToTheHatch(Driver& game) {
-        Steering steering([&game] { game.Frames(1); }, &WholeGame::Parent);
+        Steering steering([&game] { game.Frames(1); }, &Parent);
         const std::vector<Item*> finds = Cottage::LivingRoomFinds(Parent()->GetTransform().Position());
         ASSERT_FALSE(finds.empty());
         ASSERT_TRUE(Fetch(game, steering, finds.front()->GetObject()));
@@ -186,7 +149,7 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
             },
             seconds);
     };
-    Steering steering([&game] { game->Frames(1); }, &WholeGame::Parent);
+    Steering steering([&game] { game->Frames(1); }, &Parent);
     const auto walkTo = [&steering](std::string_view marker) {
         return steering.WalkTo(Scene::Find(marker)->GetTransform().Position(), 0.3f);
     };

@@ -1,7 +1,6 @@
 // The shipped houses as places to run in: closed all round, and every place where an item may lie within reach of a
 // floor that the parent can walk to from where it starts, near enough that a tap there takes the item.
 #include <numbers>
-#include <queue>
 #include <set>
 
 #include "data/items/Item.h"
@@ -15,53 +14,14 @@
 #include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/run/Spawner.h"
 #include "tests/scavenge/player/Steering.h"
+#include "tests/scavenge/support/HouseMap.h"
 #include "tests/scavenge/support/RunTest.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float STEP = 0.5f;
-/// The body's radius, with a little to spare.
-constexpr float BODY = 0.5f;
-/// How far from an item's middle the parent may stand and still take it.
-constexpr float REACH = 1.9f;
-/// The nearest that the parent stands to an item that it means to take, so that the item lies ahead and not underfoot.
-constexpr float CLOSEST = 0.8f;
-constexpr LayerMask SOLID = LayerMask::Of({Layer::Wall, Layer::Prop});
-
-using Cell = std::pair<int, int>;
-
-Vec3 Middle(Cell cell, float height) {
-    return {cell.first * STEP, height, cell.second * STEP};
-}
-
-/// What the floor is at that place: none outside every floor.
-const Object* FloorAt(Cell cell) {
-    const auto hit = Physics::Raycast({Middle(cell, 3), {0, -1, 0}}, 5, LayerMask::Of({Layer::Room}));
-    return hit ? &hit->collider->GetObject() : nullptr;
-}
-
-bool Clear(Vec3 from, Vec3 to) {
-    return !Physics::Linecast(from, to, SOLID);
-}
-
-/// Room for the body at both heights that can hit it.
-bool Fits(Cell cell) {
-    for (float height : {0.3f, 1.2f}) {
-        const Vec3 middle = Middle(cell, height);
-        if (!Clear(middle - Vec3(BODY, 0, 0), middle + Vec3(BODY, 0, 0))) return false;
-        if (!Clear(middle - Vec3(0, 0, BODY), middle + Vec3(0, 0, BODY))) return false;
-    }
-    return true;
-}
-
-/// Whether the parent, standing on that cell, is near enough to an item at `at` and sees it past every wall.
-bool Reaches(Cell cell, Vec3 at) {
-    const Vec3 gap = at - Middle(cell, 0);
-    return std::hypot(gap.x, gap.z) < REACH &&
-           !Physics::Linecast(Middle(cell, 1.2f), at + Vec3(0, 0.3f, 0), LayerMask::Of({Layer::Wall}));
-}
+using Cell = HouseMap::Cell;
 
 class HouseTest : public RunTest {
 protected:
@@ -76,32 +36,6 @@ _levelData: {{_playerTemplate: "template:Player/Dad"}}
                                                                    gameTime));
         Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
     }
-
-    /// Every cell that the parent can walk to from where it starts.
-    static std::set<Cell> Walkable(const Object& lawn) {
-        const Vec3 start = Scene::Find<ScavengePlayer>()->GetTransform().Position();
-        const Cell first{static_cast<int>(std::round(start.x / STEP)), static_cast<int>(std::round(start.z / STEP))};
-        std::set<Cell> seen{first};
-        std::queue<Cell> open;
-        open.push(first);
-        while (!open.empty()) {
-            const Cell cell = open.front();
-            open.pop();
-            for (const Cell& step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
-                const Cell next{cell.first + step.first, cell.second + step.second};
-                if (seen.contains(next) || std::abs(next.first) > 80 || std::abs(next.second) > 80) continue;
-                const Object* floor = FloorAt(next);
-                if (!floor || !Fits(next)) continue;
-                if (!Clear(Middle(cell, 0.3f), Middle(next, 0.3f)) || !Clear(Middle(cell, 1.2f), Middle(next, 1.2f))) {
-                    continue;
-                }
-                seen.insert(next);
-                // Out on the lawn means out of the house: stop there, and let the test say so.
-                if (floor != &lawn) open.push(next);
-            }
-        }
-        return seen;
-    }
 };
 
 }  // namespace
@@ -111,18 +45,20 @@ TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
         ChooseGame();
         LoadScene(house);  // without a flow nothing is placed, and every point is still there
         const Object& lawn = GetObject("House/Lawn");
-        const std::set<Cell> walkable = Walkable(lawn);
+        const HouseMap map(Scene::Find<ScavengePlayer>()->GetTransform().Position(), lawn);
+        const std::set<Cell>& walkable = map.Walkable();
         EXPECT_GT(walkable.size(), 400u) << house;
         for (const Cell& cell : walkable) {
-            EXPECT_NE(FloorAt(cell), &lawn)
-                << house << " lets the parent out at " << Middle(cell, 0).x << ", " << Middle(cell, 0).z;
+            EXPECT_NE(HouseMap::FloorAt(cell), &lawn)
+                << house << " lets the parent out at " << HouseMap::Middle(cell).x << ", " << HouseMap::Middle(cell).z;
         }
 
         const std::vector<Object*> points = Scene::FindAllTagged("SpawnPoint");
         EXPECT_GT(points.size(), 20u) << house;
         for (const Object* point : points) {
             const Vec3 at = point->GetTransform().Position();
-            const bool reached = std::ranges::any_of(walkable, [&](const Cell& cell) { return Reaches(cell, at); });
+            const bool reached =
+                std::ranges::any_of(walkable, [&](const Cell& cell) { return HouseMap::Reaches(cell, at); });
             EXPECT_TRUE(reached) << house << ": " << point->Path() << " at " << at.x << ", " << at.y << ", " << at.z;
         }
     }
@@ -148,7 +84,7 @@ TEST_F(HouseTest, TheItemOfEverySpawnPointCanBeTakenWhereItLies) {
                               spawner->Template()});
         }
         ASSERT_GT(places.size(), 20u) << house;
-        const std::set<Cell> walkable = Walkable(GetObject("House/Lawn"));
+        const HouseMap map(Scene::Find<ScavengePlayer>()->GetTransform().Position(), GetObject("House/Lawn"));
         Wait(1.2f + 2.5f + 3);  // the iris, the first tick and the preparation: now the parent may grab
 
         Object& parent = Scene::Find<ScavengePlayer>()->GetObject();
@@ -159,20 +95,12 @@ TEST_F(HouseTest, TheItemOfEverySpawnPointCanBeTakenWhereItLies) {
             SCOPED_TRACE(fmt::format("{}: {} at {}, {}, {}", house, place.point, place.at.x, place.at.y, place.at.z));
             // Stand on the nearest floor that the walk reaches and from which the item is in sight, yet not on top of
             // it, and face it.
-            const Cell* stand = nullptr;
-            float nearest = REACH;
-            for (const Cell& cell : walkable) {
-                const float gap = std::hypot(place.at.x - Middle(cell, 0).x, place.at.z - Middle(cell, 0).z);
-                if (gap >= CLOSEST && gap < nearest && Reaches(cell, place.at)) {
-                    stand = &cell;
-                    nearest = gap;
-                }
-            }
+            const std::optional<Cell> stand = map.StandFor(place.at);
             if (!stand) {
                 ADD_FAILURE() << "no floor within reach";
                 continue;
             }
-            parent.GetTransform().SetPosition(Middle(*stand, 0));
+            parent.GetTransform().SetPosition(HouseMap::Middle(*stand));
             Frames(2);
             EXPECT_TRUE(steering.Face(place.at));
             // Then it appears there as the run would put it.

@@ -190,6 +190,21 @@ TEST_F(RunFlowTest, AChallengeEndsAtTheNextTickOnceEverythingIsFetchedAndThePlay
     EXPECT_TRUE(Session().GotToBunker());
 }
 
+TEST_F(RunFlowTest, AChallengeWhoseLastThingIsTakenByTheHatchEndsThereToo) {
+    ChooseGame(EGameType::CHALLENGE_SCAVENGE, 2, 30, R"(["template:Run/Items/Radio:Item"])");
+    LoadScene("house_3");
+    Wait(1.2f + 2.5f + 2 + 1);
+    Runner().GetTransform().SetPosition(Scene::FindTagged("JumpPoint")->GetTransform().Position());
+    Wait(0.5f);
+    ASSERT_TRUE(Flow().GetPlayerInteraction()->IsPlayerNearShelter());
+    ASSERT_FALSE(Flow().Terminated());
+
+    Flow().ReportCollectedItem(*Scene::Find("radio")->Find<Item>());
+    EXPECT_TRUE(Flow().Terminated()) << "without leaving the hatch and coming back";
+    WaitForScene("level_survival", 15);
+    EXPECT_TRUE(Session().GotToBunker());
+}
+
 TEST_F(RunFlowTest, WithLoggingOnTheRunIsPostedWhenTheScreenTurnsWhite) {
     const TestServer server(TestServer::Kind::Http);
     Service<NetworkSettings>().telemetryServer = server.Address();

@@ -259,6 +259,8 @@ void GameFlow::ReportCollectedItem(const Item& item) {
     if (match == _itemsToCollect->end()) return;
     _grabItem = *match;
     _itemsToCollect->erase(match);
+    // The last thing taken by the hatch ends the run as walking up to the hatch with it would.
+    if (_itemsToCollect->empty()) ProcessChallengeConditions();
 }
 
 void GameFlow::ProcessChallengeConditions() {

@@ -24,7 +24,7 @@ public:
     bool WalkTo(engine::Vec3 target, float within = 0.6f, float seconds = 20) {
         for (int frame = 0; frame < seconds * 64; ++frame) {
             engine::Object* player = _player();
-            if (!player) return false;
+            if (!player) break;
             const engine::Vec3 way = target - player->GetTransform().Position();
             if (std::hypot(way.x, way.z) < within) {
                 Let();
@@ -42,7 +42,7 @@ public:
     bool Face(engine::Vec3 target, float seconds = 4) {
         for (int frame = 0; frame < seconds * 64; ++frame) {
             engine::Object* player = _player();
-            if (!player) return false;
+            if (!player) break;
             const float turn = TurnTowards(*player, target - player->GetTransform().Position());
             Hold(engine::Key::W, false);
             if (std::abs(turn) < 3 &&
