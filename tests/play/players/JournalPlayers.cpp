@@ -263,9 +263,10 @@ private:
         if (!members.empty()) Equip(day);
     }
 
-    /// Packs for whoever goes out: the careful player takes the first thing that the shelter can spare, and the random
-    /// one turns each slot any number of times. A slot opens once a member is chosen, and the others with a suitcase.
-    /// An answer for "Packed" turns the first slot until it holds that thing.
+    /// Packs for whoever goes out: the careful player takes the first thing that the shelter can spare, but never the
+    /// padlock of a shelter that is left empty, and the random one turns each slot any number of times. A slot opens
+    /// once a member is chosen, and the others with a suitcase. An answer for "Packed" turns the first slot until it
+    /// holds that thing.
     void Equip(int day) {
         const auto wanted = _setup.answers.find("Packed");
         const auto holds = [](const char* slot) {
@@ -282,11 +283,24 @@ private:
                 _game.Wait(0.3);
             }
         }
+        if (Careful() && wanted == _setup.answers.end() && LeavesNobodyHome()) {
+            // The lock keeps the shelter while nobody is in it; the next thing, or nothing, goes instead.
+            for (int tap = 0; tap < MOST_THINGS && holds("Slot1") == "padlock" && _game.FindTarget("Slot1"); ++tap) {
+                _game.Tap("Slot1");
+                _game.Wait(0.3);
+            }
+        }
         std::string packed;
         for (const SurvivalInventoryItem* slot : Scene::FindAll<SurvivalInventoryItem>()) {
             if (!slot->ItemName().empty()) packed += " " + slot->ItemName();
         }
         if (!packed.empty()) Tell(day, "Packed", packed.substr(1));
+    }
+
+    /// Whether the member chosen to go out is the only one at home.
+    static bool LeavesNobodyHome() {
+        const SurvivalControl* shelter = SurvivalControl::Find();
+        return shelter && shelter->Headcount() <= 1;
     }
 
     /// The answer that the game's set-up asks for, when its control is on the page.

@@ -120,6 +120,23 @@ std::string DaysOfWins(std::vector<int> days) {
     return fmt::format("{}/{}/{}", days.front(), days[days.size() / 2], days.back());
 }
 
+/// Each game's result as a line of JSON, with what was played, when a file is named.
+void WriteLines(const std::string& path, const std::vector<JournalGame>& games, const std::vector<json>& results) {
+    if (path.empty()) return;
+    std::ofstream file(path);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        json line = results[i];
+        line.update({{"seed", games[i].seed},
+                     {"player", StyleName(games[i].style)},
+                     {"difficulty", EnumName(games[i].difficulty)},
+                     {"setup", games[i].setup},
+                     {"refuses", games[i].refuses},
+                     {"rationEvery", games[i].rationEvery},
+                     {"staysIn", games[i].answers.contains("Expedition")}});
+        file << line.dump() << '\n';
+    }
+}
+
 int Directed(bool reads) {
     int missed = 0;
     for (DirectedGame& directed : DirectedGames()) {
@@ -135,7 +152,8 @@ int Directed(bool reads) {
 
 /// Plays the careful player, and one who turns everything down, on every survival challenge for each seed, and tells
 /// which seeds won which challenge.
-int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::vector<std::string>& only) {
+int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::vector<std::string>& only,
+               const std::string& packs, const std::string& lines) {
     std::vector<std::string> setups;
     {
         const Driver records(GameOptions{.window = Driver::Offscreen()});
@@ -153,10 +171,12 @@ int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::
                     .seed = firstSeed + static_cast<std::uint32_t>(i), .setup = setup, .refuses = (variant & 1) != 0});
                 game.rationEvery = 1 + (variant >> 1 & 1);
                 if (variant & 4) game.answers["Expedition"] = "";
+                if (!packs.empty()) game.answers["Packed"] = packs;
             }
         }
     }
     const std::vector<json> results = PlayInParallel(games, std::max<std::size_t>(1, jobs));
+    WriteLines(lines, games, results);
     std::map<std::string, std::vector<std::string>> wins;
     std::map<std::string, std::map<std::string, int>> endings;
     for (std::size_t i = 0; i < results.size(); ++i) {
@@ -204,16 +224,7 @@ int Survey(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::stri
     }
     const std::vector<json> results = PlayInParallel(games, std::max<std::size_t>(1, jobs));
 
-    if (!lines.empty()) {
-        std::ofstream file(lines);
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            json line = results[i];
-            line.update({{"seed", games[i].seed},
-                         {"player", StyleName(games[i].style)},
-                         {"difficulty", EnumName(games[i].difficulty)}});
-            file << line.dump() << '\n';
-        }
-    }
+    WriteLines(lines, games, results);
 
     std::map<std::string, int> events, endings;
     {
@@ -311,8 +322,11 @@ int main(int argc, char** argv) {
     challenges->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
     std::vector<std::string> only;
     challenges->add_option("--only", only, "The challenges to play, by name; all when left out");
+    std::string packs;
+    challenges->add_option("--packs", packs, "What every explorer takes along, by name; the player's own choice when left out");
     std::string lines;
     survey->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
+    challenges->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
     CLI11_PARSE(commandLine, argc, argv);
 
     // The games' chatter would bury what is read; their warnings and errors still show.
@@ -326,7 +340,7 @@ int main(int argc, char** argv) {
                         *engine::ParseEnum<EGameDifficulty>(difficulty), setup);
         }
         if (directed->parsed()) return Directed(reads);
-        if (challenges->parsed()) return Challenges(seeds, seed, jobs, only);
+        if (challenges->parsed()) return Challenges(seeds, seed, jobs, only, packs, lines);
         return Survey(seeds, seed, jobs, lines);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
