@@ -72,8 +72,10 @@ public:
         if (_game.WaitFor([] { return Scene::Name() == "conclusion"; }, 10)) {
             const ConclusionData& conclusion = Session().Conclusion();
             _result.concluded = conclusion.DaysSurvived() == _result.days && conclusion.GoalAchieved() == _result.won;
-            _result.challengeCompleted =
-                Settings::Data()->PlayerProfile().WasChallengeCompleted(Session().SetupOrBlank().Name());
+            const GameSetup& setup = Session().SetupOrBlank();
+            Profile& profile = Settings::Data()->PlayerProfile();
+            _result.challengeCompleted = profile.WasChallengeCompleted(setup.Name());
+            _result.prizeWon = setup.DoesUnlockRewards() && profile.IsUnlockAvailable(setup.RewardId());
         }
         _result.events.assign(_events.begin(), _events.end());
         _result.errors = _game.TakeStats().errors;
@@ -433,8 +435,11 @@ std::vector<DirectedGame> ChallengeGames() {
         game.rationEvery = 2;
         return game;
     };
-    return {{"CATS", sparing(challenge("Hungry")), {118}},
-            {"RECONSTRUCTION", sparing(challenge("Pests")), {88}},
-            {"CATS", sparing(challenge("Thirsty")), {104}},
-            {"RECONSTRUCTION", challenge("Siege"), {83}}};
+    // Each is won on every seed of its list as the content stands; the later ones are there for when it changes.
+    return {{"RECONSTRUCTION", challenge("Alone"), {1, 15, 23, 30, 36}},
+            {"RECONSTRUCTION", challenge("Family"), {43, 45, 52}},
+            {"RECONSTRUCTION", sparing(challenge("Hungry")), {13, 26, 28}},
+            {"RECONSTRUCTION", sparing(challenge("Pests")), {25, 38, 58, 64}},
+            {"RECONSTRUCTION", challenge("Siege"), {16, 29, 30}},
+            {"RECONSTRUCTION", challenge("Thirsty"), {12, 24, 26, 34}}};
 }

@@ -35,7 +35,7 @@ json ToJson(const JournalGameResult& result) {
     return {{"days", result.days},           {"won", result.won},
             {"ending", result.ending},       {"events", result.events},
             {"concluded", result.concluded}, {"challengeCompleted", result.challengeCompleted},
-            {"errors", result.errors}};
+            {"prizeWon", result.prizeWon},   {"errors", result.errors}};
 }
 
 int Read(std::uint32_t seed, PlayerStyle style, EGameDifficulty difficulty, const std::string& setup) {
