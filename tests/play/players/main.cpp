@@ -137,15 +137,23 @@ void WriteLines(const std::string& path, const std::vector<JournalGame>& games, 
     }
 }
 
-int Directed(bool reads) {
+int Directed(bool reads, bool challenges, bool every) {
     int missed = 0;
-    for (DirectedGame& directed : DirectedGames()) {
+    for (DirectedGame& directed : challenges ? ChallengeGames() : DirectedGames()) {
         if (reads) directed.game.read = [](int, const std::string& page) { std::cout << '\n' << page << '\n'; };
-        const JournalGameResult result = PlayDirectedGame(directed);
-        std::cout << fmt::format("{}: {} on seed {}, ended by {} on day {}\n", directed.aim,
-                                 Reaches(result, directed.aim) ? "reached" : "missed", directed.game.seed,
-                                 result.ending, result.days);
-        missed += !Reaches(result, directed.aim);
+        // Every seed on its own, or the seeds in turn until one reaches the aim.
+        std::vector<DirectedGame> plays;
+        for (const std::uint32_t seed : directed.seeds) {
+            if (every) plays.push_back(DirectedGame{directed.aim, directed.game, {seed}});
+        }
+        if (!every) plays.push_back(directed);
+        for (DirectedGame& play : plays) {
+            const JournalGameResult result = PlayDirectedGame(play);
+            std::cout << fmt::format("{} {}: {} on seed {}, ended by {} on day {}\n", play.game.setup, play.aim,
+                                     Reaches(result, play.aim) ? "reached" : "missed", play.game.seed, result.ending,
+                                     result.days);
+            missed += !Reaches(result, play.aim);
+        }
     }
     return missed ? 1 : 0;
 }
@@ -313,8 +321,10 @@ int main(int argc, char** argv) {
     survey->add_option("--first", seed, "The first seed");
     survey->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
     CLI::App* directed = commandLine.add_subcommand("directed", "Plays the directed games and tells how each ended");
-    bool reads = false;
+    bool reads = false, challengeGames = false, every = false;
     directed->add_flag("--read", reads, "Print their journals too");
+    directed->add_flag("--challenges", challengeGames, "The games that win the survival challenges instead");
+    directed->add_flag("--every", every, "Play every seed of each, not only until one reaches its aim");
     CLI::App* challenges = commandLine.add_subcommand(
         "challenges", "Plays the seeds on every survival challenge, and tells which seeds won each");
     challenges->add_option("--seeds", seeds, "Games for each challenge and player")->check(CLI::PositiveNumber);
@@ -323,7 +333,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> only;
     challenges->add_option("--only", only, "The challenges to play, by name; all when left out");
     std::string packs;
-    challenges->add_option("--packs", packs, "What every explorer takes along, by name; the player's own choice when left out");
+    challenges->add_option("--packs", packs,
+                           "What every explorer takes along, by name; the player's own choice when left out");
     std::string lines;
     survey->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
     challenges->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
@@ -339,7 +350,7 @@ int main(int argc, char** argv) {
             return Read(seed, style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM,
                         *engine::ParseEnum<EGameDifficulty>(difficulty), setup);
         }
-        if (directed->parsed()) return Directed(reads);
+        if (directed->parsed()) return Directed(reads, challengeGames, every);
         if (challenges->parsed()) return Challenges(seeds, seed, jobs, only, packs, lines);
         return Survey(seeds, seed, jobs, lines);
     } catch (const std::exception& failure) {
