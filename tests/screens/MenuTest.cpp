@@ -224,6 +224,18 @@ TEST_F(MenuTest, AScavengeChallengeShowsItsPrizeAndWhoWearsIt) {
     EXPECT_EQ(details.Targets().size(), 2u);
 }
 
+TEST_F(MenuTest, ASurvivalChallengeShowsItsPrizeAndWhoWearsIt) {
+    auto& slot = Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S1");
+    slot.SetGameSetup(Assets::Load<GameSetup>("DLC/Setups/Challenge/Survival/Family"));
+    Choose("Menu/Challenges/Slots/S1");
+    const auto& details = Get<ChallengeDifficultyDataPanel>("Menu/Difficulty/ChallengeSurvival");
+    EXPECT_TRUE(details.GetObject().IsActive());
+    EXPECT_EQ(Get<Wrapped>("Menu/Difficulty/ChallengeSurvival/Reward").Text(), "Prize: Four party hats for");
+    std::vector<std::string> targets;
+    for (const auto& icon : details.Targets()) targets.push_back(icon->GetObject().Find<UiImage>()->SpriteName());
+    EXPECT_THAT(targets, testing::ElementsAre("icon_dad", "icon_mom", "icon_daughter", "icon_son"));
+}
+
 TEST_F(MenuTest, TheRatioOfWonGamesIsAWholePerCent) {
     EXPECT_EQ(MenuControl::GetRatio(3, 1), "75");
     EXPECT_EQ(MenuControl::GetRatio(1, 2), "33");
