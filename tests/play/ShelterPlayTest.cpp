@@ -1,7 +1,11 @@
 // The shelter as it ships: its scene, records and texts, played through the scripted player's commands.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Scene.h"
@@ -42,7 +46,8 @@ protected:
     }
 
     /// Turns the journal's pages to the end of the day, saying yes to a question, and waits for the next morning.
-    static void PlayDay(Driver& driver) {
+    /// `look` is called after each turn and each half second of the wait.
+    static void PlayDay(Driver& driver, const std::function<void()>& look = {}) {
         const std::string day = Run(driver, "get GameSessionData.DaysSurvived");
         for (int step = 0; step < 40 && Run(driver, "get GameSessionData.DaysSurvived") == day; ++step) {
             if (Run(driver, "get SurvivalControl.State").find("JOURNAL_EVENT") != std::string::npos &&
@@ -51,8 +56,12 @@ protected:
             }
             Run(driver, "call SurvivalControl.PushState");
             Run(driver, "wait 0.5");
+            if (look) look();
         }
-        Run(driver, "wait 4");
+        for (int step = 0; step < 8; ++step) {
+            Run(driver, "wait 0.5");
+            if (look) look();
+        }
     }
 
     TempFolder data;
@@ -98,6 +107,21 @@ TEST_F(ShelterPlayTest, TheShippedShelterPlaysDaysSavesThemAndContinues) {
     }
     Run(*driver, "until conclusion 10");
     EXPECT_THAT(Run(*driver, "stats"), HasSubstr(R"("errors":0)"));
+}
+
+TEST_F(ShelterPlayTest, ThePauseButtonDarkensWithThePictureBetweenDays) {
+    auto driver = Launch();
+    ComeDown(*driver);
+    Run(*driver, "load level_survival");
+    Run(*driver, "wait 5");
+    const auto alpha = [&driver] {
+        return nlohmann::json::parse(Run(*driver, "get PauseCorner/Pause:UiImage.Alpha"))["value"].get<float>();
+    };
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    float darkest = 1;
+    PlayDay(*driver, [&] { darkest = std::min(darkest, alpha()); });
+    EXPECT_LE(darkest, 0.1f + 1e-3f) << "The cover lets about a tenth of the room through";
+    EXPECT_FLOAT_EQ(alpha(), 1);
 }
 
 TEST_F(ShelterPlayTest, EachPictureOfTheRoomHasItsOwnNameAndAThoughtShowsWhoHasGoneWithoutWater) {

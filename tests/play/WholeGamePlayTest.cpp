@@ -19,6 +19,7 @@
 #include "shelter/control/SurvivalControl.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/scavenge/player/Steering.h"
+#include "tests/scavenge/support/Houses.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
 
@@ -26,18 +27,6 @@ using namespace engine;
 
 namespace {
 
-// The cottage: the living room, where the parent starts, opens on the hall with the hatch.
-constexpr Vec3 LIVING_ROOM_DOOR{-3, 0, -4};
-constexpr Vec3 HALL_DOOR{-6, 0, -4};
-constexpr Vec3 BEFORE_HATCH{-9.3f, 0, -5.7f};
-constexpr Vec3 HATCH{-9.3f, 0, -3.6f};
-// The tutorial house's doorways, and the place in front of its hatch.
-constexpr Vec3 TUTORIAL_HALL_WEST{-6.2f, 0, 0};
-constexpr Vec3 TUTORIAL_HALL_EAST{-2.8f, 0, 0};
-constexpr Vec3 TUTORIAL_KITCHEN_WEST{3, 0, 0};
-constexpr Vec3 TUTORIAL_KITCHEN_EAST{6.2f, 0, 0};
-constexpr Vec3 TUTORIAL_BEFORE_HATCH{-9.4f, 0, 2.2f};
-constexpr Vec3 TUTORIAL_HATCH{-12.2f, 0, 2.2f};
 /// With this seed a full game is played in the cottage.
 constexpr std::uint32_t COTTAGE_SEED = 5;
 
@@ -118,19 +107,11 @@ protected:
     /// In the cottage: picks up the nearest light thing in the living room and carries it down the hatch.
     static void FetchOneThingToTheHatch(Driver& game) {
         Steering steering([&game] { game.Frames(1); }, &WholeGame::Parent);
-        std::vector<Item*> finds;
-        for (Item* item : Scene::FindAll<Item>()) {
-            const Vec3 at = item->GetTransform().Position();
-            if (at.x > -4 && at.x < 4 && at.z > -7.5f && at.z < -0.5f && item->Weight() <= 2) finds.push_back(item);
-        }
-        const Vec3 from = Parent()->GetTransform().Position();
-        std::ranges::sort(finds, [&from](const Item* a, const Item* b) {
-            return glm::distance(a->GetTransform().Position(), from) <
-                   glm::distance(b->GetTransform().Position(), from);
-        });
+        const std::vector<Item*> finds = Cottage::LivingRoomFinds(Parent()->GetTransform().Position());
         ASSERT_FALSE(finds.empty());
         ASSERT_TRUE(Fetch(game, steering, finds.front()->GetObject()));
-        EXPECT_TRUE(Unload(game, steering, {LIVING_ROOM_DOOR, HALL_DOOR}, BEFORE_HATCH, HATCH));
+        EXPECT_TRUE(Unload(game, steering, {Cottage::LIVING_ROOM_DOOR, Cottage::HALL_DOOR}, Cottage::BEFORE_HATCH,
+                           Cottage::HATCH));
     }
 
     /// Past the end's last page to the conclusion, and from there back to the menu.
@@ -215,8 +196,8 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
     ASSERT_TRUE(reach(Stage::MOVE2));
     ASSERT_TRUE(walkTo("MoveMarker2"));
     ASSERT_TRUE(reach(Stage::EXPLORE));
-    steering.WalkTo(TUTORIAL_HALL_WEST);
-    steering.WalkTo(TUTORIAL_HALL_EAST);
+    steering.WalkTo(TutorialHouse::HALL_DOOR_WEST);
+    steering.WalkTo(TutorialHouse::HALL_DOOR_EAST);
     ASSERT_TRUE(walkTo("ExploreMarker"));
     for (const auto& [stage, thing] : {std::pair{Stage::GRAB_SON, "son"}, std::pair{Stage::GRAB_FOOD, "tutorial_soup"},
                                        std::pair{Stage::GRAB_WATER, "tutorial_water"}}) {
@@ -224,10 +205,11 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
         ASSERT_TRUE(Fetch(*game, steering, thing)) << thing;
     }
     ASSERT_TRUE(reach(Stage::DROP));
-    ASSERT_TRUE(
-        Unload(*game, steering, {TUTORIAL_HALL_EAST, TUTORIAL_HALL_WEST}, TUTORIAL_BEFORE_HATCH, TUTORIAL_HATCH));
+    ASSERT_TRUE(Unload(*game, steering, {TutorialHouse::HALL_DOOR_EAST, TutorialHouse::HALL_DOOR_WEST},
+                       TutorialHouse::BEFORE_HATCH, TutorialHouse::HATCH));
     ASSERT_TRUE(reach(Stage::SPECIALS));
-    for (const Vec3& doorway : {TUTORIAL_HALL_WEST, TUTORIAL_HALL_EAST, TUTORIAL_KITCHEN_WEST, TUTORIAL_KITCHEN_EAST})
+    for (const Vec3& doorway : {TutorialHouse::HALL_DOOR_WEST, TutorialHouse::HALL_DOOR_EAST,
+                                TutorialHouse::KITCHEN_DOOR_WEST, TutorialHouse::KITCHEN_DOOR_EAST})
         steering.WalkTo(doorway);
     ASSERT_TRUE(Fetch(*game, steering, "radio"));
 
@@ -237,11 +219,12 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
     ASSERT_TRUE(game->WaitFor([] { return !Parent()->Find<PlayerMovement>()->IsBlocked(); }, 40));
     ASSERT_TRUE(Fetch(*game, steering, "radio"));
     ASSERT_TRUE(Fetch(*game, steering, "padlock"));
-    steering.WalkTo(TUTORIAL_KITCHEN_WEST);
+    steering.WalkTo(TutorialHouse::KITCHEN_DOOR_WEST);
     ASSERT_TRUE(Fetch(*game, steering, "firstaid"));
     ASSERT_TRUE(Fetch(*game, steering, "water"));
     const auto unload = [&] {
-        return Unload(*game, steering, {TUTORIAL_HALL_EAST, TUTORIAL_HALL_WEST}, TUTORIAL_BEFORE_HATCH, TUTORIAL_HATCH);
+        return Unload(*game, steering, {TutorialHouse::HALL_DOOR_EAST, TutorialHouse::HALL_DOOR_WEST},
+                      TutorialHouse::BEFORE_HATCH, TutorialHouse::HATCH);
     };
     ASSERT_TRUE(unload());
     ASSERT_TRUE(Fetch(*game, steering, "handbook"));

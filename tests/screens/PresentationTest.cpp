@@ -90,21 +90,22 @@ TEST_F(PresentationTest, ANewTouchDuringAShowRestartsItAndGivesTheInputBack) {
     EXPECT_TRUE(InputOn());
 }
 
-TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyWhereItsButtonIsTooNarrow) {
+TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyAtItsMarksAndOnlyWhereItsButtonIsTooNarrow) {
     WordWrapper& wrapper = WordWrapper::GetInstance();
     wrapper.SetLanguageWraps(true);
     wrapper.SetDefaultDelimiter('`');
     wrapper.SetWordSeparator("");
     // The caption has no rectangle of its own: it fills the button's, 200 pixels, five letters of its font.
     std::vector<std::string> captions;
-    for (const char* text : {"元に`戻す", "避難所に`着く。", "元に`戻す\n元に`戻す"}) {
+    // Six letters are one over what the wrapper would break, but the layout would.
+    for (const char* text : {"元に`戻す", "避難所に`着く。", "元に`戻す\n元に`戻す", "ここに`戻す。"}) {
         Get<Wrapped>("Button/Caption").SetText(text);
         captions.push_back(Get<Wrapped>("Button/Caption").Text());
     }
     wrapper.SetLanguageWraps(false);
     wrapper.SetDefaultDelimiter(' ');
     wrapper.SetWordSeparator(" ");
-    EXPECT_THAT(captions, testing::ElementsAre("元に戻す", "避難所に\n着く。", "元に戻す\n元に戻す"));
+    EXPECT_THAT(captions, testing::ElementsAre("元に戻す", "避難所に\n着く。", "元に戻す\n元に戻す", "ここに\n戻す。"));
 }
 
 TEST_F(PresentationTest, ASpinnerIsFreedToTurnAndGivenOnePush) {

@@ -25,6 +25,15 @@ protected:
 
     static bool SaveExists() { return std::filesystem::exists(DataFile(Tags::SAVEFILE)); }
     static std::string SceneName() { return engine::Scene::Name(); }
+
+    /// As after the program was closed and started again: the saved game continued, up to its morning.
+    void Continue() {
+        Reboot();
+        StartServices();
+        Session().SetToLoad(true);
+        EnterShelter();
+        WaitForMorning();
+    }
 };
 
 }  // namespace
@@ -92,11 +101,7 @@ TEST_F(DayLoopTest, AContinuedGameIsTheSameMorningWithEverythingThatWasUnderWay)
     const std::string asked = Events().Flags().Text("Day2BarterRequired1");
     const std::vector<std::string> scheduled = Events().GetScheduledEventsList();
 
-    Reboot();
-    StartServices();
-    Session().SetToLoad(true);
-    EnterShelter();
-    WaitForMorning();
+    Continue();
     EXPECT_EQ(Session().DaysSurvived(), 2);
     ASSERT_NE(Events().CurrentEvent(), nullptr);
     EXPECT_EQ(Events().CurrentEvent()->Name(), "Day2");
@@ -279,11 +284,7 @@ TEST_F(DayLoopTest, TheFanCanBeSwitchedSoonAfterAGameIsContinued) {
     Session().Save(&Control());
 
     // The clock starts again with the new launch; the saved lock must not last another minute.
-    Reboot();
-    StartServices();
-    Session().SetToLoad(true);
-    EnterShelter();
-    WaitForMorning();
+    Continue();
     Wait(11);
     Control().ToggleFan();
     EXPECT_TRUE(Control().TheSurvivalGUI().FanOn());
@@ -354,11 +355,7 @@ TEST_F(DayLoopTest, ARecordUsedUpAfterSeveralRunsKeepsThemAllAcrossAContinue) {
     Events().ExecuteEvent(twice, 1);
     Session().Save(&Control());
 
-    Reboot();
-    StartServices();
-    Session().SetToLoad(true);
-    EnterShelter();
-    WaitForMorning();
+    Continue();
     const auto& past = Events().PastEvents();
     EXPECT_EQ(std::ranges::count_if(past, [](const auto& e) { return e.Event && e.Event->Name() == "Twice"; }), 2);
 }

@@ -9,6 +9,10 @@ void LayerMask::Read(const Node& node, ContentReader& reader) {
         *this = All();
         return;
     }
+    if (node.IsScalar() && node.text == "World") {
+        *this = World();
+        return;
+    }
     bits = 0;
     for (const Node& layer : node.AsList()) bits |= Of({reader.Read<Layer>(layer)}).bits;
 }

@@ -18,7 +18,7 @@ inline EnumNames NamesOf(Layer) {
             "Room",    "Wall",      "Prop", "Item",       "Trigger", "Effect"};
 }
 
-/// In content, a list of layers or the word `All`.
+/// In content, a list of layers or one of the words `All` and `World`.
 struct LayerMask {
     std::uint32_t bits = 0;
 
@@ -27,6 +27,10 @@ struct LayerMask {
         LayerMask mask;
         for (Layer layer : layers) mask.bits |= 1u << static_cast<int>(layer);
         return mask;
+    }
+    /// What a camera in the house sees: everything but the interface and the triggers.
+    static constexpr LayerMask World() {
+        return Of({Layer::Default, Layer::Player, Layer::Room, Layer::Wall, Layer::Prop, Layer::Item, Layer::Effect});
     }
 
     constexpr bool Contains(Layer layer) const { return (bits & Of({layer}).bits) != 0; }

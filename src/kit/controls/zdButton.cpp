@@ -34,9 +34,6 @@ void zdButton::Describe(engine::TypeBuilder<zdButton>& type) {
         .Field("textScaleMode", &Self::textScaleMode)
         .Field("wordWrap", &Self::wordWrap)
         .Field("padding", &Self::padding)
-        .Field("textShadow", &Self::textShadow)
-        .Field("shadowColor", &Self::shadowColor)
-        .Field("shadowOffset", &Self::shadowOffset)
         .Field("autoSize", &Self::autoSize)
         .Field("clickWhenSpacePressed", &Self::clickWhenSpacePressed)
         .Property("State", &Self::State, &Self::SetState)
@@ -51,9 +48,6 @@ void zdButton::Describe(engine::TypeBuilder<zdButton>& type) {
         .Property("TextScale", &Self::TextScale, &Self::SetTextScale)
         .Property("TextScaleMode", &Self::TextScaleMode, &Self::SetTextScaleMode)
         .Property("WordWrap", &Self::WordWrap, &Self::SetWordWrap)
-        .Property("Shadow", &Self::Shadow, &Self::SetShadow)
-        .Property("ShadowColor", &Self::ShadowColor, &Self::SetShadowColor)
-        .Property("ShadowOffset", &Self::ShadowOffset, &Self::SetShadowOffset)
         .Property("ClickWhenSpacePressed", &Self::ClickWhenSpacePressed, &Self::SetClickWhenSpacePressed)
         .Property("TextColor", &Self::TextColor, &Self::SetTextColor)
         .Property("HoverTextColor", &Self::HoverTextColor, &Self::SetHoverTextColor)
@@ -66,6 +60,7 @@ void zdButton::Describe(engine::TypeBuilder<zdButton>& type) {
         .Property("FocusBackgroundColor", &Self::FocusBackgroundColor, &Self::SetFocusBackgroundColor)
         .Method("OnButtonStateChanged", &Self::OnButtonStateChanged)
         .Event("ButtonStateChanged", &Self::ButtonStateChanged);
+    DescribeTextShadow(type, "textShadow");
 }
 
 zdButton::zdButton() : buffers(zdList<zdRenderData*>::Obtain()) {}
@@ -280,9 +275,7 @@ zdPooled<zdFontRendererBase> zdButton::ObtainRenderer() {
     renderer->DefaultColor = caption;
     renderer->OverrideMarkupColors = false;
     renderer->Opacity = opacity;
-    renderer->Shadow = textShadow;
-    renderer->ShadowColor = shadowColor;
-    renderer->ShadowOffset = shadowOffset;
+    CastShadowWith(*renderer);
     zdTextDrawing::AlignVertically(*renderer, text, vertAlign, size.y - static_cast<float>(padding.Vertical()));
     return renderer;
 }

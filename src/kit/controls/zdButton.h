@@ -9,10 +9,15 @@
 #include <string>
 
 #include "kit/controls/zdFontFollower.h"
+#include "kit/controls/zdTextShadow.h"
 #include "kit/core/zdInteractiveBase.h"
 #include "kit/text/fonts/IRendersText.h"
 
-class zdButton : public zdInteractiveBase, public IZDMultiRender, public IRendersText, public engine::ITextSource {
+class zdButton : public zdInteractiveBase,
+                 public IZDMultiRender,
+                 public IRendersText,
+                 public engine::ITextSource,
+                 public zdTextShadow<zdButton> {
 public:
     enum class ButtonState { Default, Focus, Hover, Pressed, Disabled };
 
@@ -50,12 +55,6 @@ public:
     void SetTextScaleMode(zdTextScaleMode value);
     bool WordWrap() const { return wordWrap; }
     void SetWordWrap(bool value) { Change(wordWrap, value); }
-    bool Shadow() const { return textShadow; }
-    void SetShadow(bool value) { Change(textShadow, value); }
-    engine::Color32 ShadowColor() const { return shadowColor; }
-    void SetShadowColor(engine::Color32 value) { Change(shadowColor, value); }
-    engine::Vec2 ShadowOffset() const { return shadowOffset; }
-    void SetShadowOffset(engine::Vec2 value) { Change(shadowOffset, value); }
     bool ClickWhenSpacePressed() const { return clickWhenSpacePressed; }
     void SetClickWhenSpacePressed(bool value) { clickWhenSpacePressed = value; }
 
@@ -142,9 +141,6 @@ private:
     zdTextScaleMode textScaleMode = zdTextScaleMode::None;
     bool wordWrap = false;
     zdMargins padding;
-    bool textShadow = false;
-    engine::Color32 shadowColor{0, 0, 0, 255};
-    engine::Vec2 shadowOffset{1, -1};
     bool autoSize = false;
     bool clickWhenSpacePressed = true;
 

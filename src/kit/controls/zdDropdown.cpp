@@ -36,9 +36,6 @@ void zdDropdown::Describe(engine::TypeBuilder<zdDropdown>& type) {
         .Field("listBackground", &Self::listBackground)
         .Field("listOffset", &Self::listOffset)
         .Field("items", &Self::items)
-        .Field("shadow", &Self::shadow)
-        .Field("shadowColor", &Self::shadowColor)
-        .Field("shadowOffset", &Self::shadowOffset)
         .Field("openOnMouseDown", &Self::openOnMouseDown)
         .Field("clickWhenSpacePressed", &Self::clickWhenSpacePressed)
         .Property("Font", &Self::Font, &Self::SetFont)
@@ -54,9 +51,6 @@ void zdDropdown::Describe(engine::TypeBuilder<zdDropdown>& type) {
         .Property("TextScale", &Self::TextScale, &Self::SetTextScale)
         .Property("TextColor", &Self::TextColor, &Self::SetTextColor)
         .Property("DisabledTextColor", &Self::DisabledTextColor, &Self::SetDisabledTextColor)
-        .Property("Shadow", &Self::Shadow, &Self::SetShadow)
-        .Property("ShadowColor", &Self::ShadowColor, &Self::SetShadowColor)
-        .Property("ShadowOffset", &Self::ShadowOffset, &Self::SetShadowOffset)
         .Property("ListOffset", &Self::ListOffset, &Self::SetListOffset)
         .Property("TextFieldPadding", &Self::TextFieldPadding, &Self::SetTextFieldPadding)
         .Property("ListPadding", &Self::ListPadding, &Self::SetListPadding)
@@ -70,6 +64,7 @@ void zdDropdown::Describe(engine::TypeBuilder<zdDropdown>& type) {
         .Event("DropdownOpen", &Self::DropdownOpen)
         .Event("DropdownClose", &Self::DropdownClose)
         .Event("SelectedIndexChanged", &Self::SelectedIndexChanged);
+    DescribeTextShadow(type);
 }
 
 zdDropdown::zdDropdown() : buffers(zdList<zdRenderData*>::Obtain()) {}
@@ -265,9 +260,7 @@ void zdDropdown::OpenPopup() {
     list.SetItems(items);
     list.SetListPadding(listPadding);
     list.SetBackgroundSprite(listBackground);
-    list.SetShadow(shadow);
-    list.SetShadowColor(shadowColor);
-    list.SetShadowOffset(shadowOffset);
+    CopyShadowTo(list);
     list.BringToFront();
     if (zdGUIManager::GetModalControl()) zdGUIManager::PushModal(&list);
 
@@ -466,9 +459,7 @@ void zdDropdown::renderText() {
     renderer->OverrideMarkupColors = false;
     renderer->DefaultColor = IsEnabled() ? textColor : disabledTextColor;
     renderer->Opacity = CalculateOpacity();
-    renderer->Shadow = shadow;
-    renderer->ShadowColor = shadowColor;
-    renderer->ShadowOffset = shadowOffset;
+    CastShadowWith(*renderer);
     renderer->Render(*SelectedValue(), *textRenderData);
 }
 

@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "kit/controls/zdFontFollower.h"
+#include "kit/controls/zdTextShadow.h"
 #include "kit/core/zdInteractiveBase.h"
 #include "kit/text/fonts/IRendersText.h"
 
 class zdListbox;
 class zdScrollbar;
 
-class zdDropdown : public zdInteractiveBase, public IZDMultiRender, public IRendersText {
+class zdDropdown : public zdInteractiveBase,
+                   public IZDMultiRender,
+                   public IRendersText,
+                   public zdTextShadow<zdDropdown> {
 public:
     enum class PopupListPosition { Below, Above, Automatic };
     /// (dropdown, popup, overridden): a close handler that sets `overridden` keeps the popup from being destroyed.
@@ -62,12 +66,6 @@ public:
     void SetTextColor(engine::Color32 value);
     engine::Color32 DisabledTextColor() const { return disabledTextColor; }
     void SetDisabledTextColor(engine::Color32 value);
-    bool Shadow() const { return shadow; }
-    void SetShadow(bool value) { Change(shadow, value); }
-    engine::Color32 ShadowColor() const { return shadowColor; }
-    void SetShadowColor(engine::Color32 value) { Change(shadowColor, value); }
-    engine::Vec2 ShadowOffset() const { return shadowOffset; }
-    void SetShadowOffset(engine::Vec2 value) { Change(shadowOffset, value); }
     /// Pixels, x right and y down.
     engine::Vec2 ListOffset() const { return listOffset; }
     void SetListOffset(engine::Vec2 value);
@@ -138,9 +136,6 @@ private:
     std::string listBackground;
     engine::Vec2 listOffset{0};
     std::vector<std::string> items;
-    bool shadow = false;
-    engine::Color32 shadowColor{0, 0, 0, 255};
-    engine::Vec2 shadowOffset{1, -1};
     bool openOnMouseDown = true;
     bool clickWhenSpacePressed = true;
 

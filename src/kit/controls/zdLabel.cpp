@@ -53,9 +53,6 @@ void zdLabel::Describe(engine::TypeBuilder<zdLabel>& type) {
         .Field("outlineWidth", &Self::outlineWidth)
         .Field("enableGradient", &Self::enableGradient)
         .Field("outlineColor", &Self::outlineColor)
-        .Field("shadow", &Self::shadow)
-        .Field("shadowColor", &Self::shadowColor)
-        .Field("shadowOffset", &Self::shadowOffset)
         .Field("padding", &Self::padding)
         .Field("tabSize", &Self::tabSize)
         .Field("tabStops", &Self::tabStops)
@@ -79,12 +76,10 @@ void zdLabel::Describe(engine::TypeBuilder<zdLabel>& type) {
         .Property("Outline", &Self::Outline, &Self::SetOutline)
         .Property("OutlineSize", &Self::OutlineSize, &Self::SetOutlineSize)
         .Property("OutlineColor", &Self::OutlineColor, &Self::SetOutlineColor)
-        .Property("Shadow", &Self::Shadow, &Self::SetShadow)
-        .Property("ShadowColor", &Self::ShadowColor, &Self::SetShadowColor)
-        .Property("ShadowOffset", &Self::ShadowOffset, &Self::SetShadowOffset)
         .Property("Padding", &Self::Padding, &Self::SetPadding)
         .Property("TabSize", &Self::TabSize, &Self::SetTabSize)
         .Event("TextChanged", &Self::TextChanged);
+    DescribeTextShadow(type);
 }
 
 zdLabel::zdLabel() : renderDataBuffers(zdList<zdRenderData*>::Obtain()) {}
@@ -250,9 +245,7 @@ zdPooled<zdFontRendererBase> zdLabel::ObtainRenderer() {
     renderer->Outline = outline;
     renderer->OutlineSize = outlineWidth;
     renderer->OutlineColor = outlineColor;
-    renderer->Shadow = shadow;
-    renderer->ShadowColor = shadowColor;
-    renderer->ShadowOffset = shadowOffset;
+    CastShadowWith(*renderer);
     zdTextDrawing::AlignVertically(*renderer, text, vertAlign, size.y - static_cast<float>(padding.Vertical()));
     return renderer;
 }

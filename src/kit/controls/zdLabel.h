@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "kit/controls/zdFontFollower.h"
+#include "kit/controls/zdTextShadow.h"
 #include "kit/core/zdControl.h"
 #include "kit/text/fonts/IRendersText.h"
 #include "kit/text/sprites/zdAtlas.h"
 
-class zdLabel : public zdControl, public IZDMultiRender, public IRendersText, public engine::ITextSource {
+class zdLabel : public zdControl,
+                public IZDMultiRender,
+                public IRendersText,
+                public engine::ITextSource,
+                public zdTextShadow<zdLabel> {
 public:
     static void Describe(engine::TypeBuilder<zdLabel>& type);
 
@@ -76,13 +81,6 @@ public:
     void SetOutlineSize(int value) { Change(outlineWidth, std::max(value, 0)); }
     engine::Color32 OutlineColor() const { return outlineColor; }
     void SetOutlineColor(engine::Color32 value) { Change(outlineColor, value); }
-    bool Shadow() const { return shadow; }
-    void SetShadow(bool value) { Change(shadow, value); }
-    engine::Color32 ShadowColor() const { return shadowColor; }
-    void SetShadowColor(engine::Color32 value) { Change(shadowColor, value); }
-    /// Pixels, with y up.
-    engine::Vec2 ShadowOffset() const { return shadowOffset; }
-    void SetShadowOffset(engine::Vec2 value) { Change(shadowOffset, value); }
 
     const zdMargins& Padding() const { return padding; }
     void SetPadding(zdMargins value);
@@ -136,9 +134,6 @@ private:
     int outlineWidth = 1;
     bool enableGradient = false;
     engine::Color32 outlineColor = engine::Color32{0, 0, 0, 255};
-    bool shadow = false;
-    engine::Color32 shadowColor = engine::Color32{0, 0, 0, 255};
-    engine::Vec2 shadowOffset{1, -1};
     zdMargins padding;
     int tabSize = 48;
     std::vector<int> tabStops;

@@ -37,10 +37,7 @@ void zdListbox::Describe(engine::TypeBuilder<zdListbox>& type) {
         .Field("itemHover", &Self::itemHover)
         .Field("scrollbar", &Self::scrollbar)
         .Field("animateHover", &Self::animateHover)
-        .Field("shadow", &Self::shadow)
         .Field("textScaleMode", &Self::textScaleMode)
-        .Field("shadowColor", &Self::shadowColor)
-        .Field("shadowOffset", &Self::shadowOffset)
         .Field("itemAlignment", &Self::itemAlignment)
         .Property("Font", &Self::Font, &Self::SetFont)
         .Property("ScrollPosition", &Self::ScrollPosition, &Self::SetScrollPosition)
@@ -54,9 +51,6 @@ void zdListbox::Describe(engine::TypeBuilder<zdListbox>& type) {
         .Property("ItemHeight", &Self::ItemHeight, &Self::SetItemHeight)
         .Property("ListPadding", &Self::ListPadding, &Self::SetListPadding)
         .Property("ItemPadding", &Self::ItemPadding, &Self::SetItemPadding)
-        .Property("Shadow", &Self::Shadow, &Self::SetShadow)
-        .Property("ShadowColor", &Self::ShadowColor, &Self::SetShadowColor)
-        .Property("ShadowOffset", &Self::ShadowOffset, &Self::SetShadowOffset)
         .Property("AnimateHover", &Self::AnimateHover, &Self::SetAnimateHover)
         .Property("TextScaleMode", &Self::TextScaleMode, &Self::SetTextScaleMode)
         .Property("Scrollbar", &Self::Scrollbar, &Self::SetScrollbar)
@@ -64,6 +58,7 @@ void zdListbox::Describe(engine::TypeBuilder<zdListbox>& type) {
         .Method("AddItem", &Self::AddItem)
         .Event("SelectedIndexChanged", &Self::SelectedIndexChanged)
         .Event("ItemClicked", &Self::ItemClicked);
+    DescribeTextShadow(type);
 }
 
 zdListbox::zdListbox() : buffers(zdList<zdRenderData*>::Obtain()) {}
@@ -372,9 +367,7 @@ void zdListbox::renderItems() {
             renderer->TextAlign = itemAlignment;
             renderer->DefaultColor = tint;
             renderer->Opacity = CalculateOpacity();
-            renderer->Shadow = shadow;
-            renderer->ShadowColor = shadowColor;
-            renderer->ShadowOffset = shadowOffset;
+            CastShadowWith(*renderer);
             renderer->Render(items[row], *textRenderData);
         }
         if (top + height > size.y) break;

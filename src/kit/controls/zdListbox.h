@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "kit/controls/zdFontFollower.h"
+#include "kit/controls/zdTextShadow.h"
 #include "kit/core/zdInteractiveBase.h"
 #include "kit/text/fonts/IRendersText.h"
 
 class zdScrollbar;
 
-class zdListbox : public zdInteractiveBase, public IZDMultiRender, public IRendersText {
+class zdListbox : public zdInteractiveBase, public IZDMultiRender, public IRendersText, public zdTextShadow<zdListbox> {
 public:
     static void Describe(engine::TypeBuilder<zdListbox>& type);
 
@@ -61,12 +62,6 @@ public:
     void SetListPadding(zdMargins value);
     const zdMargins& ItemPadding() const { return itemPadding; }
     void SetItemPadding(zdMargins value);
-    bool Shadow() const { return shadow; }
-    void SetShadow(bool value) { Change(shadow, value); }
-    engine::Color32 ShadowColor() const { return shadowColor; }
-    void SetShadowColor(engine::Color32 value) { Change(shadowColor, value); }
-    engine::Vec2 ShadowOffset() const { return shadowOffset; }
-    void SetShadowOffset(engine::Vec2 value) { Change(shadowOffset, value); }
     bool AnimateHover() const { return animateHover; }
     void SetAnimateHover(bool value) { animateHover = value; }
     zdTextScaleMode TextScaleMode() const { return textScaleMode; }
@@ -130,10 +125,7 @@ private:
     std::string itemHover;
     engine::Ref<zdScrollbar> scrollbar;
     bool animateHover = false;
-    bool shadow = false;
     zdTextScaleMode textScaleMode = zdTextScaleMode::None;
-    engine::Color32 shadowColor{0, 0, 0, 255};
-    engine::Vec2 shadowOffset{1, -1};
     zdTextAlignment itemAlignment = zdTextAlignment::Left;
 
     engine::Ref<zdScrollbar> attachedScrollbar;  // whose events the list follows

@@ -44,9 +44,6 @@ void zdTextbox::Describe(engine::TypeBuilder<zdTextbox>& type) {
         .Field("cursorWidth", &Self::cursorWidth)
         .Field("maxLength", &Self::maxLength)
         .Field("selectOnFocus", &Self::selectOnFocus)
-        .Field("shadow", &Self::shadow)
-        .Field("shadowColor", &Self::shadowColor)
-        .Field("shadowOffset", &Self::shadowOffset)
         .Field("useMobileKeyboard", &Self::useMobileKeyboard)
         .Field("mobileKeyboardType", &Self::mobileKeyboardType)
         .Field("mobileAutoCorrect", &Self::mobileAutoCorrect)
@@ -72,9 +69,6 @@ void zdTextbox::Describe(engine::TypeBuilder<zdTextbox>& type) {
         .Property("CursorColor", &Self::CursorColor, &Self::SetCursorColor)
         .Property("SelectionSprite", &Self::SelectionSprite, &Self::SetSelectionSprite)
         .Property("TextAlignment", &Self::TextAlignment, &Self::SetTextAlignment)
-        .Property("Shadow", &Self::Shadow, &Self::SetShadow)
-        .Property("ShadowColor", &Self::ShadowColor, &Self::SetShadowColor)
-        .Property("ShadowOffset", &Self::ShadowOffset, &Self::SetShadowOffset)
         .Property("Padding", &Self::Padding, &Self::SetPadding)
         .Property("CursorBlinkTime", &Self::CursorBlinkTime, &Self::SetCursorBlinkTime)
         .Property("CursorWidth", &Self::CursorWidth, &Self::SetCursorWidth)
@@ -106,6 +100,7 @@ void zdTextbox::Describe(engine::TypeBuilder<zdTextbox>& type) {
         .Event("TextChanged", &Self::TextChanged)
         .Event("TextSubmitted", &Self::TextSubmitted)
         .Event("TextCancelled", &Self::TextCancelled);
+    DescribeTextShadow(type);
 }
 
 zdTextbox::zdTextbox() : buffers(zdList<zdRenderData*>::Obtain()) {}

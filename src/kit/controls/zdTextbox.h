@@ -13,6 +13,7 @@
 
 #include "engine/text/Unicode.h"
 #include "kit/controls/zdFontFollower.h"
+#include "kit/controls/zdTextShadow.h"
 #include "kit/core/zdInteractiveBase.h"
 #include "kit/text/fonts/IRendersText.h"
 
@@ -26,7 +27,11 @@ inline engine::EnumNames NamesOf(zdMobileKeyboardTrigger) {
     return {"Manual", "ShowOnFocus", "ShowOnClick"};
 }
 
-class zdTextbox : public zdInteractiveBase, public IZDMultiRender, public IRendersText, public engine::ITextSource {
+class zdTextbox : public zdInteractiveBase,
+                  public IZDMultiRender,
+                  public IRendersText,
+                  public engine::ITextSource,
+                  public zdTextShadow<zdTextbox> {
 public:
     static void Describe(engine::TypeBuilder<zdTextbox>& type);
 
@@ -82,12 +87,6 @@ public:
     void SetSelectionSprite(const std::string& value) { Change(selectionSprite, value); }
     zdTextAlignment TextAlignment() const { return textAlign; }
     void SetTextAlignment(zdTextAlignment value) { Change(textAlign, value); }
-    bool Shadow() const { return shadow; }
-    void SetShadow(bool value) { Change(shadow, value); }
-    engine::Color32 ShadowColor() const { return shadowColor; }
-    void SetShadowColor(engine::Color32 value) { Change(shadowColor, value); }
-    engine::Vec2 ShadowOffset() const { return shadowOffset; }
-    void SetShadowOffset(engine::Vec2 value) { Change(shadowOffset, value); }
     const zdMargins& Padding() const { return padding; }
     void SetPadding(zdMargins value);
 
@@ -208,9 +207,6 @@ private:
     int cursorWidth = 1;
     int maxLength = 1024;
     bool selectOnFocus = false;
-    bool shadow = false;
-    engine::Color32 shadowColor{0, 0, 0, 255};
-    engine::Vec2 shadowOffset{1, -1};
     bool useMobileKeyboard = false;
     int mobileKeyboardType = 0;
     bool mobileAutoCorrect = false;

@@ -143,9 +143,7 @@ const zdList<zdRenderData*>* zdTextbox::RenderMultiple() {
         renderer->DefaultColor = tint;
         renderer->BottomColor = tint;
         renderer->Opacity = CalculateOpacity();
-        renderer->Shadow = shadow;
-        renderer->ShadowColor = shadowColor;
-        renderer->ShadowOffset = shadowOffset;
+        CastShadowWith(*renderer);
 
         const std::u32string shown = engine::ToUtf32(DisplayedText());
         LayOutText(*renderer, shown, innerWidth);

@@ -160,6 +160,8 @@ private:
     engine::Routine ProcessCollectGUI();
     engine::Routine AnnouncerInvoker();
     engine::Routine RestartGameRoutine(std::string sceneName);
+    /// Hands the picture to the end camera under the rig of that tag, which then moves as `move` says.
+    static void SwitchToEndCamera(const char* rigTag, const SCamParams& move);
     void ProcessChallengeConditions();
     void RaiseLevelPreStart();
     void SubmitResults();

@@ -311,17 +311,7 @@ Routine GameFlow::FinalizeLevel() {
         move = _duckCamParams;
     }
 
-    const Object* rig = Scene::FindTagged(cameraTag);
-    Object* endCamera = rig && !rig->Children().empty() ? rig->Children().front() : nullptr;
-    Camera* mainCamera = Camera::Main();
-    if (endCamera) {
-        endCamera->SetActive(true);
-        Tween::MoveBy(*endCamera, move.Relocation(),
-                      {.seconds = move.Time(), .ease = EaseNamed(move.EaseType()).value_or(Ease::InOutQuad)});
-    } else {
-        Log::Warning("No end camera under {}", cameraTag);
-    }
-    if (mainCamera && endCamera) mainCamera->GetObject().SetActive(false);
+    SwitchToEndCamera(cameraTag, move);
 
     Deactivate(_inventoryGUI.Get());
     Deactivate(GetWatch());
@@ -348,6 +338,20 @@ Routine GameFlow::FinalizeLevel() {
     co_await Seconds(4.5f);
     SubmitResults();
     GoToScene(NEXT_SCENE);
+}
+
+void GameFlow::SwitchToEndCamera(const char* rigTag, const SCamParams& move) {
+    const Object* rig = Scene::FindTagged(rigTag);
+    Object* endCamera = rig && !rig->Children().empty() ? rig->Children().front() : nullptr;
+    if (!endCamera) {
+        Log::Warning("No end camera under {}", rigTag);
+        return;
+    }
+    Camera* mainCamera = Camera::Main();
+    endCamera->SetActive(true);
+    Tween::MoveBy(*endCamera, move.Relocation(),
+                  {.seconds = move.Time(), .ease = EaseNamed(move.EaseType()).value_or(Ease::InOutQuad)});
+    if (mainCamera) mainCamera->GetObject().SetActive(false);
 }
 
 void GameFlow::SubmitResults() {

@@ -1,5 +1,7 @@
 #include "screens/common/Wrapped.h"
 
+#include <algorithm>
+
 #include "data/base/WordWrapper.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
@@ -18,21 +20,32 @@ int Width(const engine::Object& object) {
     return 0;
 }
 
+/// Each line of the text is wrapped on its own, or the wrapper would lose the breaks that it was given.
+std::string WrapEachLine(std::string_view text, int charactersPerLine) {
+    std::string wrapped;
+    for (const std::string_view line : engine::Split(text, '\n')) {
+        wrapped += WordWrapper::GetInstance().WrapText(line, charactersPerLine, WordWrapper::EWrapAlgorithm::Dynamic);
+        wrapped += '\n';
+    }
+    if (!wrapped.empty()) wrapped.pop_back();
+    return wrapped;
+}
+
 }  // namespace
 
 void Wrapped::SetText(std::string text) {
     if (WordWrapper::DoesCurrentLanguageWordwrap()) {
-        // The wrapper counts characters, each about as wide as the font is high, so that lines break at the marks
-        // and not wherever a line of the layout happens to be full. Each line of the text is wrapped on its own, or
-        // the wrapper would lose the breaks that it was given.
-        const int charactersPerLine = FontSize() > 0 ? Width(GetObject()) / FontSize() : 0;
+        // The wrapper counts characters, so that lines break at the marks and not wherever a line of the layout
+        // happens to be full. A character is about as wide as the font is high; where the font's are wider, or the
+        // wrapper lets a line run one over, the layout would still break a line between two marks, and then each
+        // line takes one character fewer.
+        const int width = Width(GetObject());
         std::string wrapped;
-        for (const std::string_view line : engine::Split(text, '\n')) {
-            wrapped +=
-                WordWrapper::GetInstance().WrapText(line, charactersPerLine, WordWrapper::EWrapAlgorithm::Dynamic);
-            wrapped += '\n';
+        for (int perLine = FontSize() > 0 ? width / FontSize() : 0;; --perLine) {
+            wrapped = WrapEachLine(text, perLine);
+            const int lines = static_cast<int>(std::ranges::count(wrapped, '\n')) + 1;
+            if (perLine <= 1 || LineCountAt(wrapped, static_cast<float>(width)) <= lines) break;
         }
-        if (!wrapped.empty()) wrapped.pop_back();
         text = std::move(wrapped);
     }
     UiText::SetText(std::move(text));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Message.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WorldTest.h"
@@ -190,6 +191,22 @@ TEST_F(ContentTest, AMessagePicksTheOverloadThatAcceptsItsArguments) {
     lamp.Destroy();
     Frames();
     EXPECT_TRUE(heard.at(0).IsNone());
+}
+
+TEST_F(ContentTest, ACameraReadsItsLayersAsAListOrAWord) {
+    Build(R"(
+- {name: Listed, components: {Camera: {layers: [Prop, Gui]}}}
+- {name: World, components: {Camera: {layers: World}}}
+- {name: Everything, components: {Camera: {layers: All}}}
+)");
+    EXPECT_EQ(Get<Camera>("Listed").Layers(), LayerMask::Of({Layer::Prop, Layer::Gui}));
+    const LayerMask world = Get<Camera>("World").Layers();
+    for (Layer seen :
+         {Layer::Default, Layer::Player, Layer::Room, Layer::Wall, Layer::Prop, Layer::Item, Layer::Effect})
+        EXPECT_TRUE(world.Contains(seen)) << NamesOf(seen).NameOf(static_cast<int>(seen));
+    for (Layer hidden : {Layer::Interface, Layer::Gui, Layer::GuiOverlay, Layer::GuiTop, Layer::Trigger})
+        EXPECT_FALSE(world.Contains(hidden));
+    EXPECT_EQ(Get<Camera>("Everything").Layers(), LayerMask::All());
 }
 
 TEST(Value, ConvertsAmongNumbersAndTextAndTellsItsTwoFailuresApart) {

@@ -46,6 +46,8 @@ protected:
   components:
     zdButton: {text: Go, pressedSprite: no_such_sprite, backgroundSprite: button, hoverSprite: button_hover}
     EventLog: {events: [Click]}
+- {name: Plain, rect: [0, 800, 300, 104], components: {zdButton: {text: Go}}}
+- {name: Shadowed, rect: [400, 800, 300, 104], components: {zdButton: {text: Go, textShadow: true}}}
 )");
         for (const char* name : {"Soup", "Water", "Axe", "Outside", "Lonely"}) {
             Get<zdButton>(name).ButtonStateChanged.Add(&Get<zdButton>(name),
@@ -134,6 +136,16 @@ TEST_F(ButtonTest, EachStateShowsItsSpriteOrElseTheBackground) {
         ASSERT_TRUE(buffers && !buffers->IsEmpty());
         EXPECT_THAT(UvBounds(*(*buffers)[0]), IsAbout(button.Atlas()->Item(shown)->region)) << EnumName(state);
     }
+}
+
+TEST_F(ButtonTest, ACaptionCastsTheShadowThatItsContentAsksFor) {
+    const auto glyphVertices = [](std::string_view name) {
+        const zdList<zdRenderData*>* buffers = Button(name).RenderMultiple();
+        return buffers->Count() > 1 ? (*buffers)[buffers->Count() - 1]->Vertices.Count() : 0;
+    };
+    EXPECT_TRUE(Button("Shadowed").Shadow());
+    EXPECT_GT(glyphVertices("Plain"), 0);
+    EXPECT_EQ(glyphVertices("Shadowed"), 2 * glyphVertices("Plain"));
 }
 
 TEST_F(ButtonTest, AutoSizeFitsTheCaptionAndItsPadding) {

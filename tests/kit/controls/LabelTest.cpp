@@ -20,6 +20,9 @@ protected:
   rect: [0, 300, 600, 200]
   components: {zdLabel: {text: Note, vertAlign: Middle}, EventLog: {events: [TextChanged]}}
 - {name: Sign, rect: [0, 600, 300, 60], components: {zdLabel: {text: Sign, textScaleMode: ControlSize}}}
+- name: Shadowed
+  rect: [0, 700, 300, 60]
+  components: {zdLabel: {text: Sign, shadow: true, shadowColor: "#D9482B", shadowOffset: [2, -3]}}
 )");
     }
 
@@ -121,6 +124,24 @@ TEST_F(LabelTest, LanguagesThatMarkTheirBreaksAreWrappedToTheWidth) {
 }
 
 }  // namespace
+
+TEST_F(LabelTest, AShadowFromContentDrawsEachGlyphTwiceInItsColourUntilItIsSwitchedOff) {
+    zdLabel& shadowed = Label("Shadowed");
+    const auto glyphVertices = [&shadowed] { return (*shadowed.RenderMultiple())[1]->Vertices.Count(); };
+    const auto inShadowColour = [&shadowed] {
+        int count = 0;
+        for (const Color32& colour : (*shadowed.RenderMultiple())[1]->Colors)
+            count += colour.r == 0xD9 && colour.g == 0x48 && colour.b == 0x2B ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shadowed.ShadowOffset(), Vec2(2, -3));
+    const int withShadow = glyphVertices();
+    EXPECT_EQ(inShadowColour() * 2, withShadow);
+
+    shadowed.SetShadow(false);
+    EXPECT_EQ(glyphVertices() * 2, withShadow);
+    EXPECT_EQ(inShadowColour(), 0);
+}
 
 TEST_F(LabelTest, ASpriteTagWithoutANameFailsOnceAndNotAgainInEveryFrame) {
     zdLabel& note = Label("Note");

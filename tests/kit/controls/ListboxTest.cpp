@@ -20,15 +20,7 @@ protected:
       itemHighlight: white
       itemHover: white
       scrollbar: Bar
-- name: Bar
-  rect: [700, 100, 40, 100]
-  components: {zdScrollbar: {orientation: Vertical, track: ./Track, thumb: ./Track/Thumb}}
-  children:
-    - name: Track
-      rect: [0, 0, 40, 100]
-      components: {zdSprite: {spriteName: scrollbar_track}}
-      children: [{name: Thumb, rect: [0, 0, 40, 10], components: {zdSprite: {spriteName: scrollbar_thumb}}}]
-)");
+)" + ScrollbarEntry({700, 100}));
         List().SelectedIndexChanged.Add(&Manager(), [log = log](zdControl&, int index) { log->push_back(index); });
         List().ItemClicked.Add(&Manager(), [log = log](zdControl&, int index) { log->push_back(100 + index); });
         MoveMouse({1900, 1000});

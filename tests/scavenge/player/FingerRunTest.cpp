@@ -6,6 +6,7 @@
 #include "scavenge/player/ScavengePlayer.h"
 #include "tests/scavenge/player/PlayerTest.h"
 #include "tests/scavenge/player/Steering.h"
+#include "tests/scavenge/support/Houses.h"
 
 using namespace engine;
 
@@ -13,13 +14,8 @@ namespace {
 
 /// The OK of the controls overlay on a 1280 x 720 screen.
 constexpr Vec2 OVERLAY_OK{640, 140};
-// The cottage: the living room, where the parent starts, opens on the hall with the hatch.
-constexpr Vec3 LIVING_ROOM_DOOR{-3, 0, -4};
-constexpr Vec3 HALL_DOOR{-6, 0, -4};
-constexpr Vec3 BEFORE_HATCH{-9.3f, 0, -5.7f};
-constexpr Vec3 HATCH{-9.3f, 0, -3.6f};
 
-class FingerRunTest : public PlayerTest {
+class FingerRunTest : public PlayerTest, protected Cottage {
 protected:
     FingerRunTest() {
         WriteContent("scenes/level_survival.yaml", "[]");  // where every run goes on to
@@ -31,21 +27,6 @@ protected:
     static Object* ThePlayer() {
         ScavengePlayer* player = Scene::Find<ScavengePlayer>();
         return player ? &player->GetObject() : nullptr;
-    }
-
-    /// What lies about in the living room that the parent could carry, nearest first.
-    static std::vector<Item*> LivingRoomFinds() {
-        std::vector<Item*> finds;
-        for (Item* item : Scene::FindAll<Item>()) {
-            const Vec3 at = item->GetTransform().Position();
-            if (at.x > -4 && at.x < 4 && at.z > -7.5f && at.z < -0.5f && item->Weight() <= 2) finds.push_back(item);
-        }
-        const Vec3 from = ThePlayer()->GetTransform().Position();
-        std::ranges::sort(finds, [&from](const Item* a, const Item* b) {
-            return glm::distance(a->GetTransform().Position(), from) <
-                   glm::distance(b->GetTransform().Position(), from);
-        });
-        return finds;
     }
 
     bool Fetch(Item& item) {
@@ -80,7 +61,7 @@ TEST_F(FingerRunTest, FingersFetchThingsDownTheHatchAndTheShelterGetsExactlyThos
     Wait(12);  // the preparation: nothing can be picked up yet
 
     int fetched = 0;
-    for (Item* item : LivingRoomFinds()) {
+    for (Item* item : LivingRoomFinds(ThePlayer()->GetTransform().Position())) {
         if (fetched == 2 || ThePlayer()->Find<PlayerInventory>()->Weight() + item->Weight() > 4) continue;
         if (Fetch(*item)) ++fetched;
     }

@@ -9,6 +9,7 @@
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "tests/scavenge/player/PlayerTest.h"
 #include "tests/scavenge/player/Steering.h"
+#include "tests/scavenge/support/Houses.h"
 
 using namespace engine;
 using Stage = ScavengeTutorialDriver::ETutorialStage;
@@ -17,15 +18,8 @@ namespace {
 
 /// The OK of the controls overlay on a 1280 x 720 screen.
 constexpr Vec2 OVERLAY_OK{640, 140};
-/// The doorways of the tutorial house, and the place in front of its hatch.
-constexpr Vec3 HALL_DOOR_WEST{-6.2f, 0, 0};
-constexpr Vec3 HALL_DOOR_EAST{-2.8f, 0, 0};
-constexpr Vec3 KITCHEN_DOOR_WEST{3, 0, 0};
-constexpr Vec3 KITCHEN_DOOR_EAST{6.2f, 0, 0};
-constexpr Vec3 BEFORE_HATCH{-9.4f, 0, 2.2f};
-constexpr Vec3 HATCH{-12.2f, 0, 2.2f};
 
-class TutorialRunTest : public PlayerTest {
+class TutorialRunTest : public PlayerTest, protected TutorialHouse {
 protected:
     TutorialRunTest() {
         WriteContent("scenes/level_survival.yaml", "[]");  // where every run goes on to

@@ -1,5 +1,7 @@
 #include "engine/ui/text/UiText.h"
 
+#include <limits>
+
 #include "engine/reflection/Reflection.h"
 
 namespace engine {
@@ -22,6 +24,15 @@ void UiText::Describe(TypeBuilder<UiText>& type) {
 int UiText::FittedFontSize() {
     const std::optional<UiPlacement> placement = FindPlacement();
     return placement && LayOut(placement->local) ? _layout.FontSize() : _fontSize;
+}
+
+int UiText::LineCountAt(std::string_view text, float width) {
+    if (!_font) _font = Font::Default();
+    if (!_font) return 0;
+    TextLayout layout;
+    layout.Update(text, {_font, _style, _fontSize, _fontSize, _lineSpacing, _align, _wraps},
+                  Rect{0, 0, width, std::numeric_limits<float>::max()});
+    return layout.LineCount();
 }
 
 std::optional<ShownText> UiText::GetShownText() {

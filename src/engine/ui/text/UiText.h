@@ -26,6 +26,8 @@ public:
 
     /// The size at which it is drawn now.
     int FittedFontSize();
+    /// How many lines another text would take at the largest size in a room of this width; 0 without a font.
+    int LineCountAt(std::string_view text, float width);
 
     std::optional<ShownText> GetShownText() override;
     void Paint(UiPainter& painter, const UiPlacement& placement) override;

@@ -38,17 +38,10 @@ void zdSprite::Describe(engine::TypeBuilder<zdSprite>& type) {
     type.Base<zdControl>()
         .Field("atlas", &zdSprite::atlas)
         .Field("spriteName", &zdSprite::spriteName)
-        .Field("flip", &zdSprite::flip)
-        .Field("fillDirection", &zdSprite::fillDirection)
-        .Field("fillAmount", &zdSprite::fillAmount)
-        .Field("invertFill", &zdSprite::invertFill)
         .Property("Atlas", &zdSprite::Atlas, &zdSprite::SetAtlas)
         .Property("SpriteName", &zdSprite::SpriteName, &zdSprite::SetSpriteName)
-        .Property("Flip", &zdSprite::Flip, &zdSprite::SetFlip)
-        .Property("FillDirection", &zdSprite::FillDirection, &zdSprite::SetFillDirection)
-        .Property("FillAmount", &zdSprite::FillAmount, &zdSprite::SetFillAmount)
-        .Property("InvertFill", &zdSprite::InvertFill, &zdSprite::SetInvertFill)
         .Event("SpriteNameChanged", &zdSprite::SpriteNameChanged);
+    DescribeFill(type);
 }
 
 void zdSprite::renderSprite(zdRenderData& buffer, const RenderOptions& options) {
@@ -88,10 +81,6 @@ void zdSprite::SetSpriteName(const std::string& value) {
 
 const zdAtlas::ItemInfo* zdSprite::SpriteInfo() {
     return Atlas() ? atlas->Item(spriteName) : nullptr;
-}
-
-void zdSprite::SetFillAmount(float value) {
-    if (!engine::Near(value, fillAmount)) Change(fillAmount, engine::Clamp01(value));
 }
 
 Vec2 zdSprite::CalculateMinimumSize() {

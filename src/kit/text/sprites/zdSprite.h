@@ -8,8 +8,9 @@
 #include "kit/core/zdControl.h"
 #include "kit/text/sprites/zdAtlas.h"
 #include "kit/text/sprites/zdQuad.h"
+#include "kit/text/sprites/zdSpriteFill.h"
 
-class zdSprite : public zdControl {
+class zdSprite : public zdControl, public zdSpriteFill<zdSprite> {
 public:
     /// What to draw. The atlas and the item are only borrowed.
     struct RenderOptions {
@@ -39,16 +40,6 @@ public:
     void SetSpriteName(const std::string& value);
     const zdAtlas::ItemInfo* SpriteInfo();
 
-    zdSpriteFlip Flip() const { return flip; }
-    void SetFlip(zdSpriteFlip value) { Change(flip, value); }
-    zdFillDirection FillDirection() const { return fillDirection; }
-    void SetFillDirection(zdFillDirection value) { Change(fillDirection, value); }
-    bool InvertFill() const { return invertFill; }
-    void SetInvertFill(bool value) { Change(invertFill, value); }
-    /// The visible fraction, from 0 to 1.
-    float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float value);
-
     engine::Vec2 CalculateMinimumSize() override;
     std::string ToString() const;
 
@@ -67,8 +58,4 @@ protected:
 
     engine::Ref<zdAtlas> atlas;
     std::string spriteName;
-    zdSpriteFlip flip = zdSpriteFlip::None;
-    zdFillDirection fillDirection = zdFillDirection::Horizontal;
-    float fillAmount = 1;
-    bool invertFill = false;
 };

@@ -12,21 +12,14 @@ void zdTextureSprite::Describe(engine::TypeBuilder<zdTextureSprite>& type) {
     type.Base<zdControl>()
         .Field("texture", &Self::texture)
         .Field("material", &Self::material)
-        .Field("flip", &Self::flip)
-        .Field("fillDirection", &Self::fillDirection)
-        .Field("fillAmount", &Self::fillAmount)
-        .Field("invertFill", &Self::invertFill)
         .Field("cropRect", &Self::cropRect)
         .Field("cropImage", &Self::cropImage)
         .Property("Texture", &Self::Texture, &Self::SetTexture)
         .Property("Material", &Self::Material, &Self::SetMaterial)
         .Property("CropTexture", &Self::CropTexture, &Self::SetCropTexture)
         .Property("CropRect", &Self::CropRect, &Self::SetCropRect)
-        .Property("Flip", &Self::Flip, &Self::SetFlip)
-        .Property("FillDirection", &Self::FillDirection, &Self::SetFillDirection)
-        .Property("FillAmount", &Self::FillAmount, &Self::SetFillAmount)
-        .Property("InvertFill", &Self::InvertFill, &Self::SetInvertFill)
         .Event("TextureChanged", &Self::TextureChanged);
+    DescribeFill(type);
 }
 
 std::shared_ptr<engine::Material> zdTextureSprite::CreateDefaultMaterial(std::shared_ptr<engine::Texture> picture) {
@@ -59,10 +52,6 @@ void zdTextureSprite::SetCropRect(engine::Rect value) {
     const Vec2 corner = glm::clamp(value.Min(), Vec2(), limit);
     const Vec2 extent = glm::clamp(value.Size(), Vec2(), limit);
     Change(cropRect, {corner.x, corner.y, extent.x, extent.y});
-}
-
-void zdTextureSprite::SetFillAmount(float value) {
-    if (!engine::Near(value, fillAmount)) Change(fillAmount, engine::Clamp01(value));
 }
 
 void zdTextureSprite::OnEnabled() {

@@ -5,12 +5,13 @@
 
 #include "kit/core/zdControl.h"
 #include "kit/text/sprites/zdQuad.h"
+#include "kit/text/sprites/zdSpriteFill.h"
 
 namespace engine {
 class Texture;
 }
 
-class zdTextureSprite : public zdControl {
+class zdTextureSprite : public zdControl, public zdSpriteFill<zdTextureSprite> {
 public:
     static void Describe(engine::TypeBuilder<zdTextureSprite>& type);
 
@@ -32,15 +33,6 @@ public:
     engine::Rect CropRect() const { return cropRect; }
     void SetCropRect(engine::Rect value);
 
-    zdSpriteFlip Flip() const { return flip; }
-    void SetFlip(zdSpriteFlip value) { Change(flip, value); }
-    zdFillDirection FillDirection() const { return fillDirection; }
-    void SetFillDirection(zdFillDirection value) { Change(fillDirection, value); }
-    bool InvertFill() const { return invertFill; }
-    void SetInvertFill(bool value) { Change(invertFill, value); }
-    float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float value);
-
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -58,10 +50,6 @@ private:
 
     std::shared_ptr<engine::Texture> texture;
     std::shared_ptr<engine::Material> material;
-    zdSpriteFlip flip = zdSpriteFlip::None;
-    zdFillDirection fillDirection = zdFillDirection::Horizontal;
-    float fillAmount = 1;
-    bool invertFill = false;
     engine::Rect cropRect{0, 0, 1, 1};
     bool cropImage = false;
     bool createdRuntimeMaterial = false;

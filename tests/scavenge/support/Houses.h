@@ -1,0 +1,43 @@
+// Where a player walks in two of the houses, and what the parent can find there.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "data/items/Item.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Scene.h"
+
+/// The living room, where the parent starts, opens on the hall with the hatch.
+struct Cottage {
+    static constexpr engine::Vec3 LIVING_ROOM_DOOR{-3, 0, -4};
+    static constexpr engine::Vec3 HALL_DOOR{-6, 0, -4};
+    /// The place in front of the hatch, facing it.
+    static constexpr engine::Vec3 BEFORE_HATCH{-9.3f, 0, -5.7f};
+    static constexpr engine::Vec3 HATCH{-9.3f, 0, -3.6f};
+
+    /// What lies about in the living room that the parent could carry, nearest to `from` first.
+    static std::vector<Item*> LivingRoomFinds(engine::Vec3 from) {
+        std::vector<Item*> finds;
+        for (Item* item : engine::Scene::FindAll<Item>()) {
+            const engine::Vec3 at = item->GetTransform().Position();
+            if (at.x > -4 && at.x < 4 && at.z > -7.5f && at.z < -0.5f && item->Weight() <= 2) finds.push_back(item);
+        }
+        std::ranges::sort(finds, [&from](const Item* a, const Item* b) {
+            return glm::distance(a->GetTransform().Position(), from) <
+                   glm::distance(b->GetTransform().Position(), from);
+        });
+        return finds;
+    }
+};
+
+/// Three rooms in a row: the hall with the hatch on the left, the living room, the kitchen. Each doorway is walked
+/// through by its two sides.
+struct TutorialHouse {
+    static constexpr engine::Vec3 HALL_DOOR_WEST{-6.2f, 0, 0};
+    static constexpr engine::Vec3 HALL_DOOR_EAST{-2.8f, 0, 0};
+    static constexpr engine::Vec3 KITCHEN_DOOR_WEST{3, 0, 0};
+    static constexpr engine::Vec3 KITCHEN_DOOR_EAST{6.2f, 0, 0};
+    static constexpr engine::Vec3 BEFORE_HATCH{-9.4f, 0, 2.2f};
+    static constexpr engine::Vec3 HATCH{-12.2f, 0, 2.2f};
+};
