@@ -157,18 +157,31 @@ TEST_F(ChallengePlay, EverySurvivalChallengeIsChosenFromTheMenuAndStartsWithItsO
     EXPECT_EQ(started, challenges);
 }
 
-TEST(ChallengeGames, SurvivalChallengesAreWonByPlayThroughTheJournalAndTheWinIsRecorded) {
-    std::vector<DirectedGame> games = ChallengeGames();
-    ASSERT_FALSE(games.empty());
-    for (DirectedGame& directed : games) {
-        const JournalGameResult result = PlayDirectedGame(directed);
-        SCOPED_TRACE(directed.game.setup);
-        EXPECT_TRUE(Reaches(result, directed.aim)) << "ended by " << result.ending << " on day " << result.days;
-        EXPECT_TRUE(result.won);
-        EXPECT_TRUE(result.concluded);
-        EXPECT_TRUE(result.challengeCompleted) << "the profile holds the challenge as done";
-        EXPECT_EQ(result.errors, 0);
+TEST_F(ChallengePlay, EverySurvivalChallengeIsWonByPlayThroughTheJournalAndTheWinAndItsHatAreRecorded) {
+    std::set<std::string> challenges;
+    {
+        auto game = Launch();
+        for (const auto& setup : Assets::LoadAll<GameSetup>("DLC/Setups/Challenge/Survival")) {
+            challenges.insert("DLC/Setups/Challenge/Survival/" + setup->Name());
+        }
     }
+    std::vector<DirectedGame> games = ChallengeGames();
+    std::set<std::string> won;
+    for (DirectedGame& directed : games) {
+        SCOPED_TRACE(directed.game.setup);
+        // A change to the events shared with other games may lose a seed, but seldom all of them.
+        EXPECT_GE(directed.seeds.size(), 3U);
+        const JournalGameResult result = PlayDirectedGame(directed);
+        EXPECT_TRUE(Reaches(result, directed.aim))
+            << "ended by " << result.ending << " on day " << result.days << " of seed " << directed.game.seed;
+        EXPECT_TRUE(result.won);
+        EXPECT_TRUE(result.concluded) << "the conclusion agrees on the days and the verdict";
+        EXPECT_TRUE(result.challengeCompleted) << "the profile holds the challenge as done";
+        EXPECT_TRUE(result.prizeWon) << "the challenge's hat is the family's to wear";
+        EXPECT_EQ(result.errors, 0);
+        if (result.won) won.insert(directed.game.setup);
+    }
+    EXPECT_EQ(won, challenges);
 }
 
 TEST_F(ChallengePlay, EveryScavengeChallengeIsWonByWalkingItsHouseFromTheMenuAndGivesItsHat) {

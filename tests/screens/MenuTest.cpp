@@ -208,20 +208,35 @@ TEST_F(MenuTest, AChallengeThatIsNoLongerShownKeepsItsRecordInTheCloudStatistics
         records, [&](const auto& record) { return record.key == Profile::GetChallengeDoneTimeRecordId(gone.Name()); }));
 }
 
-TEST_F(MenuTest, AScavengeChallengeShowsItsPrizeAndWhoWearsIt) {
-    auto& slot = Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S1");
-    slot.SetGameSetup(Assets::Load<GameSetup>("DLC/Setups/Challenge/Scavenge/Armed"));
-    Choose("Menu/Challenges/Slots/S1");
-    const auto& details = Get<ChallengeDifficultyDataPanel>("Menu/Difficulty/ChallengeScavenge");
-    EXPECT_TRUE(details.GetObject().IsActive());
-    EXPECT_EQ(Get<Wrapped>("Menu/Difficulty/ChallengeScavenge/Reward").Text(), "Prize: Two colanders for");
-    std::vector<std::string> targets;
-    for (const auto& icon : details.Targets()) targets.push_back(icon->GetObject().Find<UiImage>()->SpriteName());
-    EXPECT_THAT(targets, testing::ElementsAre("icon_dad", "icon_son"));
+TEST_F(MenuTest, EachKindOfChallengeShowsItsPrizeAndWhoWearsIt) {
+    struct Case {
+        const char* setup;
+        const char* panel;
+        const char* prize;
+        std::vector<std::string> wearers;
+    };
+    for (const Case& challenge :
+         {Case{"Scavenge/Armed", "ChallengeScavenge", "Prize: Two colanders for", {"icon_dad", "icon_son"}},
+          Case{"Survival/Family",
+               "ChallengeSurvival",
+               "Prize: Four party hats for",
+               {"icon_dad", "icon_mom", "icon_daughter", "icon_son"}}}) {
+        SCOPED_TRACE(challenge.setup);
+        auto& slot = Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S1");
+        slot.SetGameSetup(Assets::Load<GameSetup>(std::string("DLC/Setups/Challenge/") + challenge.setup));
+        Choose("Menu/Challenges/Slots/S1");
+        const std::string panel = std::string("Menu/Difficulty/") + challenge.panel;
+        const auto& details = Get<ChallengeDifficultyDataPanel>(panel);
+        EXPECT_TRUE(details.GetObject().IsActive());
+        EXPECT_EQ(Get<Wrapped>(panel + "/Reward").Text(), challenge.prize);
+        std::vector<std::string> targets;
+        for (const auto& icon : details.Targets()) targets.push_back(icon->GetObject().Find<UiImage>()->SpriteName());
+        EXPECT_EQ(targets, challenge.wearers);
 
-    // Chosen again, it shows its icons once.
-    Choose("Menu/Challenges/Slots/S1");
-    EXPECT_EQ(details.Targets().size(), 2u);
+        // Chosen again, it shows its icons once.
+        Choose("Menu/Challenges/Slots/S1");
+        EXPECT_EQ(details.Targets().size(), challenge.wearers.size());
+    }
 }
 
 TEST_F(MenuTest, TheRatioOfWonGamesIsAWholePerCent) {

@@ -209,6 +209,22 @@ TEST(LanguageContentTest, EveryKeyIsInEveryLanguageWithTheSamePlaceholdersAndJap
     EXPECT_THAT(UnusedKeys(table, ContentFolder(), CodeFolder()), testing::IsEmpty());
 }
 
+TEST(LanguageContentTest, AReportOfLowStoresCountsNoCansOrBottles) {
+    // Low is anything from a last spoonful to three of them, so a text that counts them is wrong on most days.
+    const Table table = ReadLanguageTable(ContentFolder() / "text");
+    static const std::regex LOW(R"(srv_(status|intro|ration)_low(food|water)(_\d+)?)");
+    static const std::regex COUNTED(R"(\b(one|two|three|four|five|\d+) (cans?|tins?|bottles?)\b)", std::regex::icase);
+    std::vector<std::string> low, counted;
+    for (const auto& [key, texts] : table.texts) {
+        if (!std::regex_match(key, LOW)) continue;
+        low.push_back(key);
+        if (std::regex_search(texts[0], COUNTED)) counted.push_back(key + ": " + texts[0]);
+    }
+    EXPECT_GE(low.size(), 10U);
+    EXPECT_THAT(counted, testing::IsEmpty());
+    EXPECT_TRUE(std::regex_search(std::string("Two cans left on the shelf."), COUNTED));
+}
+
 TEST(LanguageContentTest, EveryFaultOfASmallTableIsFound) {
     const std::string header = "KEY,EN,JA\n";
     const std::string good = "used,Fine,良い\n";

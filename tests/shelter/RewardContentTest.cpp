@@ -96,10 +96,12 @@ TEST_F(RewardContentTest, EveryPrizeIsAHatThatEveryWearerHasAPictureOf) {
 
     const std::filesystem::path art = engine::Content::ProgramFolder() / "content/art/hats";
     std::set<std::string> prized;
-    for (const auto& setup : engine::Assets::LoadAll<GameSetup>("DLC/Setups/Challenge/Scavenge")) {
-        ASSERT_TRUE(setup->DoesUnlockRewards()) << setup->SetupName() << " wins nothing";
-        ASSERT_TRUE(unlocks.contains(setup->RewardId())) << setup->SetupName() << " wins " << setup->RewardId();
-        prized.insert(setup->RewardId());
+    for (const char* kind : {"DLC/Setups/Challenge/Scavenge", "DLC/Setups/Challenge/Survival"}) {
+        for (const auto& setup : engine::Assets::LoadAll<GameSetup>(kind)) {
+            ASSERT_TRUE(setup->DoesUnlockRewards()) << setup->SetupName() << " wins nothing";
+            ASSERT_TRUE(unlocks.contains(setup->RewardId())) << setup->SetupName() << " wins " << setup->RewardId();
+            prized.insert(setup->RewardId());
+        }
     }
     for (const auto& [id, unlock] : unlocks) {
         EXPECT_TRUE(prized.contains(id)) << id << " is won by no challenge";

@@ -23,6 +23,7 @@ class UiImage;
 }  // namespace engine
 
 class ButtonPanel;
+class ChallengeDifficultyDataPanel;
 class ChallengePanel;
 class CreditsPanel;
 class DifficultyPanel;
@@ -130,7 +131,8 @@ public:
     void SetFullGameDifficultyPanel(const std::string& currentDifficultyString);
     void SetScavengeGameDifficultyPanel(const std::string& currentDifficultyString);
     void SetSurvivalGameDifficultyPanel(const std::string& currentDifficultyString);
-    void SetScavengeChallengeGameDifficultyPanel();
+    /// What a challenge asks to be brought down, if anything, and what winning it earns, and for whom.
+    void SetChallengeGameDifficultyPanel(ChallengeDifficultyDataPanel* panel);
     const std::map<EGameType, std::vector<std::shared_ptr<GameSetup>>>& Setups() const { return _setups; }
 
     // The options screen, through to the options.

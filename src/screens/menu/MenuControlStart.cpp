@@ -91,7 +91,14 @@ void MenuControl::SetGameDifficulty(EGameDifficulty difficulty) {
         case EGameType::FULL: SetFullGameDifficultyPanel(word); break;
         case EGameType::SCAVENGE: SetScavengeGameDifficultyPanel(word); break;
         case EGameType::SURVIVAL: SetSurvivalGameDifficultyPanel(word); break;
-        case EGameType::CHALLENGE_SCAVENGE: SetScavengeChallengeGameDifficultyPanel(); break;
+        case EGameType::CHALLENGE_SCAVENGE:
+            SetChallengeGameDifficultyPanel(_difficultyPanel ? _difficultyPanel->DifficultyDataPanelScavengeChallenge()
+                                                             : nullptr);
+            break;
+        case EGameType::CHALLENGE_SURVIVAL:
+            SetChallengeGameDifficultyPanel(_difficultyPanel ? _difficultyPanel->DifficultyDataPanelSurvivalChallenge()
+                                                             : nullptr);
+            break;
         default: break;
     }
 }
@@ -172,9 +179,9 @@ void MenuControl::SetSurvivalGameDifficultyPanel(const std::string& word) {
              {"TroubleChance", GetDifficultyText(word, "trouble")}});
 }
 
-void MenuControl::SetScavengeChallengeGameDifficultyPanel() {
+void MenuControl::SetChallengeGameDifficultyPanel(ChallengeDifficultyDataPanel* panel) {
     const GameSetup* setup = ChosenSetup();
-    if (!setup || !_difficultyPanel || !_difficultyPanel->DifficultyDataPanelScavengeChallenge()) return;
+    if (!setup || !panel) return;
 
     std::vector<std::string> items;
     for (const Ref<Item>& item : setup->CollectItems()) {
@@ -189,7 +196,7 @@ void MenuControl::SetScavengeChallengeGameDifficultyPanel() {
     // A reward that names no unlock leaves the line empty rather than showing a bare "{0}".
     const std::string format = Localized(targets.empty() ? "cha_reward" : "cha_reward_for");
     const std::string reward = unlocks.empty() ? "" : Format(format, Localized(unlocks.front()->Name()));
-    _difficultyPanel->DifficultyDataPanelScavengeChallenge()->SetChallenge(items, reward, targets);
+    panel->SetChallenge(items, reward, targets);
 }
 
 void MenuControl::StartGame() {

@@ -72,8 +72,10 @@ public:
         if (_game.WaitFor([] { return Scene::Name() == "conclusion"; }, 10)) {
             const ConclusionData& conclusion = Session().Conclusion();
             _result.concluded = conclusion.DaysSurvived() == _result.days && conclusion.GoalAchieved() == _result.won;
-            _result.challengeCompleted =
-                Settings::Data()->PlayerProfile().WasChallengeCompleted(Session().SetupOrBlank().Name());
+            const GameSetup& setup = Session().SetupOrBlank();
+            Profile& profile = Settings::Data()->PlayerProfile();
+            _result.challengeCompleted = profile.WasChallengeCompleted(setup.Name());
+            _result.prizeWon = setup.DoesUnlockRewards() && profile.IsUnlockAvailable(setup.RewardId());
         }
         _result.events.assign(_events.begin(), _events.end());
         _result.errors = _game.TakeStats().errors;
@@ -263,9 +265,10 @@ private:
         if (!members.empty()) Equip(day);
     }
 
-    /// Packs for whoever goes out: the careful player takes the first thing that the shelter can spare, and the random
-    /// one turns each slot any number of times. A slot opens once a member is chosen, and the others with a suitcase.
-    /// An answer for "Packed" turns the first slot until it holds that thing.
+    /// Packs for whoever goes out: the careful player takes the first thing that the shelter can spare, but never the
+    /// padlock of a shelter that is left empty, and the random one turns each slot any number of times. A slot opens
+    /// once a member is chosen, and the others with a suitcase. An answer for "Packed" turns the first slot until it
+    /// holds that thing.
     void Equip(int day) {
         const auto wanted = _setup.answers.find("Packed");
         const auto holds = [](const char* slot) {
@@ -282,11 +285,24 @@ private:
                 _game.Wait(0.3);
             }
         }
+        if (Careful() && wanted == _setup.answers.end() && LeavesNobodyHome()) {
+            // The lock keeps the shelter while nobody is in it; the next thing, or nothing, goes instead.
+            for (int tap = 0; tap < MOST_THINGS && holds("Slot1") == "padlock" && _game.FindTarget("Slot1"); ++tap) {
+                _game.Tap("Slot1");
+                _game.Wait(0.3);
+            }
+        }
         std::string packed;
         for (const SurvivalInventoryItem* slot : Scene::FindAll<SurvivalInventoryItem>()) {
             if (!slot->ItemName().empty()) packed += " " + slot->ItemName();
         }
         if (!packed.empty()) Tell(day, "Packed", packed.substr(1));
+    }
+
+    /// Whether the member chosen to go out is the only one at home.
+    static bool LeavesNobodyHome() {
+        const SurvivalControl* shelter = SurvivalControl::Find();
+        return shelter && shelter->Headcount() <= 1;
     }
 
     /// The answer that the game's set-up asks for, when its control is on the page.
@@ -419,8 +435,11 @@ std::vector<DirectedGame> ChallengeGames() {
         game.rationEvery = 2;
         return game;
     };
-    return {{"CATS", sparing(challenge("Hungry")), {118}},
-            {"RECONSTRUCTION", sparing(challenge("Pests")), {88}},
-            {"CATS", sparing(challenge("Thirsty")), {104}},
-            {"RECONSTRUCTION", challenge("Siege"), {83}}};
+    // Each is won on every seed of its list as the content stands; the later ones are there for when it changes.
+    return {{"RECONSTRUCTION", challenge("Alone"), {1, 15, 23, 30, 36}},
+            {"RECONSTRUCTION", challenge("Family"), {43, 45, 52}},
+            {"RECONSTRUCTION", sparing(challenge("Hungry")), {13, 26, 28}},
+            {"RECONSTRUCTION", sparing(challenge("Pests")), {25, 38, 58, 64}},
+            {"RECONSTRUCTION", challenge("Siege"), {16, 29, 30}},
+            {"RECONSTRUCTION", challenge("Thirsty"), {12, 24, 26, 34}}};
 }

@@ -56,6 +56,8 @@ struct JournalGameResult {
     bool concluded = false;
     /// Whether the player's profile holds the challenge that was played as completed, once the game has concluded.
     bool challengeCompleted = false;
+    /// Whether the prize of the setup played, if it has one, is the player's to wear once the game has concluded.
+    bool prizeWon = false;
     int errors = 0;
 };
 

@@ -35,7 +35,7 @@ json ToJson(const JournalGameResult& result) {
     return {{"days", result.days},           {"won", result.won},
             {"ending", result.ending},       {"events", result.events},
             {"concluded", result.concluded}, {"challengeCompleted", result.challengeCompleted},
-            {"errors", result.errors}};
+            {"prizeWon", result.prizeWon},   {"errors", result.errors}};
 }
 
 int Read(std::uint32_t seed, PlayerStyle style, EGameDifficulty difficulty, const std::string& setup) {
@@ -120,22 +120,48 @@ std::string DaysOfWins(std::vector<int> days) {
     return fmt::format("{}/{}/{}", days.front(), days[days.size() / 2], days.back());
 }
 
-int Directed(bool reads) {
+/// Each game's result as a line of JSON, with what was played, when a file is named.
+void WriteLines(const std::string& path, const std::vector<JournalGame>& games, const std::vector<json>& results) {
+    if (path.empty()) return;
+    std::ofstream file(path);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        json line = results[i];
+        line.update({{"seed", games[i].seed},
+                     {"player", StyleName(games[i].style)},
+                     {"difficulty", EnumName(games[i].difficulty)},
+                     {"setup", games[i].setup},
+                     {"refuses", games[i].refuses},
+                     {"rationEvery", games[i].rationEvery},
+                     {"staysIn", games[i].answers.contains("Expedition")}});
+        file << line.dump() << '\n';
+    }
+}
+
+int Directed(bool reads, bool challenges, bool every) {
     int missed = 0;
-    for (DirectedGame& directed : DirectedGames()) {
+    for (DirectedGame& directed : challenges ? ChallengeGames() : DirectedGames()) {
         if (reads) directed.game.read = [](int, const std::string& page) { std::cout << '\n' << page << '\n'; };
-        const JournalGameResult result = PlayDirectedGame(directed);
-        std::cout << fmt::format("{}: {} on seed {}, ended by {} on day {}\n", directed.aim,
-                                 Reaches(result, directed.aim) ? "reached" : "missed", directed.game.seed,
-                                 result.ending, result.days);
-        missed += !Reaches(result, directed.aim);
+        // Every seed on its own, or the seeds in turn until one reaches the aim.
+        std::vector<DirectedGame> plays;
+        for (const std::uint32_t seed : directed.seeds) {
+            if (every) plays.push_back(DirectedGame{directed.aim, directed.game, {seed}});
+        }
+        if (!every) plays.push_back(directed);
+        for (DirectedGame& play : plays) {
+            const JournalGameResult result = PlayDirectedGame(play);
+            std::cout << fmt::format("{} {}: {} on seed {}, ended by {} on day {}\n", play.game.setup, play.aim,
+                                     Reaches(result, play.aim) ? "reached" : "missed", play.game.seed, result.ending,
+                                     result.days);
+            missed += !Reaches(result, play.aim);
+        }
     }
     return missed ? 1 : 0;
 }
 
 /// Plays the careful player, and one who turns everything down, on every survival challenge for each seed, and tells
 /// which seeds won which challenge.
-int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::vector<std::string>& only) {
+int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::vector<std::string>& only,
+               const std::string& packs, const std::string& lines) {
     std::vector<std::string> setups;
     {
         const Driver records(GameOptions{.window = Driver::Offscreen()});
@@ -153,10 +179,12 @@ int Challenges(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::
                     .seed = firstSeed + static_cast<std::uint32_t>(i), .setup = setup, .refuses = (variant & 1) != 0});
                 game.rationEvery = 1 + (variant >> 1 & 1);
                 if (variant & 4) game.answers["Expedition"] = "";
+                if (!packs.empty()) game.answers["Packed"] = packs;
             }
         }
     }
     const std::vector<json> results = PlayInParallel(games, std::max<std::size_t>(1, jobs));
+    WriteLines(lines, games, results);
     std::map<std::string, std::vector<std::string>> wins;
     std::map<std::string, std::map<std::string, int>> endings;
     for (std::size_t i = 0; i < results.size(); ++i) {
@@ -204,16 +232,7 @@ int Survey(int seeds, std::uint32_t firstSeed, std::size_t jobs, const std::stri
     }
     const std::vector<json> results = PlayInParallel(games, std::max<std::size_t>(1, jobs));
 
-    if (!lines.empty()) {
-        std::ofstream file(lines);
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            json line = results[i];
-            line.update({{"seed", games[i].seed},
-                         {"player", StyleName(games[i].style)},
-                         {"difficulty", EnumName(games[i].difficulty)}});
-            file << line.dump() << '\n';
-        }
-    }
+    WriteLines(lines, games, results);
 
     std::map<std::string, int> events, endings;
     {
@@ -302,8 +321,10 @@ int main(int argc, char** argv) {
     survey->add_option("--first", seed, "The first seed");
     survey->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
     CLI::App* directed = commandLine.add_subcommand("directed", "Plays the directed games and tells how each ended");
-    bool reads = false;
+    bool reads = false, challengeGames = false, every = false;
     directed->add_flag("--read", reads, "Print their journals too");
+    directed->add_flag("--challenges", challengeGames, "The games that win the survival challenges instead");
+    directed->add_flag("--every", every, "Play every seed of each, not only until one reaches its aim");
     CLI::App* challenges = commandLine.add_subcommand(
         "challenges", "Plays the seeds on every survival challenge, and tells which seeds won each");
     challenges->add_option("--seeds", seeds, "Games for each challenge and player")->check(CLI::PositiveNumber);
@@ -311,8 +332,12 @@ int main(int argc, char** argv) {
     challenges->add_option("--jobs", jobs, "Processes that play at once")->check(CLI::PositiveNumber);
     std::vector<std::string> only;
     challenges->add_option("--only", only, "The challenges to play, by name; all when left out");
+    std::string packs;
+    challenges->add_option("--packs", packs,
+                           "What every explorer takes along, by name; the player's own choice when left out");
     std::string lines;
     survey->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
+    challenges->add_option("--lines", lines, "A file for each game's result, one line of JSON each");
     CLI11_PARSE(commandLine, argc, argv);
 
     // The games' chatter would bury what is read; their warnings and errors still show.
@@ -325,8 +350,8 @@ int main(int argc, char** argv) {
             return Read(seed, style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM,
                         *engine::ParseEnum<EGameDifficulty>(difficulty), setup);
         }
-        if (directed->parsed()) return Directed(reads);
-        if (challenges->parsed()) return Challenges(seeds, seed, jobs, only);
+        if (directed->parsed()) return Directed(reads, challengeGames, every);
+        if (challenges->parsed()) return Challenges(seeds, seed, jobs, only, packs, lines);
         return Survey(seeds, seed, jobs, lines);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
