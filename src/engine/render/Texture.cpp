@@ -13,16 +13,25 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
     type.Property("Width", &Texture::Width).Property("Height", &Texture::Height);
 }
 
+std::optional<std::pair<std::string, std::string>> Texture::ReadFile(std::string_view path) {
+    for (const std::string_view extension : {".pixels", ".png"}) {
+        std::string file = fmt::format("{}{}", path, extension);
+        if (std::optional<std::string> bytes = Content::Read(file)) return std::pair(std::move(*bytes), std::move(file));
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
-    const std::string file = fmt::format("{}.png", path);
-    std::optional<std::string> bytes = Content::Read(file);
-    if (!bytes) return nullptr;
-    const std::optional<glm::ivec2> size = Bitmap::PeekSize(*bytes);
+    std::optional<std::pair<std::string, std::string>> read = ReadFile(path);
+    if (!read) return nullptr;
+    auto& [bytes, file] = *read;
+    const std::optional<glm::ivec2> size = Bitmap::PeekSize(bytes);
     if (!size) throw std::runtime_error(file + ": the picture is damaged");
 
     auto texture = std::make_shared<Texture>(Bitmap());
     texture->_size = *size;
-    texture->_undecoded = std::move(*bytes);
+    texture->_file = std::move(file);
+    texture->_decoding = std::async(std::launch::async, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
     texture->_hasMipmaps = true;
     return texture;
 }
@@ -41,7 +50,7 @@ Texture::~Texture() = default;
 void Texture::SetPixels(Bitmap pixels) {
     _pixels = std::move(pixels);
     _size = {_pixels.Width(), _pixels.Height()};
-    _undecoded.clear();
+    _decoding = {};
     _onCard.reset();
 }
 

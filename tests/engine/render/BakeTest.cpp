@@ -43,7 +43,7 @@ TEST_F(Baking, SpritesComeBackUprightWithBordersAndCleanEdges) {
     Content::AddFolder(content.Path());
     const auto sheet = Assets::Load<SpriteSheet>("Both");
     ASSERT_TRUE(sheet);
-    const Bitmap atlas = Bitmap::Decode(content.Read("atlases/Both.png")).value();
+    const Bitmap atlas = Bitmap::Decode(content.Read("atlases/Both.pixels")).value();
     const auto pixel = [&](std::string_view name, int x, int y) {
         const Vec2 corner = sheet->Find(name)->region.Min() * sheet->GetTexture()->Size();
         return atlas.At(RoundToInt(corner.x) + x, RoundToInt(corner.y) + y);
