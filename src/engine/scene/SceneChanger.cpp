@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/Assets.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/TemplateExpander.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,8 @@ void SceneChanger::Replace(const std::string& name, const Node& entries) {
         Log::Error("After loading the scene \"{}\": {}", name, failure.what());
     }
     lifecycle.RunFirstActivations();
+    // Before the new scene's first draw puts its pictures on the card, what only the old one used leaves it.
+    Assets::FreeUnused();
 }
 
 }  // namespace engine
