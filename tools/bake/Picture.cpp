@@ -125,8 +125,12 @@ void Picture::WriteBaked(const std::filesystem::path& file) const {
     AppendNumber(bytes, _height);
     const std::size_t header = bytes.size();
     bytes.resize(header + ZSTD_compressBound(rawBytes));
+    const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, COMPRESSION_LEVEL);
+    // A damaged file is then refused rather than drawn with wrong colours.
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
     const std::size_t packed =
-        ZSTD_compress(bytes.data() + header, bytes.size() - header, upsideDown.data(), rawBytes, COMPRESSION_LEVEL);
+        ZSTD_compress2(packer.get(), bytes.data() + header, bytes.size() - header, upsideDown.data(), rawBytes);
     if (ZSTD_isError(packed)) throw std::runtime_error(file.string() + ": " + ZSTD_getErrorName(packed));
     bytes.resize(header + packed);
     WriteFile(file, bytes);

@@ -17,7 +17,7 @@ constexpr int RGBA_BYTES = 4;
 
 // A baked picture is what the build makes of the atlases, because it decodes several times faster than a PNG: the
 // magic, the width and the height as 32-bit little-endian numbers, and then the RGBA rows, the bottom one first, as one
-// zstd frame.
+// zstd frame with its checksum.
 constexpr std::string_view BAKED_MAGIC = "BKPX";
 constexpr std::size_t BAKED_HEADER_BYTES = 12;
 
@@ -45,6 +45,7 @@ std::optional<Bitmap> DecodeBaked(std::string_view bytes) {
     const std::size_t expected = static_cast<std::size_t>(size->y) * bitmap.RowBytes();
     const std::string_view frame = bytes.substr(BAKED_HEADER_BYTES);
     if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != expected) return {};
+    // Whatever follows the frame is taken for another, and fails.
     const std::size_t written = ZSTD_decompress(bitmap.Row(0), expected, frame.data(), frame.size());
     if (ZSTD_isError(written) || written != expected) return {};
     return bitmap;

@@ -58,6 +58,28 @@ TEST_F(Baking, SpritesComeBackUprightWithBordersAndCleanEdges) {
     EXPECT_EQ(pixel("dot", 4, 7), (Color32{0, 255, 0, 0})) << "what is transparent has its neighbour's colour";
 }
 
+TEST_F(Baking, ABakedPictureThatIsCutOrAlteredDecodesToNone) {
+    ASSERT_TRUE(Bake()) << said;
+    const std::string whole = content.Read("atlases/Second.pixels");
+    const auto altered = [&](std::size_t at, char byte) {
+        std::string bytes = whole;
+        bytes[at] = byte;
+        return bytes;
+    };
+    const std::string damaged[] = {
+        whole.substr(0, 12),                                                     // the header alone
+        whole.substr(0, whole.size() - 1),                                       // cut in its last byte
+        altered(4, static_cast<char>(whole[4] + 1)),                             // a width that the rows do not fill
+        altered(11, 1),                                                          // a height beyond any picture
+        altered(whole.size() - 6, static_cast<char>(~whole[whole.size() - 6])),  // a changed byte in the rows
+        whole + "x",                                                             // more than the rows
+    };
+    for (const std::string& bytes : damaged) EXPECT_FALSE(Bitmap::Decode(bytes)) << bytes.size();
+    const Bitmap decoded = Bitmap::Decode(whole).value();
+    EXPECT_EQ(Bitmap::PeekSize(whole), glm::ivec2(decoded.Width(), decoded.Height()));
+    EXPECT_FALSE(Bitmap::PeekSize(altered(11, 1)));
+}
+
 TEST_F(Baking, OnlyWhatChangedIsBakedAgain) {
     ASSERT_TRUE(Bake());
     ASSERT_TRUE(Bake());

@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -153,6 +154,35 @@ TEST_F(Drawing, APictureFileStandsUprightAndTheFlatShaderClips) {
     material->SetTextureOffset({-1, 0});
     EXPECT_THAT(CaptureScreen().At(98, 70), IsRgb(0, 0, 0));
     EXPECT_THAT(CaptureScreen().At(102, 70), IsRgb(0, 255, 0));
+}
+
+TEST_F(Drawing, AFilesPictureDecodedAheadDrawsAsTheSamePixelsGivenInMemory) {
+    OpenWindow(200, 100);
+    Bitmap picture(64, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            picture.Set(x, y, {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 8), 90, 255});
+        }
+    }
+    ASSERT_TRUE(picture.WritePng(content.Path() / "ramp.png"));
+    Content::AddFolder(content.Path());
+    // Pictures dropped before their decoding is done, and one drawn in the frame in which it is loaded.
+    for (int i = 0; i < 20; ++i) Assets::Load<Texture>("Ramp");
+    Assets::FreeUnused();
+    AddCamera();
+    const auto material = Flat();
+    AddSquare({}, WHITE32, material).GetTransform().SetLocalScale({4, 2, 1});
+
+    material->SetMainTexture(Assets::Load<Texture>("Ramp"));
+    const Bitmap fromFile = CaptureScreen();
+    material->SetMainTexture(std::make_shared<Texture>(Bitmap::Decode(content.Read("ramp.png")).value()));
+    const Bitmap inMemory = CaptureScreen();
+    EXPECT_THAT(fromFile.At(1, 1), IsRgb(0, 0, 90));
+    EXPECT_NE(fromFile.At(100, 50), fromFile.At(190, 90));
+    ASSERT_EQ(fromFile.Width(), inMemory.Width());
+    for (int y = 0; y < fromFile.Height(); ++y) {
+        for (int x = 0; x < fromFile.Width(); ++x) ASSERT_EQ(fromFile.At(x, y), inMemory.At(x, y)) << x << "," << y;
+    }
 }
 
 TEST_F(Drawing, GammaChangesWhatItsCameraHasDrawnAndNothingLater) {
