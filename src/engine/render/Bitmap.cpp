@@ -41,10 +41,10 @@ std::optional<glm::ivec2> PeekBakedSize(std::string_view bytes) {
 std::optional<Bitmap> DecodeBaked(std::string_view bytes) {
     const std::optional<glm::ivec2> size = PeekBakedSize(bytes);
     if (!size) return {};
-    Bitmap bitmap(size->x, size->y);
-    const std::size_t expected = static_cast<std::size_t>(size->y) * bitmap.RowBytes();
+    const std::size_t expected = static_cast<std::size_t>(size->x) * size->y * RGBA_BYTES;
     const std::string_view frame = bytes.substr(BAKED_HEADER_BYTES);
     if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != expected) return {};
+    Bitmap bitmap(size->x, size->y);
     // Whatever follows the frame is taken for another, and fails.
     const std::size_t written = ZSTD_decompress(bitmap.Row(0), expected, frame.data(), frame.size());
     if (ZSTD_isError(written) || written != expected) return {};
