@@ -48,6 +48,10 @@ void Renderer::Remove(Drawable& drawable) {
     std::erase(_drawables, &drawable);
 }
 
+bool Renderer::DrawsFrames() const {
+    return _drawsFrames && FindService<Window>();
+}
+
 void Renderer::OnDraw() {
     _stats = DrawViews(_drawsFrames ? FindDevice() : nullptr);
     ReportVisibility();

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "engine/content/Content.h"
+#include "engine/core/Service.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/GlTexture.h"
 
 namespace engine {
@@ -16,7 +18,8 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 std::optional<std::pair<std::string, std::string>> Texture::ReadFile(std::string_view path) {
     for (const std::string_view extension : {".pixels", ".png"}) {
         std::string file = fmt::format("{}{}", path, extension);
-        if (std::optional<std::string> bytes = Content::Read(file)) return std::pair(std::move(*bytes), std::move(file));
+        if (std::optional<std::string> bytes = Content::Read(file))
+            return std::pair(std::move(*bytes), std::move(file));
     }
     return std::nullopt;
 }
@@ -31,7 +34,13 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
     auto texture = std::make_shared<Texture>(Bitmap());
     texture->_size = *size;
     texture->_file = std::move(file);
-    texture->_decoding = std::async(std::launch::async, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
+    const Renderer* renderer = FindService<Renderer>();
+    if (renderer && renderer->DrawsFrames()) {
+        texture->_decoding =
+            std::async(std::launch::async, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
+    } else {
+        texture->_undecoded = std::move(bytes);
+    }
     texture->_hasMipmaps = true;
     return texture;
 }
@@ -50,6 +59,7 @@ Texture::~Texture() = default;
 void Texture::SetPixels(Bitmap pixels) {
     _pixels = std::move(pixels);
     _size = {_pixels.Width(), _pixels.Height()};
+    _undecoded.clear();
     _decoding = {};
     _onCard.reset();
 }

@@ -1,7 +1,9 @@
 // A picture that can be drawn with. Texture coordinates start at its lower left.
-// `Assets::Load<Texture>("atlases/Menu")` reads <path>.pixels, as the build bakes the atlases, or else <path>.png. It takes graphics memory from its first draw until its last
-// holder lets go of it. A file's picture is decoded on a thread of its own from the moment that it is loaded, so that
-// the pictures of a scene decode side by side while the scene is built, and its first draw waits for what is left.
+// `Assets::Load<Texture>("atlases/Menu")` reads <path>.pixels, as the build bakes the atlases, or else <path>.png. It
+// takes graphics memory from its first draw until its last holder lets go of it. While frames are drawn, a file's
+// picture is decoded on a thread of its own from the moment that it is loaded, so that the pictures of a scene decode
+// side by side while the scene is built, and its first draw waits for what is left; otherwise it is decoded when it is
+// first drawn.
 #pragma once
 
 #include <future>
@@ -45,8 +47,9 @@ private:
 
     Bitmap _pixels;
     glm::ivec2 _size{0};
-    std::string _file;                                // where a file's picture came from
-    std::future<std::optional<Bitmap>> _decoding;     // a file's pixels, until the first draw
+    std::string _file;                             // where a file's picture came from
+    std::string _undecoded;                        // a file's bytes, until the first draw, if they are not decoding
+    std::future<std::optional<Bitmap>> _decoding;  // a file's pixels, until the first draw
     bool _hasMipmaps = false;  // smaller copies for drawing at less than half the size; files have them
     int _staleRowsBegin = 0;
     int _staleRowsEnd = 0;

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "tests/support/LogCapture.h"
@@ -156,7 +157,7 @@ TEST_F(Drawing, APictureFileStandsUprightAndTheFlatShaderClips) {
     EXPECT_THAT(CaptureScreen().At(102, 70), IsRgb(0, 255, 0));
 }
 
-TEST_F(Drawing, AFilesPictureDecodedAheadDrawsAsTheSamePixelsGivenInMemory) {
+TEST_F(Drawing, AFilesPictureDecodedAheadOrOnDemandDrawsAsTheSamePixelsGivenInMemory) {
     OpenWindow(200, 100);
     Bitmap picture(64, 32);
     for (int y = 0; y < 32; ++y) {
@@ -175,13 +176,20 @@ TEST_F(Drawing, AFilesPictureDecodedAheadDrawsAsTheSamePixelsGivenInMemory) {
 
     material->SetMainTexture(Assets::Load<Texture>("Ramp"));
     const Bitmap fromFile = CaptureScreen();
+    // Loaded while frames are not drawn, it is decoded only when it is.
+    Service<Renderer>().SetDrawsFrames(false);
+    material->SetMainTexture(Assets::Load<Texture>("Ramp", Sharing::Fresh));
+    Service<Renderer>().SetDrawsFrames(true);
+    const Bitmap onDemand = CaptureScreen();
     material->SetMainTexture(std::make_shared<Texture>(Bitmap::Decode(content.Read("ramp.png")).value()));
     const Bitmap inMemory = CaptureScreen();
     EXPECT_THAT(fromFile.At(1, 1), IsRgb(0, 0, 90));
     EXPECT_NE(fromFile.At(100, 50), fromFile.At(190, 90));
     ASSERT_EQ(fromFile.Width(), inMemory.Width());
-    for (int y = 0; y < fromFile.Height(); ++y) {
-        for (int x = 0; x < fromFile.Width(); ++x) ASSERT_EQ(fromFile.At(x, y), inMemory.At(x, y)) << x << "," << y;
+    for (const Bitmap* screen : {&fromFile, &onDemand}) {
+        for (int y = 0; y < inMemory.Height(); ++y) {
+            for (int x = 0; x < inMemory.Width(); ++x) ASSERT_EQ(screen->At(x, y), inMemory.At(x, y)) << x << "," << y;
+        }
     }
 }
 

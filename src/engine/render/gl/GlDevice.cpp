@@ -141,8 +141,9 @@ void GlDevice::Bind(Texture* texture) {
     }
 
     std::optional<Bitmap> decoded;
-    if (texture->_decoding.valid()) {
-        decoded = texture->_decoding.get();
+    if (texture->_decoding.valid() || !texture->_undecoded.empty()) {
+        decoded = texture->_decoding.valid() ? texture->_decoding.get()
+                                             : Bitmap::Decode(std::exchange(texture->_undecoded, {}));
         if (!decoded) {
             Log::Error("{}: the picture is damaged", texture->_file);
             decoded = Bitmap(1, 1);
