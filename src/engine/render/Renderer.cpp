@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -53,6 +54,7 @@ bool Renderer::DrawsFrames() const {
 }
 
 void Renderer::OnDraw() {
+    Texture::StartDecoding();
     _stats = DrawViews(_drawsFrames ? FindDevice() : nullptr);
     ReportVisibility();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/content/Content.h"
 #include "engine/core/Service.h"
@@ -10,6 +12,13 @@
 #include "engine/render/gl/GlTexture.h"
 
 namespace engine {
+namespace {
+
+struct WaitingToDecode {
+    std::vector<std::weak_ptr<Texture>> textures;
+};
+
+}  // namespace
 
 void Texture::Describe(TypeBuilder<Texture>& type) {
     type.Property("Width", &Texture::Width).Property("Height", &Texture::Height);
@@ -34,15 +43,23 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
     auto texture = std::make_shared<Texture>(Bitmap());
     texture->_size = *size;
     texture->_file = std::move(file);
-    const Renderer* renderer = FindService<Renderer>();
-    if (renderer && renderer->DrawsFrames()) {
-        texture->_decoding =
-            std::async(std::launch::async, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
-    } else {
-        texture->_undecoded = std::move(bytes);
-    }
+    texture->_undecoded = std::move(bytes);
     texture->_hasMipmaps = true;
+    Service<WaitingToDecode>().textures.push_back(texture);
     return texture;
+}
+
+void Texture::StartDecoding() {
+    std::vector<std::weak_ptr<Texture>>& waiting = Service<WaitingToDecode>().textures;
+    const Renderer* renderer = FindService<Renderer>();
+    if (!renderer || !renderer->DrawsFrames()) return waiting.clear();
+    for (const std::weak_ptr<Texture>& each : waiting) {
+        const std::shared_ptr<Texture> texture = each.lock();
+        if (!texture || texture->_undecoded.empty()) continue;
+        texture->_decoding = std::async(
+            std::launch::async, [bytes = std::exchange(texture->_undecoded, {})] { return Bitmap::Decode(bytes); });
+    }
+    waiting.clear();
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {

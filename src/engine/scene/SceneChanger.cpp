@@ -7,6 +7,7 @@
 #include "engine/content/TemplateExpander.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -67,8 +68,9 @@ void SceneChanger::Replace(const std::string& name, const Node& entries) {
         Log::Error("After loading the scene \"{}\": {}", name, failure.what());
     }
     lifecycle.RunFirstActivations();
-    // Before the new scene's first draw puts its pictures on the card, what only the old one used leaves it.
+    // Before the new scene's pictures are decoded and go to the card, what only the old one used leaves it.
     Assets::FreeUnused();
+    Texture::StartDecoding();
 }
 
 }  // namespace engine

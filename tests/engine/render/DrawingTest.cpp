@@ -167,14 +167,18 @@ TEST_F(Drawing, AFilesPictureDecodedAheadOrOnDemandDrawsAsTheSamePixelsGivenInMe
     }
     ASSERT_TRUE(picture.WritePng(content.Path() / "ramp.png"));
     Content::AddFolder(content.Path());
-    // Pictures dropped before their decoding is done, and one drawn in the frame in which it is loaded.
-    for (int i = 0; i < 20; ++i) Assets::Load<Texture>("Ramp");
-    Assets::FreeUnused();
+    // Pictures dropped before and while they decode.
+    for (int i = 0; i < 10; ++i) {
+        Assets::Load<Texture>("Ramp");
+        if (i % 2) Texture::StartDecoding();
+        Assets::FreeUnused();
+    }
     AddCamera();
     const auto material = Flat();
     AddSquare({}, WHITE32, material).GetTransform().SetLocalScale({4, 2, 1});
 
     material->SetMainTexture(Assets::Load<Texture>("Ramp"));
+    Frames();  // which starts its decoding and draws it
     const Bitmap fromFile = CaptureScreen();
     // Loaded while frames are not drawn, it is decoded only when it is.
     Service<Renderer>().SetDrawsFrames(false);
