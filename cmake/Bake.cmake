@@ -1,6 +1,6 @@
 # What the build makes of the content. It goes to baked/ beside the programs, where they look after content/.
 
-pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 libpng stb yaml-0.1 fmt)
+pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 libzstd stb yaml-0.1 fmt)
 
 file(GLOB bake_sources CONFIGURE_DEPENDS tools/bake/*.cpp)
 add_executable(brinkhold-bake ${bake_sources})

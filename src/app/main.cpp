@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/DataFolder.h"
 
 using namespace engine;
@@ -21,7 +22,8 @@ constexpr const char* VERSION = "Brinkhold! 1.3.131";
 constexpr auto SHORTEST_FRAME = std::chrono::microseconds(4000);
 
 void ShowIcon(Window& window) {
-    const std::optional<Bitmap> icon = Bitmap::Decode(Content::Read("atlases/Icon.png").value_or(""));
+    const auto file = Texture::ReadFile("atlases/Icon");
+    const std::optional<Bitmap> icon = file ? Bitmap::Decode(file->first) : std::nullopt;
     if (!icon) return;
     std::vector<std::uint8_t> rows;
     for (int y = icon->Height() - 1; y >= 0; --y)

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int FORMAT_VERSION = 1;   // raise it to have everything baked again
+constexpr int FORMAT_VERSION = 2;   // raise it to have everything baked again
 constexpr int LARGEST_SIDE = 4096;  // pixels; what every graphics card takes
 constexpr int SMALLEST_SIDE = 64;   // pixels
 constexpr int PADDING = 4;          // pixels; keeps neighbours apart down to the quarter-size mipmap
@@ -111,7 +111,7 @@ std::optional<Layout> Pack(const std::vector<Sprite>& sprites) {
 
 bool BakeAtlas(const AtlasRecipe& recipe, const fs::path& outputFolder) {
     const fs::path sheetFile = outputFolder / (recipe.name + ".sheet");
-    const fs::path pictureFile = outputFolder / (recipe.name + ".png");
+    const fs::path pictureFile = outputFolder / (recipe.name + ".pixels");
     std::string sheet = Digest(recipe);
     if (fs::exists(sheetFile) && fs::exists(pictureFile) && ReadFile(sheetFile).starts_with(sheet)) return false;
 
@@ -132,7 +132,7 @@ bool BakeAtlas(const AtlasRecipe& recipe, const fs::path& outputFolder) {
 
     // The sheet vouches for the picture, so it is absent while that is being written.
     fs::remove(sheetFile);
-    atlas.WritePng(pictureFile);
+    atlas.WriteBaked(pictureFile);
     WriteFile(sheetFile, sheet);
     return true;
 }

@@ -1,4 +1,4 @@
-// Bakes one atlas: `<name>.png`, and `<name>.sheet`, which lists where each picture lies in it.
+// Bakes one atlas: `<name>.pixels`, and `<name>.sheet`, which lists where each picture lies in it.
 // The sheet's first line is a digest of what went in. Each further line is
 // `x y width height left top right bottom name`: pixels from the top left, then the nine-slice border.
 #pragma once

@@ -7,13 +7,20 @@
 #include <string>
 
 #include <librsvg/rsvg.h>
-#include <png.h>
+#include <zstd.h>
+
+#include "tools/bake/Files.h"
 
 namespace bake {
 namespace {
 
 constexpr int ALPHA = 3;
 constexpr double LARGEST_SIDE = 16384;  // pixels
+constexpr int COMPRESSION_LEVEL = 9;    // of zstd's 19: smaller files than higher ones cost in baking time
+
+void AppendNumber(std::string& bytes, std::uint32_t number) {
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>(number >> 8 * i & 255);
+}
 
 [[noreturn]] void Fail(const std::filesystem::path& file, GError* error) {
     const std::string reason = error ? error->message : "it cannot be drawn";
@@ -105,16 +112,28 @@ void Picture::Paste(const Picture& other, int left, int top) {
     }
 }
 
-void Picture::WritePng(const std::filesystem::path& file) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = _width;
-    image.height = _height;
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&image, file.c_str(), 0, _pixels.data(), 0, nullptr)) {
-        throw std::runtime_error(file.string() + ": " + image.message);
+void Picture::WriteBaked(const std::filesystem::path& file) const {
+    std::vector<Pixel> upsideDown;
+    upsideDown.reserve(_pixels.size());
+    for (int y = _height - 1; y >= 0; --y) {
+        upsideDown.insert(upsideDown.end(), &_pixels[Index(0, y)], &_pixels[Index(0, y)] + _width);
     }
+    const std::size_t rawBytes = upsideDown.size() * sizeof(Pixel);
+
+    std::string bytes = "BKPX";
+    AppendNumber(bytes, _width);
+    AppendNumber(bytes, _height);
+    const std::size_t header = bytes.size();
+    bytes.resize(header + ZSTD_compressBound(rawBytes));
+    const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, COMPRESSION_LEVEL);
+    // A damaged file is then refused rather than drawn with wrong colours.
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
+    const std::size_t packed =
+        ZSTD_compress2(packer.get(), bytes.data() + header, bytes.size() - header, upsideDown.data(), rawBytes);
+    if (ZSTD_isError(packed)) throw std::runtime_error(file.string() + ": " + ZSTD_getErrorName(packed));
+    bytes.resize(header + packed);
+    WriteFile(file, bytes);
 }
 
 }  // namespace bake

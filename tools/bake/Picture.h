@@ -29,7 +29,9 @@ public:
     void BleedColours(int reach);
 
     void Paste(const Picture& other, int left, int top);
-    void WritePng(const std::filesystem::path& file) const;
+    /// As the game reads it fastest: the header that engine/render/Bitmap.cpp describes, then the rows, the bottom one
+    /// first, as one zstd frame.
+    void WriteBaked(const std::filesystem::path& file) const;
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _width + x; }

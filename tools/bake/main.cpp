@@ -12,9 +12,11 @@ namespace fs = std::filesystem;
 
 void RemoveUnlisted(const std::vector<bake::AtlasRecipe>& recipes, const fs::path& outputFolder) {
     for (const fs::path& file : fs::directory_iterator(outputFolder)) {
-        const bool isBaked = file.extension() == ".sheet" || file.extension() == ".png";
+        const bool isBaked = file.extension() == ".sheet" || file.extension() == ".pixels";
         const bool isListed = std::ranges::count(recipes, file.stem().string(), &bake::AtlasRecipe::name) > 0;
-        if (isBaked && !isListed) fs::remove(file);
+        // Atlases were once baked as PNG files.
+        const bool isOutdated = file.extension() == ".png";
+        if ((isBaked && !isListed) || isOutdated) fs::remove(file);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -45,6 +46,11 @@ public:
     struct InnerWait;
 
     struct promise_type {
+        /// Frames of finished routines are kept for the next ones of their size, so that a routine that a timed event
+        /// starts allocates nothing in the middle of a quiet frame.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -134,8 +134,10 @@ ParticleEffect::Particle ParticleEffect::Launch() const {
 }
 
 void ParticleEffect::FinishIfDone() {
-    const auto isBusy = [](const ParticleEffect* effect) { return effect->_isPlaying || !effect->_particles.empty(); };
-    if (isBusy(this) || std::ranges::any_of(GetObject().FindAllBelow<ParticleEffect>(), isBusy)) return;
+    bool isBusy = false;
+    GetObject().ForEachBelow<ParticleEffect>(
+        [&isBusy](const ParticleEffect& effect) { isBusy = isBusy || effect._isPlaying || !effect._particles.empty(); });
+    if (isBusy) return;
     _hasPlayed = false;
     if (_afterwards == Afterwards::Deactivate) GetObject().SetActive(false);
     if (_afterwards == Afterwards::Destroy) GetObject().Destroy();

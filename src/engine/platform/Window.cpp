@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -13,6 +15,8 @@
 
 namespace engine {
 namespace {
+
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;  // and more are mapped each on its own, and given back when freed
 
 constexpr int SMALLEST_WIDTH = 480;
 constexpr int SMALLEST_HEIGHT = 270;
@@ -126,6 +130,10 @@ Window::~Window() {
 }
 
 void Window::Open(const WindowOptions& options) {
+    // A picture of an atlas takes tens of megabytes, decoded and on the card, and every change of scene frees some and
+    // takes others. Left to itself, the allocator raises the size that it maps on its own to the largest block freed,
+    // and then keeps the freed pictures in its heap, where they stay resident and grow from one game to the next.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "x11,wayland,kmsdrm",
                             options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");

@@ -7,6 +7,7 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zstd.h>
 
 namespace engine {
 namespace {
@@ -14,8 +15,40 @@ namespace {
 constexpr int LARGEST_SIDE = 8192;  // pixels
 constexpr int RGBA_BYTES = 4;
 
+// A baked picture is what the build makes of the atlases, because it decodes several times faster than a PNG: the
+// magic, the width and the height as 32-bit little-endian numbers, and then the RGBA rows, the bottom one first, as one
+// zstd frame with its checksum.
+constexpr std::string_view BAKED_MAGIC = "BKPX";
+constexpr std::size_t BAKED_HEADER_BYTES = 12;
+
 const stbi_uc* Start(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+std::uint32_t ReadNumber(std::string_view bytes, std::size_t at) {
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return number;
+}
+
+std::optional<glm::ivec2> PeekBakedSize(std::string_view bytes) {
+    if (bytes.size() < BAKED_HEADER_BYTES) return {};
+    const std::uint32_t width = ReadNumber(bytes, 4), height = ReadNumber(bytes, 8);
+    if (width == 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE) return {};
+    return glm::ivec2(width, height);
+}
+
+std::optional<Bitmap> DecodeBaked(std::string_view bytes) {
+    const std::optional<glm::ivec2> size = PeekBakedSize(bytes);
+    if (!size) return {};
+    const std::size_t expected = static_cast<std::size_t>(size->x) * size->y * RGBA_BYTES;
+    const std::string_view frame = bytes.substr(BAKED_HEADER_BYTES);
+    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != expected) return {};
+    Bitmap bitmap(size->x, size->y);
+    // Whatever follows the frame is taken for another, and fails.
+    const std::size_t written = ZSTD_decompress(bitmap.Row(0), expected, frame.data(), frame.size());
+    if (ZSTD_isError(written) || written != expected) return {};
+    return bitmap;
 }
 
 }  // namespace
@@ -24,6 +57,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
     : _width(width), _height(height), _format(format), _bytes(static_cast<std::size_t>(height) * RowBytes()) {}
 
 std::optional<glm::ivec2> Bitmap::PeekSize(std::string_view bytes) {
+    if (bytes.starts_with(BAKED_MAGIC)) return PeekBakedSize(bytes);
     const bool isPngOrJpeg = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
     if (!isPngOrJpeg || bytes.size() > std::numeric_limits<int>::max()) return {};
     glm::ivec2 size;
@@ -33,6 +67,7 @@ std::optional<glm::ivec2> Bitmap::PeekSize(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    if (bytes.starts_with(BAKED_MAGIC)) return DecodeBaked(bytes);
     if (!PeekSize(bytes)) return {};
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

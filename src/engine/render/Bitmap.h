@@ -22,7 +22,8 @@ public:
     /// Fully transparent.
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
 
-    /// From the bytes of a PNG or JPEG file; none when they are something else, damaged or absurdly large.
+    /// From the bytes of a PNG or JPEG file, or of a baked picture (see Bitmap.cpp); none when they are something else,
+    /// damaged or absurdly large.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     /// The size that such bytes announce, without the work of decoding them.
     static std::optional<glm::ivec2> PeekSize(std::string_view bytes);

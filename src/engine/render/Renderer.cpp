@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -48,7 +49,12 @@ void Renderer::Remove(Drawable& drawable) {
     std::erase(_drawables, &drawable);
 }
 
+bool Renderer::DrawsFrames() const {
+    return _drawsFrames && FindService<Window>();
+}
+
 void Renderer::OnDraw() {
+    Texture::StartDecoding();
     _stats = DrawViews(_drawsFrames ? FindDevice() : nullptr);
     ReportVisibility();
 }

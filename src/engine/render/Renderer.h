@@ -39,6 +39,8 @@ public:
     void SetWaitsForCard(bool on) { _waitsForCard = on; }
     /// While off, frames skip the graphics card as they do without a window; Capture still works.
     void SetDrawsFrames(bool on) { _drawsFrames = on; }
+    /// Whether frames go to a graphics card, so that pictures are worth decoding ahead.
+    bool DrawsFrames() const;
 
     /// The screen as it would be drawn now; none without a window.
     std::optional<Bitmap> Capture();

@@ -36,7 +36,9 @@ std::shared_ptr<SpriteSheet> SpriteSheet::LoadFile(std::string_view name) {
     const std::string path = fmt::format("atlases/{}", name);
     const std::optional<std::string> text = Content::Read(path + ".sheet");
     if (!text) return nullptr;
-    if (!Content::Find(path + ".png")) throw std::runtime_error(path + ".png is missing");
+    if (!Content::Find(path + ".pixels") && !Content::Find(path + ".png")) {
+        throw std::runtime_error(path + " has no picture");
+    }
     std::shared_ptr<Texture> texture = Assets::Load<Texture>(path);
     if (!texture) return nullptr;
 

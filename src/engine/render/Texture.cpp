@@ -2,29 +2,64 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/content/Content.h"
+#include "engine/core/Service.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/GlTexture.h"
 
 namespace engine {
+namespace {
+
+struct WaitingToDecode {
+    std::vector<std::weak_ptr<Texture>> textures;
+};
+
+}  // namespace
 
 void Texture::Describe(TypeBuilder<Texture>& type) {
     type.Property("Width", &Texture::Width).Property("Height", &Texture::Height);
 }
 
+std::optional<std::pair<std::string, std::string>> Texture::ReadFile(std::string_view path) {
+    for (const std::string_view extension : {".pixels", ".png"}) {
+        std::string file = fmt::format("{}{}", path, extension);
+        if (std::optional<std::string> bytes = Content::Read(file))
+            return std::pair(std::move(*bytes), std::move(file));
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
-    const std::string file = fmt::format("{}.png", path);
-    std::optional<std::string> bytes = Content::Read(file);
-    if (!bytes) return nullptr;
-    const std::optional<glm::ivec2> size = Bitmap::PeekSize(*bytes);
+    std::optional<std::pair<std::string, std::string>> read = ReadFile(path);
+    if (!read) return nullptr;
+    auto& [bytes, file] = *read;
+    const std::optional<glm::ivec2> size = Bitmap::PeekSize(bytes);
     if (!size) throw std::runtime_error(file + ": the picture is damaged");
 
     auto texture = std::make_shared<Texture>(Bitmap());
     texture->_size = *size;
-    texture->_undecoded = std::move(*bytes);
+    texture->_file = std::move(file);
+    texture->_undecoded = std::move(bytes);
     texture->_hasMipmaps = true;
+    Service<WaitingToDecode>().textures.push_back(texture);
     return texture;
+}
+
+void Texture::StartDecoding() {
+    std::vector<std::weak_ptr<Texture>>& waiting = Service<WaitingToDecode>().textures;
+    const Renderer* renderer = FindService<Renderer>();
+    if (!renderer || !renderer->DrawsFrames()) return waiting.clear();
+    for (const std::weak_ptr<Texture>& each : waiting) {
+        const std::shared_ptr<Texture> texture = each.lock();
+        if (!texture || texture->_undecoded.empty()) continue;
+        texture->_decoding = std::async(
+            std::launch::async, [bytes = std::exchange(texture->_undecoded, {})] { return Bitmap::Decode(bytes); });
+    }
+    waiting.clear();
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
@@ -42,6 +77,7 @@ void Texture::SetPixels(Bitmap pixels) {
     _pixels = std::move(pixels);
     _size = {_pixels.Width(), _pixels.Height()};
     _undecoded.clear();
+    _decoding = {};
     _onCard.reset();
 }
 

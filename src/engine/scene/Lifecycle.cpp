@@ -45,7 +45,17 @@ void Lifecycle::UpdateActivity(Object& object, std::vector<Ref<Component>>& affe
 }
 
 void Lifecycle::Reconcile(Object& object) {
-    std::vector<Ref<Component>> affected;
+    if (_reconcileDepth == _affected.size()) _affected.emplace_back();
+    std::vector<Ref<Component>>& affected = _affected[_reconcileDepth];
+    struct Deeper {
+        std::size_t& depth;
+        std::vector<Ref<Component>>& list;
+        ~Deeper() {
+            list.clear();
+            --depth;
+        }
+    } deeper{++_reconcileDepth, affected};
+
     UpdateActivity(object, affected);
     for (const Ref<Component>& component : affected) {
         if (!component->_object->_activeInScene) component->StopAllRoutines();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -64,6 +65,10 @@ private:
     std::vector<Component*> _lateSteppers;
     std::vector<Ref<Object>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
+    // What a switch affects, one list for each depth of switches that hooks make inside others, kept so that an
+    // object switched on and off over and over allocates nothing.
+    std::deque<std::vector<Ref<Component>>> _affected;
+    std::size_t _reconcileDepth = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,13 @@ namespace engine {
 RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
     const RoutineId id{++_startCount};
     ++owner._routineCount;
-    Resume(_tasks.insert(_tasks.end(), Task{id, &owner, std::move(routine)}));
+    if (_spareTasks.empty()) {
+        _tasks.push_back(Task{id, &owner, std::move(routine)});
+    } else {
+        _spareTasks.front() = Task{id, &owner, std::move(routine)};
+        _tasks.splice(_tasks.end(), _spareTasks, _spareTasks.begin());
+    }
+    Resume(std::prev(_tasks.end()));
     return id;
 }
 
@@ -51,7 +57,8 @@ void RoutineRunner::ResumeWhere(bool (*isDue)(const Task&)) {
     for (auto next = _tasks.begin(); next != _tasks.end();) {
         const auto task = next++;
         if (task->stopped) {
-            _tasks.erase(task);
+            // Retired already, so its place is empty.
+            _spareTasks.splice(_spareTasks.end(), _tasks, task);
         } else if (task->turn <= lastTurn && isDue(*task)) {
             Resume(task);
         }

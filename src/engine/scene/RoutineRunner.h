@@ -39,6 +39,8 @@ private:
 
     /// A stopped task stays listed, emptied, until the next pass reaches it, so a pass never loses its place.
     Tasks _tasks;
+    /// The places of tasks that are over, for the next ones to start.
+    Tasks _spareTasks;
     std::uint64_t _startCount = 0;
     std::uint64_t _turnCount = 0;
 };

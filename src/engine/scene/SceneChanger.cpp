@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "engine/content/Assets.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/TemplateExpander.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -66,6 +68,9 @@ void SceneChanger::Replace(const std::string& name, const Node& entries) {
         Log::Error("After loading the scene \"{}\": {}", name, failure.what());
     }
     lifecycle.RunFirstActivations();
+    // Before the new scene's pictures are decoded and go to the card, what only the old one used leaves it.
+    Assets::FreeUnused();
+    Texture::StartDecoding();
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ TEST_F(Baking, SpritesComeBackUprightWithBordersAndCleanEdges) {
     Content::AddFolder(content.Path());
     const auto sheet = Assets::Load<SpriteSheet>("Both");
     ASSERT_TRUE(sheet);
-    const Bitmap atlas = Bitmap::Decode(content.Read("atlases/Both.png")).value();
+    const Bitmap atlas = Bitmap::Decode(content.Read("atlases/Both.pixels")).value();
     const auto pixel = [&](std::string_view name, int x, int y) {
         const Vec2 corner = sheet->Find(name)->region.Min() * sheet->GetTexture()->Size();
         return atlas.At(RoundToInt(corner.x) + x, RoundToInt(corner.y) + y);
@@ -56,6 +56,28 @@ TEST_F(Baking, SpritesComeBackUprightWithBordersAndCleanEdges) {
     EXPECT_EQ(pixel("plate", 0, 10), (Color32{255, 0, 0}));
     EXPECT_EQ(pixel("plate", 43, 23), (Color32{255, 0, 0})) << "the edge is repeated into the padding";
     EXPECT_EQ(pixel("dot", 4, 7), (Color32{0, 255, 0, 0})) << "what is transparent has its neighbour's colour";
+}
+
+TEST_F(Baking, ABakedPictureThatIsCutOrAlteredDecodesToNone) {
+    ASSERT_TRUE(Bake()) << said;
+    const std::string whole = content.Read("atlases/Second.pixels");
+    const auto altered = [&](std::size_t at, char byte) {
+        std::string bytes = whole;
+        bytes[at] = byte;
+        return bytes;
+    };
+    const std::string damaged[] = {
+        whole.substr(0, 12),                                                     // the header alone
+        whole.substr(0, whole.size() - 1),                                       // cut in its last byte
+        altered(4, static_cast<char>(whole[4] + 1)),                             // a width that the rows do not fill
+        altered(11, 1),                                                          // a height beyond any picture
+        altered(whole.size() - 6, static_cast<char>(~whole[whole.size() - 6])),  // a changed byte in the rows
+        whole + "x",                                                             // more than the rows
+    };
+    for (const std::string& bytes : damaged) EXPECT_FALSE(Bitmap::Decode(bytes)) << bytes.size();
+    const Bitmap decoded = Bitmap::Decode(whole).value();
+    EXPECT_EQ(Bitmap::PeekSize(whole), glm::ivec2(decoded.Width(), decoded.Height()));
+    EXPECT_FALSE(Bitmap::PeekSize(altered(11, 1)));
 }
 
 TEST_F(Baking, OnlyWhatChangedIsBakedAgain) {

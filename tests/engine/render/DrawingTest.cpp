@@ -1,7 +1,9 @@
 #include "engine/content/Assets.h"
+#include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "tests/support/LogCapture.h"
@@ -153,6 +155,46 @@ TEST_F(Drawing, APictureFileStandsUprightAndTheFlatShaderClips) {
     material->SetTextureOffset({-1, 0});
     EXPECT_THAT(CaptureScreen().At(98, 70), IsRgb(0, 0, 0));
     EXPECT_THAT(CaptureScreen().At(102, 70), IsRgb(0, 255, 0));
+}
+
+TEST_F(Drawing, AFilesPictureDecodedAheadOrOnDemandDrawsAsTheSamePixelsGivenInMemory) {
+    OpenWindow(200, 100);
+    Bitmap picture(64, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            picture.Set(x, y, {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 8), 90, 255});
+        }
+    }
+    ASSERT_TRUE(picture.WritePng(content.Path() / "ramp.png"));
+    Content::AddFolder(content.Path());
+    // Pictures dropped before and while they decode.
+    for (int i = 0; i < 10; ++i) {
+        Assets::Load<Texture>("Ramp");
+        if (i % 2) Texture::StartDecoding();
+        Assets::FreeUnused();
+    }
+    AddCamera();
+    const auto material = Flat();
+    AddSquare({}, WHITE32, material).GetTransform().SetLocalScale({4, 2, 1});
+
+    material->SetMainTexture(Assets::Load<Texture>("Ramp"));
+    Frames();  // which starts its decoding and draws it
+    const Bitmap fromFile = CaptureScreen();
+    // Loaded while frames are not drawn, it is decoded only when it is.
+    Service<Renderer>().SetDrawsFrames(false);
+    material->SetMainTexture(Assets::Load<Texture>("Ramp", Sharing::Fresh));
+    Service<Renderer>().SetDrawsFrames(true);
+    const Bitmap onDemand = CaptureScreen();
+    material->SetMainTexture(std::make_shared<Texture>(Bitmap::Decode(content.Read("ramp.png")).value()));
+    const Bitmap inMemory = CaptureScreen();
+    EXPECT_THAT(fromFile.At(1, 1), IsRgb(0, 0, 90));
+    EXPECT_NE(fromFile.At(100, 50), fromFile.At(190, 90));
+    ASSERT_EQ(fromFile.Width(), inMemory.Width());
+    for (const Bitmap* screen : {&fromFile, &onDemand}) {
+        for (int y = 0; y < inMemory.Height(); ++y) {
+            for (int x = 0; x < inMemory.Width(); ++x) ASSERT_EQ(screen->At(x, y), inMemory.At(x, y)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(Drawing, GammaChangesWhatItsCameraHasDrawnAndNothingLater) {

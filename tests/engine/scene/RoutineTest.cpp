@@ -49,6 +49,19 @@ TEST_F(RoutineTest, RunsAtOnceAndThenInTheOrderOfSuspension) {
     EXPECT_EQ(said, "..)!.");
 }
 
+TEST_F(RoutineTest, RoutinesStartedWhereOthersEndedKeepTheirOwnArgumentsAndOrder) {
+    for (int round = 0; round < 4; ++round) {
+        said.clear();
+        const std::string word = std::to_string(round);
+        const RoutineId stopped = actor.StartRoutine(Say("s", NextFrame(), 5));
+        actor.StartRoutine(Say(word, NextFrame(), 2));
+        actor.StartRoutine(Around(Say(word + word, NextFrame(), 1)));
+        actor.StopRoutine(stopped);
+        Frames(3);
+        EXPECT_EQ(said, fmt::format("s{0}({0}{0}{0}.)!.", word));
+    }
+}
+
 TEST_F(RoutineTest, APauseHoldsOnlyWaitsOnGameTimeAndTheSwitchNone) {
     Clock::SetTimeScale(0);
     actor.SetSwitchedOn(false);

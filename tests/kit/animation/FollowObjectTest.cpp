@@ -85,6 +85,17 @@ TEST_F(FollowObjectTest, TheControlOfANearerObjectIsDrawnAbove) {
     EXPECT_LT(a, c);
     EXPECT_EQ(std::min({a, b, c}), b);
     EXPECT_EQ(c, b + 2);
+
+    // Of two at one distance, the one that came first stays below; the order follows the objects as they move.
+    Get<zdFollowObject>("C").attach = &GetObject("Near");
+    Frames();
+    EXPECT_EQ(Control("A").ZOrder(), b + 1);
+    EXPECT_EQ(Control("C").ZOrder(), b + 2);
+    GetObject("Middle").GetTransform().SetPosition({0, 0, 1});
+    Frames();
+    EXPECT_EQ(Control("A").ZOrder(), b);
+    EXPECT_EQ(Control("C").ZOrder(), b + 1);
+    EXPECT_EQ(Control("B").ZOrder(), b + 2);
 }
 
 TEST_F(FollowObjectTest, AFollowerWithoutAnObjectSaysSoAndSwitchesItselfOff) {

@@ -108,6 +108,26 @@ TEST_F(InputTest, TheMouseEntersHoversTurnsAndLeaves) {
     EXPECT_EQ(zdInputManager::ControlUnderMouse(), &Control("B"));
 }
 
+TEST_F(InputTest, EachHoverComesFreshAndArgumentsThatAHandlerKeepsStayAsTheyWere) {
+    zdControl& a = Control("A");
+    std::vector<bool> arrivedUsed;
+    std::shared_ptr<zdControlEventArgs> kept;
+    a.MouseHover.Add(&a, [&](zdControl&, zdMouseEventArgs& args) {
+        arrivedUsed.push_back(args.Used);
+        args.Use();
+        args.MoveDelta = {7, 7};
+        if (arrivedUsed.size() == 2) kept = args.shared_from_this();
+    });
+
+    MoveMouse(ON_A);
+    Wait(1);
+    ASSERT_GE(arrivedUsed.size(), 4u);
+    EXPECT_THAT(arrivedUsed, testing::Each(false));
+    const auto& second = dynamic_cast<const zdMouseEventArgs&>(*kept);
+    EXPECT_TRUE(second.Used);
+    EXPECT_EQ(second.MoveDelta, Vec2(7, 7));
+}
+
 TEST_F(InputTest, DragsEndByWhereTheyAreDropped) {
     using enum zdDragDropState;
     const struct {

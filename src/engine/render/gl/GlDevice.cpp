@@ -141,10 +141,11 @@ void GlDevice::Bind(Texture* texture) {
     }
 
     std::optional<Bitmap> decoded;
-    if (!texture->_undecoded.empty()) {
-        decoded = Bitmap::Decode(std::exchange(texture->_undecoded, {}));
+    if (texture->_decoding.valid() || !texture->_undecoded.empty()) {
+        decoded = texture->_decoding.valid() ? texture->_decoding.get()
+                                             : Bitmap::Decode(std::exchange(texture->_undecoded, {}));
         if (!decoded) {
-            Log::Error("{}.png: the picture is damaged", texture->Name());
+            Log::Error("{}: the picture is damaged", texture->_file);
             decoded = Bitmap(1, 1);
         }
     }

@@ -1,6 +1,7 @@
 #include "kit/animation/behaviours/zdFollowObject.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -160,7 +161,7 @@ void zdFollowObjectSorter::Unregister(zdFollowObject& follow) {
 
 void zdFollowObjectSorter::OnFrame() {
     std::erase_if(list, [](const FollowSortRecord& record) { return !record.follow || !record.control; });
-    std::vector<FollowSortRecord*> sorted;
+    sorted.clear();
     int lowest = std::numeric_limits<int>::max();
     for (FollowSortRecord& record : list) {
         const zdFollowObject& follow = *record.follow;
@@ -170,9 +171,11 @@ void zdFollowObjectSorter::OnFrame() {
             follow.attach->GetTransform().Position() - follow.mainCamera->GetTransform().Position();
         record.distance = glm::dot(between, between);
         lowest = std::min(lowest, record.control->ZOrder());
-        sorted.push_back(&record);
+        // Farthest first; an insertion sort, because it is stable and needs no memory.
+        const auto place = std::ranges::upper_bound(sorted, record.distance, std::greater<>(),
+                                                    [](const FollowSortRecord* each) { return each->distance; });
+        sorted.insert(place, &record);
     }
-    std::ranges::stable_sort(sorted, [](const auto* a, const auto* b) { return a->distance > b->distance; });
     for (size_t i = 0; i < sorted.size(); ++i) sorted[i]->control->SetZOrder(lowest + static_cast<int>(i));
 }
 

@@ -27,4 +27,5 @@ public:
 
 private:
     std::vector<FollowSortRecord> list;
+    std::vector<FollowSortRecord*> sorted;  // this frame's, kept so that no frame allocates
 };

@@ -90,9 +90,16 @@ void zdTweenComponentBase::BindTarget() {
         throw std::logic_error(fmt::format("Invalid property binding configuration on {} - {}",
                                            BackslashPath(GetObject()), target.ToString()));
     }
-    auto property = std::make_shared<zdObservableProperty>(target.GetProperty());
+    // A tween that plays again and again, such as a watch's tick, would otherwise allocate at every play.
+    zdObservableProperty property = target.GetProperty();
+    boundProperty.reset();
+    if (spareProperty && spareProperty.use_count() == 1) {
+        *spareProperty = std::move(property);
+    } else {
+        spareProperty = std::make_shared<zdObservableProperty>(std::move(property));
+    }
     easingFunction = zdEasingFunctions::GetFunction(easingType);
-    boundProperty = std::move(property);
+    boundProperty = spareProperty;
 }
 
 void zdTweenComponentBase::Play() {

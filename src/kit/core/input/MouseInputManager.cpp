@@ -99,7 +99,13 @@ void Mouse::Roam(zdControl* control) {
 void Mouse::HoverIfDue() {
     if (Clock::PreciseRealTime() - lastHoverTime <= manager.hoverNotifactionFrequency) return;
     lastHoverTime = Clock::PreciseRealTime();
-    activeControl->OnMouseHover(*MouseArgs(buttonsDown));
+    // Hovering goes on for as long as the pointer rests on a control, and would otherwise allocate every time.
+    if (hoverArgs && hoverArgs.use_count() == 1) {
+        *hoverArgs = zdMouseEventArgs(activeControl.Get(), buttonsDown, 0, ray, position, wheel);
+    } else {
+        hoverArgs = MouseArgs(buttonsDown);
+    }
+    activeControl->OnMouseHover(*hoverArgs);
 }
 
 bool Mouse::TryStartDrag() {

@@ -52,4 +52,6 @@ private:
     zdDragDropState dragState = zdDragDropState::None;
     engine::Value dragData;
     engine::Ref<zdControl> lastDragControl;
+
+    std::shared_ptr<zdMouseEventArgs> hoverArgs;  // the last hover's, used again when nobody else holds them
 };
