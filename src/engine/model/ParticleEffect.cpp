@@ -135,8 +135,9 @@ ParticleEffect::Particle ParticleEffect::Launch() const {
 
 void ParticleEffect::FinishIfDone() {
     bool isBusy = false;
-    GetObject().ForEachBelow<ParticleEffect>(
-        [&isBusy](const ParticleEffect& effect) { isBusy = isBusy || effect._isPlaying || !effect._particles.empty(); });
+    GetObject().ForEachBelow<ParticleEffect>([&isBusy](const ParticleEffect& effect) {
+        isBusy = isBusy || effect._isPlaying || !effect._particles.empty();
+    });
     if (isBusy) return;
     _hasPlayed = false;
     if (_afterwards == Afterwards::Deactivate) GetObject().SetActive(false);

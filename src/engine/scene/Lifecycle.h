@@ -2,8 +2,8 @@
 // Game code goes through Object, Component and Scene instead.
 #pragma once
 
-#include <exception>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <vector>
 

@@ -135,6 +135,6 @@ private:
     /// Shared, because a setter or a handler can end the run while it is being written.
     std::shared_ptr<zdObservableProperty> boundProperty;
     std::shared_ptr<zdObservableProperty> spareProperty;  // the last play's, bound again when nobody else holds it
-    double startTime = 0;         // real time at which the delay or the cycle began
-    float pingPongDirection = 0;  // 1 on the way back
+    double startTime = 0;                                 // real time at which the delay or the cycle began
+    float pingPongDirection = 0;                          // 1 on the way back
 };
