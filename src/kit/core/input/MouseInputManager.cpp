@@ -101,7 +101,7 @@ void Mouse::HoverIfDue() {
     lastHoverTime = Clock::PreciseRealTime();
     // Hovering goes on for as long as the pointer rests on a control, and would otherwise allocate every time.
     if (hoverArgs && hoverArgs.use_count() == 1) {
-        *hoverArgs = zdMouseEventArgs(activeControl.Get(), buttonsDown, 0, ray, position, wheel);
+        *hoverArgs = ArgsNow(buttonsDown);
     } else {
         hoverArgs = MouseArgs(buttonsDown);
     }
@@ -175,8 +175,12 @@ void Mouse::DelayHover() {
     lastHoverTime = Clock::PreciseRealTime() + manager.hoverStartDelay;
 }
 
+zdMouseEventArgs Mouse::ArgsNow(zdMouseButtons buttons, int clicks) const {
+    return zdMouseEventArgs(activeControl.Get(), buttons, clicks, ray, position, wheel);
+}
+
 std::shared_ptr<zdMouseEventArgs> Mouse::MouseArgs(zdMouseButtons buttons, int clicks) const {
-    return std::make_shared<zdMouseEventArgs>(activeControl.Get(), buttons, clicks, ray, position, wheel);
+    return std::make_shared<zdMouseEventArgs>(ArgsNow(buttons, clicks));
 }
 
 std::shared_ptr<zdDragEventArgs> Mouse::DragArgs(zdControl* source) const {

@@ -30,6 +30,7 @@ private:
     void setActive(zdControl* control);
 
     void DelayHover();
+    zdMouseEventArgs ArgsNow(zdMouseButtons buttons, int clicks = 0) const;
     std::shared_ptr<zdMouseEventArgs> MouseArgs(zdMouseButtons buttons, int clicks = 0) const;
     std::shared_ptr<zdDragEventArgs> DragArgs(zdControl* source) const;
 
