@@ -14,3 +14,12 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
     return "leak:libdbus-1.so\n";
 }
 #endif
+
+// The checker's walk over the thread storage of loaded libraries can meet an entry that the C library has not filled
+// in yet and crash, after every test has passed; whether it does depends on where things happen to lie in memory.
+// Nothing of ours lives in that storage, so the checker is told not to follow it.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
