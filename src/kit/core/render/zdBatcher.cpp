@@ -36,6 +36,7 @@ void zdBatcher::ForEachBuffer(zdControl& control, auto&& visit) {
 }
 
 void zdBatcher::Clear() {
+    for (zdPooled<zdRenderData>& drawCall : drawCallBuffers) KeepSpare(std::move(drawCall));
     drawCallBuffers.clear();
     _currentDrawCall = -1;
     controlsRendered.Clear();
@@ -65,7 +66,23 @@ void zdBatcher::End() {
         _firstMeshVertex.push_back(vertexCount);
         vertexCount += drawCall->Vertices.Count();
     }
-    std::erase_if(drawCallBuffers, [](const auto& drawCall) { return drawCall->Vertices.IsEmpty(); });
+    std::erase_if(drawCallBuffers, [this](zdPooled<zdRenderData>& drawCall) {
+        if (!drawCall->Vertices.IsEmpty()) return false;
+        KeepSpare(std::move(drawCall));
+        return true;
+    });
+}
+
+void zdBatcher::KeepSpare(zdPooled<zdRenderData> drawCall) {
+    drawCall->Clear();
+    _spareDrawCalls.push_back(std::move(drawCall));
+}
+
+zdPooled<zdRenderData> zdBatcher::TakeSpare() {
+    if (_spareDrawCalls.empty()) return zdRenderData::Obtain();
+    zdPooled<zdRenderData> drawCall = std::move(_spareDrawCalls.back());
+    _spareDrawCalls.pop_back();
+    return drawCall;
 }
 
 void zdBatcher::AddHitZones(const zdBatcher& other) {
@@ -137,7 +154,7 @@ zdRenderData& zdBatcher::DrawCallFor(const zdRenderData& buffer) {
                                      [&](const auto& other) { return other->Material == buffer.Material; });
     }
     if (found == drawCallBuffers.end()) {
-        found = drawCallBuffers.insert(found, zdRenderData::Obtain());
+        found = drawCallBuffers.insert(found, TakeSpare());
         (*found)->Material = buffer.Material;
     }
     _currentDrawCall = static_cast<int>(found - drawCallBuffers.begin());

@@ -80,6 +80,8 @@ private:
     void DrawChildren(zdControl& control, std::uint32_t checksum, float opacity, zdTriangleClippingRegion& clip);
     void AddGeometry(zdControl& control, std::uint32_t checksum, zdTriangleClippingRegion& clip);
     zdRenderData& DrawCallFor(const zdRenderData& buffer);
+    void KeepSpare(zdPooled<zdRenderData> drawCall);
+    zdPooled<zdRenderData> TakeSpare();
     void SetClipRegion(const zdControl& control);
     bool MoveSubtree(const zdControl& root, zdMeshOutput& output);
     bool MoveControl(int index, zdMeshOutput& output);
@@ -89,6 +91,9 @@ private:
 
     Options _options;
     std::vector<zdPooled<zdRenderData>> drawCallBuffers;
+    // Emptied draw calls that keep their storage for the next pass, which would otherwise take new ones from a
+    // pool that lets go of what is over its limit, so that redrawing a large screen allocates nothing.
+    std::vector<zdPooled<zdRenderData>> _spareDrawCalls;
     int _currentDrawCall = -1;
     zdControlList controlsRendered;
     zdList<engine::Rect> occluders{256};

@@ -53,7 +53,11 @@ void zdAtlas::Describe(engine::TypeBuilder<zdAtlas>& type) {
 }
 
 void zdAtlas::OnLoaded() {
-    if (sheet.empty()) return;
+    // Indexed now, so that the first look-up of a sprite in play allocates nothing.
+    if (sheet.empty()) {
+        RebuildIndexes();
+        return;
+    }
     const auto baked = engine::Assets::Load<engine::SpriteSheet>(sheet);
     if (!baked) throw std::runtime_error("no atlas named " + sheet + " has been baked");
 
@@ -66,7 +70,7 @@ void zdAtlas::OnLoaded() {
                          .border = {edges.left, edges.right, edges.top, edges.bottom},
                          .sizeInPixels = sprite.size});
     }
-    map.clear();
+    RebuildIndexes();
 }
 
 bool zdAtlas::Equals(const zdAtlas* a, const zdAtlas* b) {
