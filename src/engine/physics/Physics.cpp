@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/Dynamics.h"
 #include "engine/physics/RigidBody.h"
@@ -72,7 +73,9 @@ void Physics::OnFixedStep() {
         _dynamics->Step(_bodies, Colliders());
     }
 
-    std::vector<Contact> contacts;
+    // A handler could take the physics into another step, which must not write into the list being read.
+    std::vector<Contact> contacts = std::exchange(_contacts, {});
+    contacts.clear();
     for (Collider* collider : Colliders()) {
         if (collider->Entered.HasHandlers() || collider->Exited.HasHandlers()) FindContacts(*collider, contacts);
     }
@@ -82,6 +85,7 @@ void Physics::OnFixedStep() {
         const Event<Collider&>& event = hasEntered ? watcher->Entered : watcher->Exited;
         Guarded(*watcher, [&, &other = *other](Component&) { event.Raise(other); });
     }
+    _contacts = std::move(contacts);
 }
 
 void Physics::FindContacts(Collider& watcher, std::vector<Contact>& contacts) {

@@ -52,6 +52,7 @@ private:
     std::vector<Collider*> _newcomers;
     std::vector<RigidBody*> _bodies;
     std::unique_ptr<Dynamics> _dynamics;  // while there are loose bodies
+    std::vector<Contact> _contacts;       // of the step under way; kept for its storage
 };
 
 }  // namespace engine
