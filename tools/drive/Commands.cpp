@@ -87,8 +87,8 @@ json Stats(Driver& driver, Words&) {
             {"cpu_ms_p99", stats.cpu99thMs},    {"draw_ms_p50", stats.drawMedianMs},
             {"ms_p50", stats.wholeMedianMs},    {"ms_p99", stats.whole99thMs},
             {"ms_total", stats.wholeTotalMs},   {"draw_calls", stats.drawCalls},
-            {"allocations", stats.allocations}, {"errors", stats.errors},
-            {"warnings", stats.warnings}};
+            {"allocations", stats.allocations}, {"frames_allocating", stats.framesAllocating},
+            {"errors", stats.errors},           {"warnings", stats.warnings}};
 }
 
 json Call(Driver&, Words& words) {

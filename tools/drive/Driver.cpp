@@ -62,7 +62,9 @@ void Driver::Frames(int count) {
         const auto start = std::chrono::steady_clock::now();
         _game.Step(FRAME_SECONDS);
         const std::chrono::duration<float, std::milli> whole = std::chrono::steady_clock::now() - start;
-        _allocations += AllocationCount() - allocationsBefore;
+        const std::int64_t allocations = AllocationCount() - allocationsBefore;
+        _allocations += allocations;
+        _framesAllocating += allocations > 0;
 
         _wholeMs.push_back(whole.count());
         _drawMs.push_back(static_cast<float>(Service<Renderer>().Stats().glSeconds * 1000));
@@ -218,6 +220,7 @@ Driver::Stats Driver::TakeStats() {
                       .wholeTotalMs = std::accumulate(_wholeMs.begin(), _wholeMs.end(), 0.0),
                       .drawCalls = Service<Renderer>().Stats().drawCalls,
                       .allocations = std::exchange(_allocations, 0),
+                      .framesAllocating = std::exchange(_framesAllocating, 0),
                       .errors = errors - std::exchange(_errorsBefore, errors),
                       .warnings = warnings - std::exchange(_warningsBefore, warnings)};
     _cpuMs.clear();

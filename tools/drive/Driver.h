@@ -35,6 +35,7 @@ public:
         double wholeMedianMs = 0, whole99thMs = 0, wholeTotalMs = 0;
         int drawCalls = 0;  // of the last frame
         std::int64_t allocations = 0;
+        int framesAllocating = 0;  // that allocated at all
         int errors = 0, warnings = 0;
     };
 
@@ -83,6 +84,7 @@ private:
     std::vector<float> _drawMs;
     std::vector<float> _wholeMs;
     std::int64_t _allocations = 0;
+    int _framesAllocating = 0;
     int _errorsBefore;
     int _warningsBefore;
 };
