@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -79,6 +80,26 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const std::size_t rowBytes = bitmap.RowBytes();
     for (int y = 0; y < height; ++y) std::memcpy(bitmap.Row(height - 1 - y), decoded.get() + y * rowBytes, rowBytes);
     return bitmap;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(1, _width / 2), std::max(1, _height / 2), _format);
+    const int channels = _format == PixelFormat::Rgba ? RGBA_BYTES : 1;
+    // A side of one pixel is averaged with itself.
+    const int nextColumn = _width > 1 ? channels : 0;
+    for (int y = 0; y < half._height; ++y) {
+        const std::uint8_t* top = Row(std::min(2 * y, _height - 1));
+        const std::uint8_t* bottom = Row(std::min(2 * y + 1, _height - 1));
+        std::uint8_t* out = half.Row(y);
+        for (int x = 0; x < half._width; ++x) {
+            for (int channel = 0; channel < channels; ++channel, ++top, ++bottom, ++out) {
+                *out = static_cast<std::uint8_t>((top[0] + top[nextColumn] + bottom[0] + bottom[nextColumn] + 2) / 4);
+            }
+            top += nextColumn;
+            bottom += nextColumn;
+        }
+    }
+    return half;
 }
 
 Color32 Bitmap::At(int x, int y) const {

@@ -36,6 +36,9 @@ public:
     std::uint8_t* Row(int y) { return _bytes.data() + static_cast<std::size_t>(y) * RowBytes(); }
     const std::uint8_t* Row(int y) const { return _bytes.data() + static_cast<std::size_t>(y) * RowBytes(); }
 
+    /// Half the size, rounded down but at least a pixel, each pixel the average of the two by two that it covers.
+    Bitmap Halved() const;
+
     Color32 At(int x, int y) const;
     void Set(int x, int y, Color32 color);
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -10,9 +11,14 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlTexture.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view EXTENSIONS[] = {".pixels", ".png"};
+// Enough of the start of a file to tell its size.
+constexpr std::size_t HEADER_BYTES = 64;
 
 struct WaitingToDecode {
     std::vector<std::weak_ptr<Texture>> textures;
@@ -25,7 +31,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 }
 
 std::optional<std::pair<std::string, std::string>> Texture::ReadFile(std::string_view path) {
-    for (const std::string_view extension : {".pixels", ".png"}) {
+    for (const std::string_view extension : EXTENSIONS) {
         std::string file = fmt::format("{}{}", path, extension);
         if (std::optional<std::string> bytes = Content::Read(file))
             return std::pair(std::move(*bytes), std::move(file));
@@ -34,19 +40,48 @@ std::optional<std::pair<std::string, std::string>> Texture::ReadFile(std::string
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
-    std::optional<std::pair<std::string, std::string>> read = ReadFile(path);
-    if (!read) return nullptr;
-    auto& [bytes, file] = *read;
-    const std::optional<glm::ivec2> size = Bitmap::PeekSize(bytes);
-    if (!size) throw std::runtime_error(file + ": the picture is damaged");
+    std::string name;
+    std::optional<std::filesystem::path> file;
+    for (const std::string_view extension : EXTENSIONS) {
+        name = fmt::format("{}{}", path, extension);
+        if ((file = Content::Find(name))) break;
+    }
+    if (!file) return nullptr;
+    std::ifstream stream(*file, std::ios::binary);
+    std::string header(HEADER_BYTES, '\0');
+    stream.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<std::size_t>(stream.gcount()));
+    const std::optional<glm::ivec2> size = Bitmap::PeekSize(header);
+    if (!size) throw std::runtime_error(name + ": the picture is damaged");
 
     auto texture = std::make_shared<Texture>(Bitmap());
     texture->_size = *size;
-    texture->_file = std::move(file);
-    texture->_undecoded = std::move(bytes);
+    texture->_file = std::move(name);
+    texture->_undecoded = std::move(*file);
     texture->_hasMipmaps = true;
-    Service<WaitingToDecode>().textures.push_back(texture);
+    const Renderer* renderer = FindService<Renderer>();
+    if (renderer && renderer->DrawsFrames()) {
+        texture->StartDecodingNow();
+    } else {
+        Service<WaitingToDecode>().textures.push_back(texture);
+    }
     return texture;
+}
+
+std::optional<Texture::Decoded> Texture::DecodeFile(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = engine::ReadFile(file);
+    std::optional<Bitmap> pixels = bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+    if (!pixels) return std::nullopt;
+    Decoded decoded{.pixels = std::move(*pixels)};
+    for (int level = 1; level <= SMALLEST_MIPMAP; ++level) {
+        decoded.mipmaps.push_back((decoded.mipmaps.empty() ? decoded.pixels : decoded.mipmaps.back()).Halved());
+    }
+    return decoded;
+}
+
+void Texture::StartDecodingNow() {
+    if (_undecoded.empty()) return;
+    _decoding = std::async(std::launch::async, DecodeFile, std::exchange(_undecoded, {}));
 }
 
 void Texture::StartDecoding() {
@@ -54,10 +89,7 @@ void Texture::StartDecoding() {
     const Renderer* renderer = FindService<Renderer>();
     if (!renderer || !renderer->DrawsFrames()) return waiting.clear();
     for (const std::weak_ptr<Texture>& each : waiting) {
-        const std::shared_ptr<Texture> texture = each.lock();
-        if (!texture || texture->_undecoded.empty()) continue;
-        texture->_decoding = std::async(
-            std::launch::async, [bytes = std::exchange(texture->_undecoded, {})] { return Bitmap::Decode(bytes); });
+        if (const std::shared_ptr<Texture> texture = each.lock()) texture->StartDecodingNow();
     }
     waiting.clear();
 }

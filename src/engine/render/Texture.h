@@ -1,17 +1,19 @@
 // A picture that can be drawn with. Texture coordinates start at its lower left.
 // `Assets::Load<Texture>("atlases/Menu")` reads <path>.pixels, as the build bakes the atlases, or else <path>.png. It
-// takes graphics memory from its first draw until its last holder lets go of it. While frames are drawn, the pictures
-// of files that a scene loads are decoded side by side, each on a thread of its own, from the moment that the old
-// scene's pictures have been freed, and the first draw waits for what is left; otherwise a picture is decoded when it
-// is first drawn.
+// takes graphics memory from its first draw until its last holder lets go of it. While frames are drawn, the file is
+// read, decoded and given its smaller copies on a thread of its own from the moment it is loaded, so that the pictures
+// of a scene are made side by side while the scene is built, and the first draw waits for what is left; otherwise a
+// picture is made when it is first drawn.
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/content/Asset.h"
 #include "engine/render/Bitmap.h"
@@ -22,10 +24,20 @@ class GlTexture;
 
 class Texture : public Asset {
 public:
+    /// A file's picture has smaller copies down to this one. The padding of the atlases keeps their pictures apart
+    /// that far.
+    static constexpr int SMALLEST_MIPMAP = 2;
+
+    /// A file's picture, with its smaller copies, each half the one before.
+    struct Decoded {
+        Bitmap pixels;
+        std::vector<Bitmap> mipmaps;
+    };
+
     static void Describe(TypeBuilder<Texture>& type);
     static std::shared_ptr<Texture> LoadFile(std::string_view path);
-    /// Starts decoding, each on a thread of its own, the files' pictures loaded since the last call, if frames are
-    /// drawn. A change of scene calls it once it has freed what the old scene alone held, and so does every frame.
+    /// Starts decoding, each on a thread of its own, the files' pictures that were loaded while no frames were drawn,
+    /// if they are now. Every frame calls it, and so does a change of scene.
     static void StartDecoding();
     /// The bytes of the picture that LoadFile would read, and the name of its file; none when there is none.
     static std::optional<std::pair<std::string, std::string>> ReadFile(std::string_view path);
@@ -48,11 +60,15 @@ public:
 private:
     friend class GlDevice;
 
+    /// Reads the file and makes its picture; none when it is damaged. Safe on any thread.
+    static std::optional<Decoded> DecodeFile(const std::filesystem::path& file);
+    void StartDecodingNow();
+
     Bitmap _pixels;
     glm::ivec2 _size{0};
-    std::string _file;                             // where a file's picture came from
-    std::string _undecoded;                        // a file's bytes, until the first draw, if they are not decoding
-    std::future<std::optional<Bitmap>> _decoding;  // a file's pixels, until the first draw
+    std::string _file;                              // where a file's picture came from, in the content
+    std::filesystem::path _undecoded;               // a file, until the first draw, if it is not decoding
+    std::future<std::optional<Decoded>> _decoding;  // a file's picture, until the first draw
     bool _hasMipmaps = false;  // smaller copies for drawing at less than half the size; files have them
     int _staleRowsBegin = 0;
     int _staleRowsEnd = 0;

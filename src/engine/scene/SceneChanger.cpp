@@ -68,7 +68,7 @@ void SceneChanger::Replace(const std::string& name, const Node& entries) {
         Log::Error("After loading the scene \"{}\": {}", name, failure.what());
     }
     lifecycle.RunFirstActivations();
-    // Before the new scene's pictures are decoded and go to the card, what only the old one used leaves it.
+    // Before the new scene's pictures go to the card, what only the old one used leaves it.
     Assets::FreeUnused();
     Texture::StartDecoding();
 }

@@ -197,6 +197,48 @@ TEST_F(Drawing, AFilesPictureDecodedAheadOrOnDemandDrawsAsTheSamePixelsGivenInMe
     }
 }
 
+TEST_F(Drawing, AFilesPictureDrawnSmallShowsTheAverageOfItsPixels) {
+    OpenWindow(200, 100);
+    Bitmap checkers(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) checkers.Set(x, y, (x + y) % 2 ? Color32{255, 255, 255, 255} : BLUE);
+    }
+    ASSERT_TRUE(checkers.WritePng(content.Path() / "checkers.png"));
+    Content::AddFolder(content.Path());
+    AddCamera();
+    // A quarter of its size: one made while the scene is built, one made only when it is first drawn.
+    const auto ahead = Flat(), onDemand = Flat();
+    ahead->SetMainTexture(Assets::Load<Texture>("Checkers"));
+    Service<Renderer>().SetDrawsFrames(false);
+    onDemand->SetMainTexture(Assets::Load<Texture>("Checkers", Sharing::Fresh));
+    Service<Renderer>().SetDrawsFrames(true);
+    AddSquare({-1, 0, 0}, WHITE32, ahead).GetTransform().SetLocalScale({0.32f, 0.32f, 1});
+    AddSquare({1, 0, 0}, WHITE32, onDemand).GetTransform().SetLocalScale({0.32f, 0.32f, 1});
+    const Bitmap screen = CaptureScreen();
+    EXPECT_THAT(screen.At(50, 50), IsRgb(128, 128, 255));
+    EXPECT_THAT(screen.At(150, 50), IsRgb(128, 128, 255));
+}
+
+TEST(Bitmap, HalvingAveragesEachTwoByTwoAndKeepsAtLeastAPixel) {
+    Bitmap colours(3, 2);
+    colours.Set(0, 0, {0, 0, 0, 255});
+    colours.Set(1, 0, {100, 0, 0, 255});
+    colours.Set(0, 1, {0, 200, 0, 255});
+    colours.Set(1, 1, {100, 200, 40, 255});
+    colours.Set(2, 0, {255, 255, 255, 255});  // an odd column is left out
+    const Bitmap half = colours.Halved();
+    ASSERT_EQ(std::pair(half.Width(), half.Height()), std::pair(1, 1));
+    EXPECT_EQ(half.At(0, 0), (Color32{50, 100, 10, 255}));
+
+    Bitmap line(1, 4, PixelFormat::Coverage);
+    for (int y = 0; y < 4; ++y) line.Set(0, y, {255, 255, 255, static_cast<std::uint8_t>(y < 2 ? 10 : 30)});
+    const Bitmap halfLine = line.Halved();
+    ASSERT_EQ(std::pair(halfLine.Width(), halfLine.Height()), std::pair(1, 2));
+    EXPECT_EQ(halfLine.At(0, 0).a, 10);
+    EXPECT_EQ(halfLine.At(0, 1).a, 30);
+    EXPECT_EQ(Bitmap(1, 1).Halved().Width(), 1);
+}
+
 TEST_F(Drawing, GammaChangesWhatItsCameraHasDrawnAndNothingLater) {
     OpenWindow(200, 100);
     Camera& camera = AddCamera();

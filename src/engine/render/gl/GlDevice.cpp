@@ -140,16 +140,18 @@ void GlDevice::Bind(Texture* texture) {
         return texture->_onCard->Bind();
     }
 
-    std::optional<Bitmap> decoded;
-    if (texture->_decoding.valid() || !texture->_undecoded.empty()) {
-        decoded = texture->_decoding.valid() ? texture->_decoding.get()
-                                             : Bitmap::Decode(std::exchange(texture->_undecoded, {}));
-        if (!decoded) {
-            Log::Error("{}: the picture is damaged", texture->_file);
-            decoded = Bitmap(1, 1);
-        }
+    if (!texture->_decoding.valid() && texture->_undecoded.empty()) {
+        texture->_onCard = std::make_unique<GlTexture>(texture->_pixels, texture->_hasMipmaps);
+        return;
     }
-    texture->_onCard = std::make_unique<GlTexture>(decoded ? *decoded : texture->_pixels, texture->_hasMipmaps);
+    std::optional<Texture::Decoded> decoded = texture->_decoding.valid()
+                                                  ? texture->_decoding.get()
+                                                  : Texture::DecodeFile(std::exchange(texture->_undecoded, {}));
+    if (!decoded) {
+        Log::Error("{}: the picture is damaged", texture->_file);
+        decoded = Texture::Decoded{.pixels = Bitmap(1, 1)};
+    }
+    texture->_onCard = std::make_unique<GlTexture>(decoded->pixels, texture->_hasMipmaps, decoded->mipmaps);
 }
 
 GlProgram* GlDevice::ProgramOf(Shader& shader) {

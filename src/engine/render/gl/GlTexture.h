@@ -1,14 +1,16 @@
 // A texture's copy on the graphics card.
 #pragma once
 
+#include <span>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 class GlTexture {
 public:
-    /// Leaves it bound.
-    GlTexture(const Bitmap& pixels, bool hasMipmaps);
+    /// Leaves it bound. The mipmaps are made from the pixels unless all of them are given.
+    GlTexture(const Bitmap& pixels, bool hasMipmaps, std::span<const Bitmap> mipmaps = {});
     ~GlTexture();
 
     GlTexture(const GlTexture&) = delete;
