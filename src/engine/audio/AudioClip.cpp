@@ -109,6 +109,7 @@ std::optional<SoundShape> PeekOggVorbis(const std::filesystem::path& path) {
     file.clear();
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
+    if (size <= 0) return std::nullopt;
     const std::streamoff tailStart = std::max<std::streamoff>(0, size - static_cast<std::streamoff>(OGG_LARGEST_PAGE));
     std::string tail(static_cast<std::size_t>(size - tailStart), '\0');
     file.seekg(tailStart);
