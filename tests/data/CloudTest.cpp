@@ -4,6 +4,7 @@
 #include "data/cloud/InvokeSocialPlatformLogin.h"
 #include "data/cloud/SocialFacade.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/services/ServiceScreen.h"
 #include "tests/data/support/FakeShelter.h"
 #include "tests/data/support/ServicesTest.h"
 #include "tests/support/LogCapture.h"
@@ -183,6 +184,23 @@ TEST_F(CloudTest, TwoDevicesExchangeEverythingInBothDirections) {
     SignInOn("stranger");
     EXPECT_EQ(Player().GetRecord<int>("TradeCount"), 0);
     EXPECT_EQ(SavedDay(), "");
+}
+
+TEST_F(CloudTest, TheServicesOwnScreensSpeakThePlayersLanguageWithoutItsBreakMarks) {
+    WriteData("Settings.dat", "Language=JA\n");
+    SignInOn("first");
+    const engine::ServiceScreen& screen = engine::Service<engine::ServiceScreen>();
+    service->ShowAchievements();
+    EXPECT_EQ(screen.Title(), fmt::format("実績：{}個中0個解除", screen.Rows().size()));
+    EXPECT_EQ(screen.Rows().at(0).value, "未解除");
+    const std::size_t pages = (screen.Rows().size() - 1) / engine::ServiceScreen::ROWS_PER_PAGE + 1;
+    EXPECT_EQ(screen.PageLabel(), fmt::format("1/{}ページ", pages));
+    EXPECT_THAT(screen.Buttons(), testing::ElementsAre(testing::Field(&engine::ServiceScreen::Button::text, "閉じる"),
+                                                       testing::Field(&engine::ServiceScreen::Button::text, "次へ")));
+
+    service->ShowLeaderboards();
+    EXPECT_EQ(screen.Title(), "ランキング");
+    EXPECT_THAT(screen.Rows().at(0), testing::FieldsAre("地下での最長滞在日数", "記録なし", false));
 }
 
 TEST_F(CloudTest, AnOlderSaveNeverReplacesANewerOne) {

@@ -61,7 +61,20 @@ void Profile::InvokeSocialPlatformLogin() {
 }
 
 engine::GamesCatalogue Profile::MakeCatalogue() const {
-    engine::GamesCatalogue catalogue{.savedGames = true};
+    engine::GamesCatalogue catalogue{.savedGames = true,
+                                     .words = {
+                                         .achievements = Title("service_achievements"),
+                                         .progress = Title("service_progress"),
+                                         .locked = Title("service_locked"),
+                                         .unlocked = Title("service_unlocked"),
+                                         .leaderboards = Title("service_leaderboards"),
+                                         .noScore = Title("service_no_score"),
+                                         .scoreRange = Title("service_score_range"),
+                                         .previous = Title("service_previous"),
+                                         .close = Title("service_close"),
+                                         .next = Title("service_next"),
+                                         .page = Title("service_page"),
+                                     }};
     for (const auto& [code, id] : Tags::Android_Achievements_Mapper) {
         const std::optional<AchievementData> data = GetAchievementData(code, false);
         catalogue.achievements.push_back({std::string(id), Title(data ? data->name : code)});

@@ -10,6 +10,7 @@
 #include "engine/services/CloudFolder.h"
 #include "engine/services/ServiceScreen.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
@@ -152,36 +153,38 @@ void GamesService::DeleteSavedGame(const SavedGame& game) {
 
 void GamesService::ShowAchievements() {
     if (!_signedIn) return;
+    const ServiceWords& words = _catalogue.words;
     std::vector<ServiceScreen::Row> rows;
     int unlocked = 0;
     for (const GamesCatalogue::Achievement& achievement : _catalogue.achievements) {
         const int percent = static_cast<int>(std::clamp(ReadProgress(achievement.id), 0.0, UNLOCKED_PERCENT));
         const bool completed = percent == UNLOCKED_PERCENT;
         unlocked += completed;
-        const std::string progress = percent > 0 ? fmt::format("{}%", percent) : "Locked";
-        rows.push_back({achievement.title, completed ? "Unlocked" : progress, completed});
+        const std::string progress = percent > 0 ? Format(words.progress, percent) : words.locked;
+        rows.push_back({achievement.title, completed ? words.unlocked : progress, completed});
     }
-    const std::string title = fmt::format("Achievements: {} of {}", unlocked, rows.size());
-    Service<ServiceScreen>().Show(title, std::move(rows));
+    const std::string title = Format(words.achievements, unlocked, rows.size());
+    Service<ServiceScreen>().Show(title, std::move(rows), words);
 }
 
 void GamesService::ShowLeaderboards() {
     if (!_signedIn) return;
+    const ServiceWords& words = _catalogue.words;
     std::vector<ServiceScreen::Row> rows;
     std::vector<std::string> otherBoards = Service<CloudFolder>().List(SCORES);
     for (const GamesCatalogue::Leaderboard& board : _catalogue.leaderboards) {
         std::erase(otherBoards, board.id);
         const std::optional<ScoreRange> range = ReadScores(board.id);
         const std::string best =
-            range ? std::to_string(board.lowerIsBetter ? range->lowest : range->highest) : "No score";
+            range ? std::to_string(board.lowerIsBetter ? range->lowest : range->highest) : words.noScore;
         rows.push_back({board.title, best, range.has_value()});
     }
     // Nobody has said which way these count.
     for (const std::string& id : otherBoards) {
         const std::optional<ScoreRange> range = ReadScores(id);
-        if (range) rows.push_back({id, fmt::format("{} to {}", range->lowest, range->highest), true});
+        if (range) rows.push_back({id, Format(words.scoreRange, range->lowest, range->highest), true});
     }
-    Service<ServiceScreen>().Show("Leaderboards", std::move(rows));
+    Service<ServiceScreen>().Show(words.leaderboards, std::move(rows), words);
 }
 
 void GamesService::DeliverAnswers() {

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/services/ServiceWords.h"
 
 namespace engine {
 
-/// What the maker has registered with the service. Titles are for the service's own screens.
+/// What the maker has registered with the service. Titles and words are for the service's own screens, in the
+/// player's language.
 struct GamesCatalogue {
     struct Achievement {
         std::string id;
@@ -31,6 +33,7 @@ struct GamesCatalogue {
     bool savedGames = false;
     std::vector<Achievement> achievements;
     std::vector<Leaderboard> leaderboards;
+    ServiceWords words;
 };
 
 struct AchievementState {

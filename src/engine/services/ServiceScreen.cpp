@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/text/Format.h"
 #include "engine/ui/text/TextOverlay.h"
 
 namespace engine {
@@ -75,9 +74,10 @@ bool IsPointerDown() {
 
 }  // namespace
 
-void ServiceScreen::Show(std::string title, std::vector<Row> rows) {
+void ServiceScreen::Show(std::string title, std::vector<Row> rows, ServiceWords words) {
     _title = std::move(title);
     _rows = std::move(rows);
+    _words = std::move(words);
     _page = 0;
     _isShown = true;
 }
@@ -106,33 +106,37 @@ void ServiceScreen::ReadInput() {
     if (WasTapped(CLOSE_BUTTON) || Input::Keyboard(Key::Escape).wentUp) _isShown = false;
 }
 
+std::string ServiceScreen::PageLabel() const {
+    return PageCount() > 1 ? Format(_words.page, _page + 1, PageCount()) : std::string();
+}
+
+template <class Each>
+void ServiceScreen::ForEachButton(Each each) const {
+    if (!_isShown) return;
+    if (_page > 0) each("Previous", _words.previous, PREVIOUS_BUTTON);
+    each("Close", _words.close, CLOSE_BUTTON);
+    if (_page + 1 < PageCount()) each("Next", _words.next, NEXT_BUTTON);
+}
+
 std::vector<ServiceScreen::Button> ServiceScreen::Buttons() const {
-    if (!_isShown) return {};
     std::vector<Button> buttons;
-    const auto add = [&buttons](std::string_view name, Rect area) {
+    ForEachButton([&buttons](std::string_view name, const std::string& text, Rect area) {
         const Rect shown = OnScreen(area);
-        buttons.push_back({name, {shown.x, Screen::Size().y - shown.Max().y, shown.width, shown.height}});
-    };
-    if (_page > 0) add("Previous", PREVIOUS_BUTTON);
-    add("Close", CLOSE_BUTTON);
-    if (_page + 1 < PageCount()) add("Next", NEXT_BUTTON);
+        buttons.push_back({name, text, {shown.x, Screen::Size().y - shown.Max().y, shown.width, shown.height}});
+    });
     return buttons;
 }
 
 void ServiceScreen::Draw() const {
     Service<TextOverlay>().Fill(Rect::Between({0, 0}, Screen::Size()), BACKDROP);
     Write(_title, TITLE, TITLE_SIZE, INK, Alignment::Left);
-    if (PageCount() > 1) {
-        Write(fmt::format("Page {} of {}", _page + 1, PageCount()), TITLE, TEXT_SIZE, FAINT_INK, Alignment::Right);
-    }
+    if (PageCount() > 1) Write(PageLabel(), TITLE, TEXT_SIZE, FAINT_INK, Alignment::Right);
 
     Rect area = FIRST_ROW;
     const int end = std::min((_page + 1) * ROWS_PER_PAGE, static_cast<int>(_rows.size()));
     for (int row = _page * ROWS_PER_PAGE; row < end; ++row, area.y += ROW_PITCH) DrawRow(_rows[row], area);
 
-    if (_page > 0) DrawButton("Previous", PREVIOUS_BUTTON);
-    DrawButton("Close", CLOSE_BUTTON);
-    if (_page + 1 < PageCount()) DrawButton("Next", NEXT_BUTTON);
+    ForEachButton([](std::string_view, const std::string& text, Rect area) { DrawButton(text, area); });
 }
 
 }  // namespace engine

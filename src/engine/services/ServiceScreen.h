@@ -7,6 +7,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
+#include "engine/services/ServiceWords.h"
 
 namespace engine {
 
@@ -20,16 +21,20 @@ public:
         bool isEarned = false;
     };
 
-    void Show(std::string title, std::vector<Row> rows);
+    /// The words are those of its page numbers and buttons.
+    void Show(std::string title, std::vector<Row> rows, ServiceWords words = {});
 
     bool IsShown() const { return _isShown; }
     const std::string& Title() const { return _title; }
     const std::vector<Row>& Rows() const { return _rows; }
     /// From 0.
     int Page() const { return _page; }
+    /// Which page of how many, over the list; empty when it has only one.
+    std::string PageLabel() const;
 
     struct Button {
-        std::string_view name;  // "Previous", "Close" or "Next"
+        std::string_view name;  // "Previous", "Close" or "Next", whatever the language
+        std::string text;       // what it says
         Rect area;              // in screen pixels from the lower left
     };
     /// The buttons that it shows now; none while it is closed.
@@ -40,11 +45,15 @@ public:
 private:
     int PageCount() const;
     void TurnPage(int pages);
+    /// Calls each(name, text, area on the sheet) for the buttons that it shows now.
+    template <class Each>
+    void ForEachButton(Each each) const;
     void ReadInput();
     void Draw() const;
 
     std::string _title;
     std::vector<Row> _rows;
+    ServiceWords _words;
     int _page = 0;
     bool _isShown = false;
     bool _hasInput = false;

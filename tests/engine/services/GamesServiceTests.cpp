@@ -22,6 +22,19 @@ const GamesCatalogue CATALOGUE{.savedGames = true,
                                .achievements = {{"soup", "Soup Kitchen"}, {"cat", "Cat Person"}, {"map", "Lost"}},
                                .leaderboards = {{"days", "Days"}, {"sprint", "Sprint", true}, {"cans", "Cans"}}};
 
+const GamesCatalogue JAPANESE_CATALOGUE = [] {
+    GamesCatalogue catalogue = CATALOGUE;
+    catalogue.words = {.achievements = "実績：{1}個中{0}個",
+                       .progress = "{0} %",
+                       .locked = "未解除",
+                       .unlocked = "解除済み",
+                       .leaderboards = "ランキング",
+                       .noScore = "記録なし",
+                       .scoreRange = "{0}～{1",
+                       .close = "閉じる"};
+    return catalogue;
+}();
+
 /// One device of the player, whose calls return the service's answers.
 struct Phone {
     GamesService service;
@@ -35,8 +48,8 @@ struct Phone {
         return answer.value();
     }
 
-    bool SignIn() {
-        service.Activate(CATALOGUE);
+    bool SignIn(const GamesCatalogue& catalogue = CATALOGUE) {
+        service.Activate(catalogue);
         return std::get<bool>(Await<bool>([&](auto done) { service.SignIn(done); }));
     }
     bool Progress(const std::string& id, double percent) {
@@ -109,6 +122,15 @@ TEST_F(GamesServiceTest, AchievementsReachTheOtherDeviceLockedOnesIncludedAndNev
     EXPECT_THAT(Service<ServiceScreen>().Rows(),
                 ElementsAre(FieldsAre("Soup Kitchen", "Unlocked", true), FieldsAre("Cat Person", "40%", false),
                             FieldsAre("Lost", "Locked", false)));
+    EXPECT_EQ(Service<ServiceScreen>().Buttons().at(0).text, "Close");
+
+    ASSERT_TRUE(tablet.SignIn(JAPANESE_CATALOGUE));
+    tablet.service.ShowAchievements();
+    EXPECT_EQ(Service<ServiceScreen>().Title(), "実績：3個中1個");
+    EXPECT_THAT(Service<ServiceScreen>().Rows(),
+                ElementsAre(FieldsAre("Soup Kitchen", "解除済み", true), FieldsAre("Cat Person", "40 %", false),
+                            FieldsAre("Lost", "未解除", false)));
+    EXPECT_EQ(Service<ServiceScreen>().Buttons().at(0).text, "閉じる");
 }
 
 TEST_F(GamesServiceTest, LeaderboardsKeepTheBestScoreWhicheverWayTheyCount) {
@@ -117,9 +139,18 @@ TEST_F(GamesServiceTest, LeaderboardsKeepTheBestScoreWhicheverWayTheyCount) {
         for (const std::int64_t score : {12LL, 5'000'000'000LL, 7LL, 9LL}) EXPECT_TRUE(phone.Score(board, score));
     }
     phone.service.ShowLeaderboards();
+    EXPECT_EQ(Service<ServiceScreen>().Title(), "Leaderboards");
     EXPECT_THAT(Service<ServiceScreen>().Rows(),
                 ElementsAre(FieldsAre("Days", "5000000000", true), FieldsAre("Sprint", "7", true),
                             FieldsAre("Cans", "No score", false), FieldsAre("a/b %", "7 to 5000000000", true)));
+
+    // A translator's slip in a pattern shows as it stands.
+    ASSERT_TRUE(phone.SignIn(JAPANESE_CATALOGUE));
+    phone.service.ShowLeaderboards();
+    EXPECT_EQ(Service<ServiceScreen>().Title(), "ランキング");
+    EXPECT_THAT(Service<ServiceScreen>().Rows(),
+                ElementsAre(FieldsAre("Days", "5000000000", true), FieldsAre("Sprint", "7", true),
+                            FieldsAre("Cans", "記録なし", false), FieldsAre("a/b %", "7～{1", true)));
 }
 
 TEST_F(GamesServiceTest, ASavedGameTravelsWithItsExactTimeUntilItIsDeleted) {

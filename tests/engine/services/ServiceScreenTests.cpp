@@ -27,10 +27,10 @@ struct Bystander : System {
 
 class ServiceScreenTest : public WorldTest {
 protected:
-    ServiceScreen& ShowRows(int count) {
+    ServiceScreen& ShowRows(int count, ServiceWords words = {}) {
         std::vector<ServiceScreen::Row> rows(count, {"Soup Kitchen", "Locked", false});
         rows[1] = {"スープの達人", "Unlocked", true};
-        Service<ServiceScreen>().Show("Achievements: 1 of 21", rows);
+        Service<ServiceScreen>().Show("Achievements: 1 of 21", rows, std::move(words));
         Frames(1);
         return Service<ServiceScreen>();
     }
@@ -63,18 +63,26 @@ TEST_F(ServiceScreenTest, ItPagesAndClosesWithoutTheGameSeeingAnyOfIt) {
     EXPECT_TRUE(game.sawInput);
 }
 
-TEST_F(ServiceScreenTest, ItNamesTheButtonsThatItShowsWhereATapFindsThem) {
-    const auto names = [](const ServiceScreen& screen) {
-        std::vector<std::string_view> names;
-        for (const ServiceScreen::Button& button : screen.Buttons()) names.push_back(button.name);
-        return names;
+TEST_F(ServiceScreenTest, ItNamesTheButtonsThatItShowsWhereATapFindsThemInTheWordsThatItWasGiven) {
+    const auto buttons = [](const ServiceScreen& screen) {
+        std::vector<std::pair<std::string_view, std::string>> buttons;
+        for (const ServiceScreen::Button& button : screen.Buttons()) buttons.emplace_back(button.name, button.text);
+        return buttons;
     };
+    using Shown = std::pair<std::string_view, std::string>;
     const ServiceScreen& screen = ShowRows(21);
-    EXPECT_THAT(names(screen), testing::ElementsAre("Close", "Next"));
+    EXPECT_THAT(buttons(screen), testing::ElementsAre(Shown("Close", "Close"), Shown("Next", "Next")));
+    EXPECT_EQ(screen.PageLabel(), "Page 1 of 3");
+
+    ShowRows(21, {.previous = "前へ", .close = "閉じる", .next = "次へ", .page = "{0}/{1}ページ"});
     Tap(screen.Buttons()[1].area.Center());
-    EXPECT_THAT(names(screen), testing::ElementsAre("Previous", "Close", "Next"));
+    EXPECT_THAT(buttons(screen),
+                testing::ElementsAre(Shown("Previous", "前へ"), Shown("Close", "閉じる"), Shown("Next", "次へ")));
+    EXPECT_EQ(screen.PageLabel(), "2/3ページ");
     Tap(screen.Buttons()[1].area.Center());
     EXPECT_TRUE(screen.Buttons().empty());
+
+    EXPECT_EQ(ShowRows(10).PageLabel(), "");
 }
 
 TEST_F(ServiceScreenTest, AFingerClosesItAlsoWhileTouchesDoNotStandForTheMouse) {
