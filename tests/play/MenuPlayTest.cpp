@@ -3,6 +3,7 @@
 
 #include "data/options/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ServiceScreen.h"
 #include "engine/storage/Preferences.h"
 #include "screens/menu/RatePanel.h"
 #include "tests/support/TempFolder.h"
@@ -115,6 +116,24 @@ TEST_F(MenuPlay, AppliedAndResetOptionsOutliveARestartAndRejectedOnesDoNot) {
     Driver game(Options());
     game.Until("main_menu", 40);
     EXPECT_FALSE(Settings::Data()->SkipIntro()) << "a reset outlives a restart too";
+}
+
+TEST_F(MenuPlay, TheServicesScreensSpeakALanguageChosenInTheOptions) {
+    Driver game(Options());
+    ToMenu(game);
+    game.TapWhenReady("Options");
+    game.TapWhenReady("Language/Next");
+    game.TapWhenReady("Apply");
+    game.Until("main_menu", 5);
+    game.Wait(3);
+    game.TapWhenReady("RecordsButton");
+    game.TapWhenReady("Badges");
+    const engine::ServiceScreen& screen = engine::Service<engine::ServiceScreen>();
+    ASSERT_TRUE(screen.IsShown());
+    EXPECT_THAT(screen.Title(), testing::StartsWith("実績"));
+    const std::string& firstTitle = screen.Rows().at(0).label;
+    EXPECT_TRUE(std::ranges::none_of(firstTitle, [](unsigned char c) { return std::isalpha(c); })) << firstTitle;
+    EXPECT_THAT(screen.Buttons(), testing::Contains(testing::Field(&engine::ServiceScreen::Button::text, "閉じる")));
 }
 
 TEST_F(MenuPlay, ThreeWinsBringTheRatingRequestOnce) {

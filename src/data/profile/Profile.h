@@ -133,6 +133,8 @@ public:
     // The games service. Nothing is sent while signed out.
 
     void InvokeSocialPlatformLogin();
+    /// Tells the service again what the game has, in the language now in use, for its own screens.
+    void RegisterWithSocialPlatform() const;
     /// After a sign-in, fetches the achievements and those cloud files that this device has written before.
     void ProcessAuthentication(bool success);
     void ProcessLoadedAchievements(const std::vector<engine::AchievementState>& achievements);

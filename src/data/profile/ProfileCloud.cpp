@@ -54,10 +54,14 @@ std::string Title(std::string_view key) {
 }  // namespace
 
 void Profile::InvokeSocialPlatformLogin() {
-    SocialFacade::Activate(MakeCatalogue());
+    RegisterWithSocialPlatform();
     SocialFacade::Authenticate([self = engine::Ref(this)](bool success) {
         if (self) self->ProcessAuthentication(success);
     });
+}
+
+void Profile::RegisterWithSocialPlatform() const {
+    SocialFacade::Activate(MakeCatalogue());
 }
 
 engine::GamesCatalogue Profile::MakeCatalogue() const {

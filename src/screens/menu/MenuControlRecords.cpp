@@ -35,6 +35,8 @@ std::string FloatRecord(const Profile& profile, std::string_view name) {
 void OpenServiceScreen(void (GamesService::*show)()) {
     if (!SocialFacade::IsAuthenticated()) return;
     try {
+        // The player may have changed the language since signing in.
+        if (Settings::Data()) Settings::Data()->PlayerProfile().RegisterWithSocialPlatform();
         (Service<GamesService>().*show)();
     } catch (const std::exception& error) {
         IErrorReporter::Report(error.what(), "");
