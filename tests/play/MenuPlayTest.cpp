@@ -23,6 +23,15 @@ protected:
         game.Wait(1.5);
     }
 
+    /// Changes one option and applies it, which reloads the menu.
+    static void ApplyOption(Driver& game, std::string_view control) {
+        game.TapWhenReady("Options");
+        game.TapWhenReady(control);
+        game.TapWhenReady("Apply");
+        game.Until("main_menu", 5);
+        game.Wait(3);
+    }
+
     static void Back(Driver& game) {
         game.PressKey(Key::Escape);
         game.Wait(0.6);
@@ -88,11 +97,7 @@ TEST_F(MenuPlay, AppliedAndResetOptionsOutliveARestartAndRejectedOnesDoNot) {
     {
         Driver game(Options());
         ToMenu(game);
-        game.TapWhenReady("Options");
-        game.TapWhenReady("SkipIntro/Switch");
-        game.TapWhenReady("Apply");
-        game.Until("main_menu", 5);
-        game.Wait(3);
+        ApplyOption(game, "SkipIntro/Switch");
         game.TapWhenReady("Options");
         game.TapWhenReady("DisableFlashes/Switch");
         game.Wait(0.2);
@@ -121,11 +126,7 @@ TEST_F(MenuPlay, AppliedAndResetOptionsOutliveARestartAndRejectedOnesDoNot) {
 TEST_F(MenuPlay, TheServicesScreensSpeakALanguageChosenInTheOptions) {
     Driver game(Options());
     ToMenu(game);
-    game.TapWhenReady("Options");
-    game.TapWhenReady("Language/Next");
-    game.TapWhenReady("Apply");
-    game.Until("main_menu", 5);
-    game.Wait(3);
+    ApplyOption(game, "Language/Next");
     game.TapWhenReady("RecordsButton");
     game.TapWhenReady("Badges");
     const engine::ServiceScreen& screen = engine::Service<engine::ServiceScreen>();
