@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/Content.h"
+#include "engine/core/Bytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/reflection/Reflection.h"
@@ -49,15 +50,6 @@ constexpr std::size_t OGG_HEADER_BYTES = 27;
 constexpr std::size_t OGG_LARGEST_PAGE = OGG_HEADER_BYTES + 255 + 255 * 255;
 constexpr unsigned char OGG_FIRST_PAGE = 0x02, OGG_LAST_PAGE = 0x04;
 constexpr std::string_view VORBIS_IDENTIFICATION = "\x01vorbis";
-
-template <class Number>
-Number ReadLittleEndian(std::string_view bytes, std::size_t at) {
-    Number number = 0;
-    for (std::size_t i = sizeof(Number); i-- > 0;) {
-        number = static_cast<Number>((number << 8) | static_cast<unsigned char>(bytes[at + i]));
-    }
-    return number;
-}
 
 struct OggPage {
     unsigned char flags = 0;

@@ -10,6 +10,8 @@
 #include <stb_image_write.h>
 #include <zstd.h>
 
+#include "engine/core/Bytes.h"
+
 namespace engine {
 namespace {
 
@@ -26,15 +28,10 @@ const stbi_uc* Start(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
-std::uint32_t ReadNumber(std::string_view bytes, std::size_t at) {
-    std::uint32_t number = 0;
-    for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return number;
-}
-
 std::optional<glm::ivec2> PeekBakedSize(std::string_view bytes) {
     if (bytes.size() < BAKED_HEADER_BYTES) return {};
-    const std::uint32_t width = ReadNumber(bytes, 4), height = ReadNumber(bytes, 8);
+    const std::uint32_t width = ReadLittleEndian<std::uint32_t>(bytes, 4),
+                        height = ReadLittleEndian<std::uint32_t>(bytes, 8);
     if (width == 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE) return {};
     return glm::ivec2(width, height);
 }
