@@ -20,6 +20,15 @@ constexpr std::string_view EXTENSIONS[] = {".pixels", ".png"};
 // Enough of the start of a file to tell its size.
 constexpr std::size_t HEADER_BYTES = 64;
 
+/// The name in the content and the file of the picture at `path`, whichever kind of file it is.
+std::optional<std::pair<std::string, std::filesystem::path>> FindPicture(std::string_view path) {
+    for (const std::string_view extension : EXTENSIONS) {
+        std::string name = fmt::format("{}{}", path, extension);
+        if (std::optional<std::filesystem::path> file = Content::Find(name)) return std::pair(std::move(name), *file);
+    }
+    return std::nullopt;
+}
+
 struct WaitingToDecode {
     std::vector<std::weak_ptr<Texture>> textures;
 };
@@ -31,23 +40,18 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 }
 
 std::optional<std::pair<std::string, std::string>> Texture::ReadFile(std::string_view path) {
-    for (const std::string_view extension : EXTENSIONS) {
-        std::string file = fmt::format("{}{}", path, extension);
-        if (std::optional<std::string> bytes = Content::Read(file))
-            return std::pair(std::move(*bytes), std::move(file));
-    }
-    return std::nullopt;
+    std::optional<std::pair<std::string, std::filesystem::path>> found = FindPicture(path);
+    if (!found) return std::nullopt;
+    std::optional<std::string> bytes = engine::ReadFile(found->second);
+    if (!bytes) return std::nullopt;
+    return std::pair(std::move(*bytes), std::move(found->first));
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
-    std::string name;
-    std::optional<std::filesystem::path> file;
-    for (const std::string_view extension : EXTENSIONS) {
-        name = fmt::format("{}{}", path, extension);
-        if ((file = Content::Find(name))) break;
-    }
-    if (!file) return nullptr;
-    std::ifstream stream(*file, std::ios::binary);
+    std::optional<std::pair<std::string, std::filesystem::path>> found = FindPicture(path);
+    if (!found) return nullptr;
+    auto& [name, file] = *found;
+    std::ifstream stream(file, std::ios::binary);
     std::string header(HEADER_BYTES, '\0');
     stream.read(header.data(), static_cast<std::streamsize>(header.size()));
     header.resize(static_cast<std::size_t>(stream.gcount()));
@@ -57,7 +61,7 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
     auto texture = std::make_shared<Texture>(Bitmap());
     texture->_size = *size;
     texture->_file = std::move(name);
-    texture->_undecoded = std::move(*file);
+    texture->_undecoded = std::move(file);
     texture->_hasMipmaps = true;
     const Renderer* renderer = FindService<Renderer>();
     if (renderer && renderer->DrawsFrames()) {
