@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 #include <vector>
 
@@ -10,6 +11,13 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MOST_KEPT_OF_A_SIZE = 32;
+constexpr std::size_t SMALLEST_FRAME = 64;
+
+/// Frames are handed out in sizes that are powers of two, so that one kept from any routine of a size serves the next
+/// routine of about that size, and a routine seen for the first time rarely allocates.
+std::size_t FrameSize(std::size_t size) {
+    return std::bit_ceil(std::max(size, SMALLEST_FRAME));
+}
 
 /// A kept frame stays poisoned for the address sanitizer until it is taken again.
 struct KeptFrames {
@@ -39,6 +47,7 @@ std::vector<void*>* KeptOfSize(std::size_t size) {
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
+    size = FrameSize(size);
     std::vector<void*>* frames = KeptOfSize(size);
     if (!frames || frames->empty()) return ::operator new(size);
     void* frame = frames->back();
@@ -48,6 +57,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    size = FrameSize(size);
     try {
         std::vector<void*>* frames = KeptOfSize(size);
         if (!frames && !KeptFrames::isGone) {

@@ -62,6 +62,18 @@ TEST_F(RoutineTest, RoutinesStartedWhereOthersEndedKeepTheirOwnArgumentsAndOrder
     }
 }
 
+TEST(RoutineFrames, AKeptFrameServesTheNextRoutineOfAboutItsSizeAndNoLargerOne) {
+    using Promise = Routine::promise_type;
+    void* kept = Promise::operator new(200);
+    Promise::operator delete(kept, 200);
+    void* larger = Promise::operator new(600);
+    EXPECT_NE(larger, kept);
+    void* similar = Promise::operator new(230);
+    EXPECT_EQ(similar, kept);
+    Promise::operator delete(similar, 230);
+    Promise::operator delete(larger, 600);
+}
+
 TEST_F(RoutineTest, APauseHoldsOnlyWaitsOnGameTimeAndTheSwitchNone) {
     Clock::SetTimeScale(0);
     actor.SetSwitchedOn(false);
