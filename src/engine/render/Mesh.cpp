@@ -17,9 +17,10 @@ Mesh::~Mesh() = default;
 
 template <class T>
 void Mesh::Assign(std::vector<T>& list, std::span<const T> values) {
-    // A mesh that is set again and again, as a screen's is, grows its room by halves of its size, not by what a text
-    // of a letter more needs; one that is set once takes only the room it needs.
-    if (values.size() > list.capacity()) list.reserve(std::max(values.size(), list.capacity() * 3 / 2));
+    if (values.size() > list.capacity()) {
+        const std::size_t least = _isRewrittenOften ? values.size() * 3 / 2 : values.size();
+        list.reserve(std::max(least, list.capacity() * 3 / 2));
+    }
     list.assign(values.begin(), values.end());
     _isStale = true;
 }

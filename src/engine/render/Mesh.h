@@ -24,6 +24,11 @@ public:
     /// Leaves no vertices and no sub-meshes.
     void Clear();
 
+    /// For a mesh rewritten every frame, as a screen's is: its lists then take half as much room again as they need
+    /// whenever they grow, from the first time on, so that a text of a letter more or a sprite that comes and goes
+    /// fits in what they have. A mesh set once takes only the room it needs.
+    void SetRewrittenOften(bool rewrittenOften) { _isRewrittenOften = rewrittenOften; }
+
     std::span<const Vec3> Positions() const { return _positions; }
     std::span<const Vec2> UVs() const { return _uvs; }
     std::span<const Color32> Colors() const { return _colors; }
@@ -64,6 +69,7 @@ private:
     int _subMeshCount = 0;
     Bounds _bounds;
     bool _isStale = true;
+    bool _isRewrittenOften = false;
     std::unique_ptr<GlMesh> _onCard;
 };
 

@@ -239,6 +239,25 @@ TEST(Bitmap, HalvingAveragesEachTwoByTwoAndKeepsAtLeastAPixel) {
     EXPECT_EQ(Bitmap(1, 1).Halved().Width(), 1);
 }
 
+TEST(Mesh, OneRewrittenOftenTakesASpriteMoreInTheRoomItHadFromItsFirstPicture) {
+    Mesh screen;
+    screen.SetRewrittenOften(true);
+    std::vector<Vec3> corners(400);
+    std::vector<int> indices(600);
+    screen.SetPositions(corners);
+    screen.SetTriangles(indices, 1);
+    const Vec3* positionsBefore = screen.Positions().data();
+    const int* indicesBefore = screen.Triangles(1).data();
+
+    corners.resize(404);
+    indices.resize(606);
+    screen.SetPositions(corners);
+    screen.SetTriangles(indices, 1);
+    EXPECT_EQ(screen.Positions().data(), positionsBefore);
+    EXPECT_EQ(screen.Triangles(1).data(), indicesBefore);
+    EXPECT_EQ(screen.Triangles(1).size(), 606u);
+}
+
 TEST_F(Drawing, GammaChangesWhatItsCameraHasDrawnAndNothingLater) {
     OpenWindow(200, 100);
     Camera& camera = AddCamera();

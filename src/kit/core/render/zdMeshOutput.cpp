@@ -33,6 +33,7 @@ void GenerateNormals(zdRenderData& buffer) {
 zdMeshOutput::zdMeshOutput(engine::Object& object)
     : _renderer(object.Find<MeshRenderer>()), _meshes{std::make_shared<Mesh>(), std::make_shared<Mesh>()} {
     if (!_renderer) _renderer = &object.Add<MeshRenderer>();
+    for (const auto& mesh : _meshes) mesh->SetRewrittenOften(true);
     Detach();
 }
 
