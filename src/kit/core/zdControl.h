@@ -451,6 +451,8 @@ private:
     void MoveChild(zdControl& child, int zorder);
     void RenumberChildren();
     void initializeControl();
+    /// This control under the interface of one that draws with several buffers, or none.
+    IZDMultiRender* AsMultiRender();
     void FollowNewParent();
     void FollowTransform();
     void LeaveParent();

@@ -49,7 +49,15 @@ void zdControl::initializeControl() {
     ensureLayoutExists();
     layout->Attach(this);
     Invalidate();
+    // Taken now, while the scene is made, so that a control first shown later (a blink, a bubble) does not allocate
+    // in the middle of a quiet frame. One that draws with several buffers keeps its own.
+    if (!renderData && !AsMultiRender()) renderData = zdRenderData::Obtain();
     isControlInitialized = true;
+}
+
+IZDMultiRender* zdControl::AsMultiRender() {
+    if (!multiRender) multiRender = dynamic_cast<IZDMultiRender*>(this);
+    return *multiRender;
 }
 
 void zdControl::OnFrame() {

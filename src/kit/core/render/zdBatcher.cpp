@@ -26,8 +26,7 @@ void zdBatcher::ForEachBuffer(zdControl& control, auto&& visit) {
     const auto visitIfDrawable = [&](zdRenderData* buffer) {
         if (buffer && buffer->Material && buffer->IsValid()) visit(*buffer);
     };
-    if (!control.multiRender) control.multiRender = dynamic_cast<IZDMultiRender*>(&control);
-    IZDMultiRender* multiRender = *control.multiRender;
+    IZDMultiRender* multiRender = control.AsMultiRender();
     if (!multiRender) {
         visitIfDrawable(control.Render());
     } else if (const zdList<zdRenderData*>* buffers = multiRender->RenderMultiple()) {
