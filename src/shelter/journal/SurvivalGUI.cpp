@@ -101,6 +101,12 @@ void SurvivalGUI::Initialize() {
         _eventTextLabel->SetLineHeight(JAPANESE_EVENT_FONT_SIZE + spacing);
     }
     SetExpeditionCustomLabel(_eventExpeditionCharCustomText);
+    // The fly waits out of the scene until the room sends it off. Switching it on and off once now, while the room is
+    // built, makes its parts then, and not in the quiet frame of its first flight.
+    if (engine::Object* fly = _fly ? &_fly->GetObject() : nullptr; fly && !fly->IsActive()) {
+        fly->SetActive(true);
+        fly->SetActive(false);
+    }
 }
 
 void SurvivalGUI::CleanUp() {
