@@ -1,6 +1,7 @@
 #include "scavenge/props/Announcer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/GlobalTools.h"
 #include "data/items/Item.h"
@@ -61,6 +62,9 @@ void Announcer::Describe(TypeBuilder<Announcer>& type) {
 void Announcer::OnFirstActivation() {
     if (auto* damage = GetObject().Find<DamageEffector>()) damage->OnDamage.Add(this, &Announcer::Terminate);
     if (GameFlow* flow = GetGameFlow()) flow->AddAnnouncer(*this);
+    // Made now, while the house is built, and kept out of the scene until the announcement: copying it from its
+    // template in the middle of the run would cost that frame a few milliseconds.
+    PrepareWidget();
 }
 
 void Announcer::OnDestroyed() {
@@ -137,7 +141,7 @@ void Announcer::OnActivation(std::string customItem) {
         _terminated = true;
         return;
     }
-    if (!_annoucerFollowerGUI) ShowWidget();
+    if (!std::exchange(_widgetShown, true)) ShowWidget();
     if (!_soundName.empty()) {
         if (auto sound = SoundManager::Instance()) {
             if (auto entry = sound->LoadFromGroup(_soundName)) {
@@ -148,13 +152,13 @@ void Announcer::OnActivation(std::string customItem) {
     StartRoutine(Run());
 }
 
-void Announcer::ShowWidget() {
+void Announcer::PrepareWidget() {
     Object* parent = Scene::Find(WIDGET_PARENT);
     zdControl* screen = parent ? parent->Find<zdControl>() : nullptr;
     if (!screen || !_guiTemplate) return;
 
-    zdControl& control = screen->AddPrefab(*_guiTemplate);
-    Object& widget = control.GetObject();
+    Object& widget = screen->AddPrefab(*_guiTemplate).GetObject();
+    widget.SetActive(false);
     auto* follow = widget.Find<zdFollowObject>();
     if (!follow) {
         widget.Destroy();
@@ -168,17 +172,25 @@ void Announcer::ShowWidget() {
         if (!_hideTween && tween->TweenName() == HIDE_TWEEN) _hideTween = tween;
     }
     if (auto* proxy = widget.Find<zdDataObjectProxy>()) proxy->SetData(this);
+}
+
+void Announcer::ShowWidget() {
+    if (!_annoucerFollowerGUI) PrepareWidget();
+    if (!_annoucerFollowerGUI) return;
+    zdFollowObject& follow = *_annoucerFollowerGUI;
+    Object& widget = follow.GetObject();
+    zdControl* screen = widget.Parent() ? widget.Parent()->Find<zdControl>() : nullptr;
 
     const WidgetPlacement placement = PlacementForScreen();
-    if (placement.offset) follow->offset = *placement.offset;
-    screen->SetPivot(placement.anchor);
-    follow->anchor = placement.anchor;
+    if (placement.offset) follow.offset = *placement.offset;
+    if (screen) screen->SetPivot(placement.anchor);
+    follow.anchor = placement.anchor;
 
     widget.SetActive(true);
     const Object* cameraObject = Scene::FindTagged("MainCamera");
-    follow->mainCamera = cameraObject ? cameraObject->Find<Camera>() : nullptr;
-    follow->attach = &GetObject();
-    follow->SetSwitchedOn(true);
+    follow.mainCamera = cameraObject ? cameraObject->Find<Camera>() : nullptr;
+    follow.attach = &GetObject();
+    follow.SetSwitchedOn(true);
 }
 
 Routine Announcer::Run() {

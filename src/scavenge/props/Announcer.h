@@ -51,6 +51,8 @@ protected:
 private:
     /// False when there is nothing left to name.
     bool SelectItemToAnnounce(const std::string& customItem);
+    /// Makes the widget from its template, out of the scene.
+    void PrepareWidget();
     void ShowWidget();
     engine::Routine Run();
     engine::Routine CleanUp();
@@ -61,6 +63,7 @@ private:
     engine::Ref<engine::AudioSource> _audio;
     engine::Ref<Item> _announcedItem;
     engine::Ref<zdFollowObject> _annoucerFollowerGUI;
+    bool _widgetShown = false;  // once in a run: it stays hidden when the announcer speaks again
     engine::Ref<zdTweenPlayableBase> _hideTween;
     bool _terminated = false;
     bool _running = false;
