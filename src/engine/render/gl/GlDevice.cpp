@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlDevice.h"
 
 #include <array>
+#include <chrono>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -152,6 +153,18 @@ void GlDevice::Bind(Texture* texture) {
         decoded = Texture::Decoded{.pixels = Bitmap(1, 1)};
     }
     texture->_onCard = std::make_unique<GlTexture>(decoded->pixels, texture->_hasMipmaps, decoded->mipmaps);
+    FreeLater(std::move(*decoded));
+}
+
+void GlDevice::FreeLater(Texture::Decoded decoded) {
+    constexpr std::size_t FREED_HERE = 1 << 20;  // bytes: a smaller picture is gone sooner than a thread is started
+    if (static_cast<std::size_t>(decoded.pixels.RowBytes()) * decoded.pixels.Height() < FREED_HERE) return;
+    std::erase_if(_freeing, [](const std::future<void>& freeing) {
+        return freeing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // The picture is moved into the call, so that it ends with the thread rather than with the shared state.
+    _freeing.push_back(std::async(
+        std::launch::async, [](Texture::Decoded) {}, std::move(decoded)));
 }
 
 GlProgram* GlDevice::ProgramOf(Shader& shader) {

@@ -2,7 +2,9 @@
 // needed.
 #pragma once
 
+#include <future>
 #include <optional>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -29,6 +31,9 @@ private:
     void Bind(Texture* texture);
     static GlProgram* ProgramOf(Shader& shader);
     static void DrawMesh(Mesh& mesh, int subMesh);
+    /// Frees a file's picture once it is on the card, a large one on a thread of its own: handing a scene's atlases
+    /// back to the system takes tens of milliseconds that the first frame need not wait for.
+    void FreeLater(Texture::Decoded decoded);
 
     glm::ivec2 _screenSize{0};
     std::optional<DrawState> _state;
@@ -37,6 +42,7 @@ private:
     GlTexture _screenCopy;
     Mesh _wholeScreen;
     Material _gamma;
+    std::vector<std::future<void>> _freeing;
 };
 
 }  // namespace engine
