@@ -187,8 +187,9 @@ Routine GameFlow::AnnouncerInvoker() {
         // The run may have ended while it waited.
         if (!_preGame && !_gameRunning) co_return;
 
+        if (!_announcers) co_return;
         bool canContinue = false;
-        for (const Ref<Announcer>& announcer : _announcers.value_or(std::vector<Ref<Announcer>>{})) {
+        for (const Ref<Announcer>& announcer : *_announcers) {
             if (!announcer) continue;
             canContinue = canContinue || !announcer->Terminated() || !announcer->Running();
             if (announcer->Terminated() || announcer->Running()) continue;
