@@ -523,6 +523,16 @@ TEST_F(ShelterByTouch, EachPlaceInTheRoomAnswersItsTap) {
     Shelter().FlyControlGo();
     ASSERT_TRUE(game->WaitFor([&game] { return Shown("Fly") && game->FindTarget("TapFly"); }, 10));
     EXPECT_TRUE(playing({"FlyBuzz"}));
+    // On its way it crosses the room's middle third, where the player sees it.
+    const auto inTheMiddle = [] {
+        const Object& room = *Scene::Find("Shelter/Scene");
+        const Object* flying = Scene::Find("Shelter/Scene/Fly");
+        if (!flying) return false;
+        const Vec3 fly = room.GetTransform().PointToLocal(flying->GetTransform().Position());
+        const Vec2 size = room.Find<zdControl>()->Size() * room.Find<zdControl>()->PixelsToUnits();
+        return fly.x > size.x / 3 && fly.x < size.x * 2 / 3 && -fly.y > 0 && -fly.y < size.y;
+    };
+    EXPECT_TRUE(game->WaitFor(inTheMiddle, 5));
     tap("TapFly");
     EXPECT_FALSE(Shown("Fly"));
     EXPECT_FALSE(playing({"FlyBuzz"}));
