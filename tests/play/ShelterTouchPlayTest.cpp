@@ -511,6 +511,9 @@ TEST_F(ShelterByTouch, EachPlaceInTheRoomAnswersItsTap) {
     game->Tap("TapLamp");
     EXPECT_TRUE(playing({"Lamp1", "Lamp2", "Lamp3"}));
     game->Wait(0.6);
+    // A little later the lights flicker: the room goes dark and the lamp's light with it, and both come back.
+    EXPECT_TRUE(game->WaitFor([] { return Shown("LightsOut") && !Shown("LampGlow"); }, 4));
+    EXPECT_TRUE(game->WaitFor([] { return !Shown("LightsOut") && Shown("LampGlow"); }, 2));
     tap("TapRadio");
     EXPECT_TRUE(playing({"Broadcast1"})) << "the usual hiss on the first day";
     EXPECT_FALSE(Shown("marker"));
