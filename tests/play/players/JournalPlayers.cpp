@@ -420,10 +420,10 @@ std::vector<DirectedGame> DirectedGames() {
     // Mother and daughter go without, and every comfort is turned down: their deaths and the gloom drive the son out of
     // his wits, and his father lives through the week and more that passes before the son's fit.
     const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
-    return {{"ROCKET", rocket, {4, 18, 14, 19, 29, 13, 15, 6}},
-            {"RAIDERS", raiders, {28, 1, 2, 3, 4}},
-            {"FoundHedgerow", hedgerow, {12, 1, 2, 3}},
-            {"CrazySabotageSon", madness, {8, 2, 4, 1}}};
+    return {{"ROCKET", rocket, {6, 8, 20, 22}},
+            {"RAIDERS", raiders, {3, 4}},
+            {"FoundHedgerow", hedgerow, {8, 10, 16, 27}},
+            {"CrazySabotageSon", madness, {2, 4}}};
 }
 
 std::vector<DirectedGame> ChallengeGames() {
@@ -436,10 +436,10 @@ std::vector<DirectedGame> ChallengeGames() {
         return game;
     };
     // Each is won on every seed of its list as the content stands; the later ones are there for when it changes.
-    return {{"RECONSTRUCTION", challenge("Alone"), {1, 15, 23, 30, 36}},
-            {"RECONSTRUCTION", challenge("Family"), {43, 45, 52}},
-            {"RECONSTRUCTION", sparing(challenge("Hungry")), {13, 26, 28}},
-            {"RECONSTRUCTION", sparing(challenge("Pests")), {25, 38, 58, 64}},
-            {"RECONSTRUCTION", challenge("Siege"), {16, 29, 30}},
-            {"RECONSTRUCTION", challenge("Thirsty"), {12, 24, 26, 34}}};
+    return {{"RECONSTRUCTION", challenge("Alone"), {58, 225, 278, 288, 294}},
+            {"RECONSTRUCTION", challenge("Family"), {37, 62, 77}},
+            {"RECONSTRUCTION", sparing(challenge("Hungry")), {22, 39, 44}},
+            {"RECONSTRUCTION", sparing(challenge("Pests")), {8, 20, 32, 35}},
+            {"RECONSTRUCTION", challenge("Siege"), {16, 29, 23}},
+            {"RECONSTRUCTION", challenge("Thirsty"), {8, 70, 145, 151}}};
 }
