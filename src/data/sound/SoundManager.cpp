@@ -40,6 +40,8 @@ void SoundManager::OnCreated() {
     GetObject().KeepAcrossScenes();
     _sfxSourceCount = std::clamp(_sfxSourceCount, 1, MAX_SFX_SOURCES);
     while (std::ssize(_sfxSources) < _sfxSourceCount) _sfxSources.emplace_back(&GetObject().Add<engine::AudioSource>());
+    // Room for every source of the pool and as many on objects, so that an effect starts without allocating.
+    _sfxPlayback.reserve(2 * _sfxSources.size());
 }
 
 void SoundManager::OnFirstActivation() {

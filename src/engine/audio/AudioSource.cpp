@@ -47,6 +47,11 @@ void AudioSource::StopWhere(Predicate matches) {
     if (_playbacks.empty()) _pausedAt.reset();
 }
 
+AudioSource::AudioSource() {
+    // A clip and a one-shot over it start without allocating.
+    _playbacks.reserve(2);
+}
+
 void AudioSource::OnLoaded() {
     _volume = Limited(_volume, 0, 1);
     _pitch = Limited(_pitch, LOWEST_PITCH, HIGHEST_PITCH);

@@ -17,6 +17,8 @@ class AudioSource : public Component {
 public:
     static void Describe(TypeBuilder<AudioSource>& type);
 
+    AudioSource();
+
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     /// Changing the clip stops the old one; one-shots go on.
     void SetClip(std::shared_ptr<AudioClip> clip);
