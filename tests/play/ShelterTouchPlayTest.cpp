@@ -532,7 +532,8 @@ TEST_F(ShelterByTouch, EachPlaceInTheRoomAnswersItsTap) {
         const Object* flying = Scene::Find("Shelter/Scene/Fly");
         if (!flying) return false;
         const Vec3 fly = room.GetTransform().PointToLocal(flying->GetTransform().Position());
-        const Vec2 size = room.Find<zdControl>()->Size() * room.Find<zdControl>()->PixelsToUnits();
+        const zdControl& picture = *room.Find<zdControl>();
+        const Vec2 size = picture.Size() * picture.PixelsToUnits();
         return fly.x > size.x / 3 && fly.x < size.x * 2 / 3 && -fly.y > 0 && -fly.y < size.y;
     };
     EXPECT_TRUE(game->WaitFor(inTheMiddle, 5));
