@@ -80,8 +80,7 @@ TEST_F(DataLoggerTest, TheLogIsOneLineThatTheServerTakesAndTheFileGoes) {
     EXPECT_EQ(files[0].filename(), "2016371459.txt");
     EXPECT_EQ(ReadFile(files[0]), text);
 
-    for (int frame = 0; frame < 300 && !Logs().empty(); ++frame) Frames();
-    EXPECT_TRUE(Logs().empty()) << "taken, so deleted";
+    EXPECT_TRUE(FramesUntil([] { return Logs().empty(); })) << "taken, so deleted";
     const auto received = server.Received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].path, "/dataupload.php");

@@ -213,8 +213,9 @@ TEST_F(RunFlowTest, WithLoggingOnTheRunIsPostedWhenTheScreenTurnsWhite) {
     LoadScene("house_1");
     int ended = 0;
     Flow().LevelEnd.Add(&Flow(), [&ended] { ++ended; });
-    for (int frame = 0; frame < 64 * 20 && server.Received().empty(); ++frame) Frames();
+    for (int frame = 0; frame < 64 * 20 && ended == 0; ++frame) Frames();
     EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(FramesUntil([&server] { return !server.Received().empty(); }));
     const auto received = server.Received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].path, "/dataupload.php");

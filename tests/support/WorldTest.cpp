@@ -1,5 +1,8 @@
 #include "tests/support/WorldTest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/EngineTypes.h"
 #include "engine/content/Content.h"
 #include "engine/content/Node.h"
@@ -40,6 +43,16 @@ void WorldTest::Frames(int count) {
 
 void WorldTest::Wait(float seconds) {
     Frames(CeilToInt(seconds / FRAME_SECONDS));
+}
+
+bool WorldTest::FramesUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void WorldTest::Tap(Vec2 position) {

@@ -1,6 +1,7 @@
 // A test with a world of its own. tests/fixtures and a temporary folder are laid over the game's content.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ protected:
 
     void Frames(int count = 1);
     void Wait(float seconds);
+    /// For work that the game hands to another thread: frames a millisecond apart, until `done` or for ten seconds.
+    bool FramesUntil(const std::function<bool()>& done);
 
     /// A finger's touch and release, in screen pixels from the lower left.
     void Tap(engine::Vec2 position);
