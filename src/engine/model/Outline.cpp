@@ -12,11 +12,10 @@ namespace {
 constexpr float FADE_SECONDS = 0.25f;
 constexpr Color INK = ToColor({0x23, 0x30, 0x3B});
 
-// The edge and the line are swollen copies of the model that leave no depth behind. Each is painted over by the next,
-// and the line by the model, so that only a rim of each remains.
-constexpr int EDGE_QUEUE = OPAQUE_QUEUE + 200;
-constexpr int LINE_QUEUE = EDGE_QUEUE + 1;
-constexpr int MODEL_QUEUE = LINE_QUEUE + 1;
+// The edge and the line are swollen copies of the model, drawn in that order in one call, that leave no depth behind.
+// The line is painted over the edge, and both by the model, so that only a rim of each remains.
+constexpr int RIM_QUEUE = OPAQUE_QUEUE + 200;
+constexpr int MODEL_QUEUE = RIM_QUEUE + 1;
 
 }  // namespace
 
@@ -52,10 +51,8 @@ void Outline::OnFirstActivation() {
         model->OwnMaterial(0).SetQueue(MODEL_QUEUE);
         _models.emplace_back(model);
     }
-    _line = _edge = Material(Shader::Require("House/Outline"));
-    _line.SetQueue(LINE_QUEUE);
-    _edge.SetQueue(EDGE_QUEUE);
-    _edge.SetColor(INK);
+    _rim = Material(Shader::Require("House/Outline"));
+    _rim.SetQueue(RIM_QUEUE);
 }
 
 std::optional<Bounds> Outline::WorldBounds() {
@@ -69,14 +66,16 @@ std::optional<Bounds> Outline::WorldBounds() {
 
 void Outline::Submit(DrawList& list, const Frustum&) {
     const float strength = Strength();
-    if (strength == 0) return;
-    _line.SetColor(_color);
-    _line.SetFloat("_Width", _width * strength);
-    _edge.SetFloat("_Width", (_width + _edgeWidth) * strength);
+    const bool hasEdge = _edgeWidth > 0;
+    const bool hasLine = _width > 0;
+    if (strength == 0 || (!hasEdge && !hasLine)) return;
+    // Alone, the line is the first copy.
+    _rim.SetCopies(hasEdge && hasLine ? 2 : 1);
+    _rim.SetVector("_Widths", Vec4(hasEdge ? _width + _edgeWidth : _width, _width, 0, 0) * strength);
+    _rim.SetColor("_FirstColor", hasEdge ? INK : _color);
+    _rim.SetColor(_color);
     for (const Ref<ModelRenderer>& model : _models) {
-        if (!model || !model->IsLive()) continue;
-        if (_edgeWidth > 0) model->SubmitWith(list, _edge);
-        if (_width > 0) model->SubmitWith(list, _line);
+        if (model && model->IsLive()) model->SubmitWith(list, _rim);
     }
 }
 

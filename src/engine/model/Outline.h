@@ -39,8 +39,7 @@ private:
 
     double _fadeEndTime = 0;
     std::vector<Ref<ModelRenderer>> _models;
-    Material _line;
-    Material _edge;
+    Material _rim;
 };
 
 }  // namespace engine

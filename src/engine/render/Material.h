@@ -54,9 +54,14 @@ public:
     int Queue() const;
     void SetQueue(int queue) { _queue = queue; }
 
+    /// How many times each mesh is drawn over, in order, in one call. The shader tells them apart by gl_InstanceID.
+    int Copies() const { return _copies; }
+    void SetCopies(int copies) { _copies = copies; }
+
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     void SetFloat(std::string_view name, float value) { _values.Set(name, Vec4(value)); }
     Vec4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, Vec4 value) { _values.Set(name, value); }
     void SetColor(std::string_view name, Color color) { _values.Set(name, {color.r, color.g, color.b, color.a}); }
     const ShaderValues& Values() const { return _values; }
 
@@ -67,6 +72,7 @@ private:
     Vec2 _textureOffset{0};
     Color _color = WHITE;
     std::optional<int> _queue;
+    int _copies = 1;
     ShaderValues _values;
 };
 

@@ -86,7 +86,7 @@ DrawStats Renderer::DrawViews(GlDevice* device) {
     const auto drawList = [&] {
         for (const DrawList::Draw& draw : _list.Draws()) {
             ++stats.drawCalls;
-            stats.triangles += std::ssize(draw.mesh->Triangles(draw.subMesh)) / 3;
+            stats.triangles += std::ssize(draw.mesh->Triangles(draw.subMesh)) / 3 * draw.material->Copies();
         }
         onCard([&] { device->Draw(_list, _sharedValues); });
     };

@@ -64,6 +64,21 @@ TEST_F(HouseDrawingTest, AnOutlineRimsItsModelAndFadesOrGoesAtOnce) {
     EXPECT_EQ(PixelAt(127, 100), WHITE32);
 }
 
+TEST_F(HouseDrawingTest, AnEdgedOutlineKeepsItsLineInsideTheInkAndItsModelInsideBoth) {
+    ShowFromAbove(R"(
+- name: Soup
+  components: {Outline: {on: true, color: "#0000FF", width: 30, edgeWidth: 30}}
+  children: [{name: Model, components: {ModelRenderer: {model: block, paint: {main: signal}}}}])");
+    // The block ends at 125. Line and edge are each 6 pixels wide, but a box swells from its corners, diagonally, so
+    // that each band is about 4 pixels wide at the middle of a side.
+    const Bitmap picture = CaptureScreen();
+    EXPECT_EQ(picture.At(123, 100), SIGNAL);
+    EXPECT_EQ(picture.At(127, 100), BLUE);
+    EXPECT_EQ(picture.At(131, 100), (Color32{0x23, 0x30, 0x3B}));
+    EXPECT_EQ(picture.At(135, 100), WHITE32);
+    EXPECT_EQ(Service<Renderer>().Stats().drawCalls, 2);
+}
+
 TEST_F(HouseDrawingTest, ABatchDrawsFixedModelsTogetherAndSkipsThoseOutOfSight) {
     ShowFromAbove(R"(
 - name: House

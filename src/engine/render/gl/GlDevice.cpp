@@ -72,7 +72,7 @@ void GlDevice::Draw(const DrawList& list, const ShaderValues& sharedValues) {
             glFrontFace(isMirrored ? GL_CCW : GL_CW);
         }
         program->SetModel(draw.toWorld);
-        DrawMesh(*draw.mesh, draw.subMesh);
+        DrawMesh(*draw.mesh, draw.subMesh, draw.material->Copies());
     }
 
     if (view.gamma > 0 && std::abs(view.gamma - 1) > NEUTRAL_GAMMA_RANGE) ApplyGamma(view.gamma);
@@ -172,10 +172,10 @@ GlProgram* GlDevice::ProgramOf(Shader& shader) {
     return shader._onCard->IsUsable() ? shader._onCard.get() : nullptr;
 }
 
-void GlDevice::DrawMesh(Mesh& mesh, int subMesh) {
+void GlDevice::DrawMesh(Mesh& mesh, int subMesh, int copies) {
     if (!mesh._onCard) mesh._onCard = std::make_unique<GlMesh>();
     if (std::exchange(mesh._isStale, false)) mesh._onCard->Upload(mesh);
-    mesh._onCard->Draw(subMesh);
+    mesh._onCard->Draw(subMesh, copies);
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ private:
     void SetState(DrawState state);
     void Bind(Texture* texture);
     static GlProgram* ProgramOf(Shader& shader);
-    static void DrawMesh(Mesh& mesh, int subMesh);
+    static void DrawMesh(Mesh& mesh, int subMesh, int copies = 1);
     /// Frees a file's picture once it is on the card, a large one on a thread of its own: handing a scene's atlases
     /// back to the system takes tens of milliseconds that the first frame need not wait for.
     void FreeLater(Texture::Decoded decoded);

@@ -97,11 +97,12 @@ void GlMesh::UploadIndices(const Mesh& mesh) {
     }
 }
 
-void GlMesh::Draw(int subMesh) const {
+void GlMesh::Draw(int subMesh, int copies) const {
     const auto [offset, count] = _ranges[subMesh];
     glBindVertexArray(_layout);
     if (!_hasColors) glVertexAttrib4f(COLOR, 1, 1, 1, 1);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    if (copies == 1) return glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset), copies);
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
 
     /// A sub-mesh that names a vertex that is not there is logged and left out.
     void Upload(const Mesh& mesh);
-    void Draw(int subMesh) const;
+    void Draw(int subMesh, int copies) const;
 
 private:
     struct Range {
