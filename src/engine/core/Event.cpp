@@ -10,25 +10,20 @@ bool EventBase::HasHandlers() const {
 
 void EventBase::Remove(Subscription subscription) {
     if (!_handlers || subscription == Subscription::None) return;
-    auto handlers = CopyOfLiving();
-    std::erase_if(*handlers, [&](const Handler& each) { return each.subscription == subscription; });
-    _handlers = std::move(handlers);
+    std::erase_if(Writable(), [&](const Handler& each) { return each.subscription == subscription; });
 }
 
 void EventBase::RemoveAll(const Tracked* owner) {
     if (!_handlers) return;
-    auto handlers = CopyOfLiving();
-    std::erase_if(*handlers, [&](const Handler& each) { return each.owner.Target() == owner; });
-    _handlers = std::move(handlers);
+    std::erase_if(Writable(), [&](const Handler& each) { return each.owner.Target() == owner; });
 }
 
 Subscription EventBase::Insert(Handler handler, HandlerOrder order) {
     static std::uint64_t subscriptionCount = 0;
     const auto subscription = handler.subscription = Subscription{++subscriptionCount};
 
-    auto handlers = CopyOfLiving();
-    handlers->insert(order == HandlerOrder::First ? handlers->begin() : handlers->end(), std::move(handler));
-    _handlers = std::move(handlers);
+    std::vector<Handler>& handlers = Writable();
+    handlers.insert(order == HandlerOrder::First ? handlers.begin() : handlers.end(), std::move(handler));
     return subscription;
 }
 
@@ -40,11 +35,14 @@ Subscription EventBase::Find(const Tracked* owner, const MethodKey& method) cons
     return found == _handlers->rend() ? Subscription::None : found->subscription;
 }
 
-std::shared_ptr<std::vector<EventBase::Handler>> EventBase::CopyOfLiving() const {
-    auto copy = std::make_shared<std::vector<Handler>>();
-    if (_handlers) *copy = *_handlers;
-    std::erase_if(*copy, [](const Handler& each) { return each.owner.IsExpired(); });
-    return copy;
+std::vector<EventBase::Handler>& EventBase::Writable() {
+    if (!_handlers || _handlers.use_count() > 1) {
+        auto copy = std::make_shared<std::vector<Handler>>();
+        if (_handlers) *copy = *_handlers;
+        _handlers = std::move(copy);
+    }
+    std::erase_if(*_handlers, [](const Handler& each) { return each.owner.IsExpired(); });
+    return *_handlers;
 }
 
 }  // namespace engine

@@ -49,11 +49,13 @@ protected:
     /// The newest handler with this owner and method.
     Subscription Find(const Tracked* owner, const MethodKey& method) const;
 
-    /// Replaced rather than changed, so a raise keeps its list just by holding it.
-    std::shared_ptr<const std::vector<Handler>> _handlers;
+    /// A raise keeps the list that it began with just by holding it: a list that is held elsewhere is replaced by a
+    /// changed copy, and only one that nobody else holds is changed where it is.
+    std::shared_ptr<std::vector<Handler>> _handlers;
 
 private:
-    std::shared_ptr<std::vector<Handler>> CopyOfLiving() const;
+    /// The list to change, without the handlers whose owners have gone.
+    std::vector<Handler>& Writable();
 };
 
 template <class... Args>

@@ -67,4 +67,18 @@ TEST(Event, RemovesOneOfAMethodsSubscriptionsAndCountsOnlyTheLiving) {
     EXPECT_FALSE(event.HasHandlers());
 }
 
+TEST(Event, ACopyKeepsItsOwnHandlersWhenEitherChanges) {
+    Event<int> original;
+    Listener first, second;
+    original.Add(&first, &Listener::Hear);
+    Event<int> copy = original;
+    copy.Add(&second, &Listener::Hear);
+    original.RemoveAll(&first);
+
+    original.Raise(1);
+    copy.Raise(2);
+    EXPECT_EQ(first.heard, "2");
+    EXPECT_EQ(second.heard, "2");
+}
+
 }  // namespace
