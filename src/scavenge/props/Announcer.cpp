@@ -119,17 +119,8 @@ bool Announcer::SelectItemToAnnounce(const std::string& customItem) {
     if (_announcedItem) return true;
 
     // Only what is there to be found and has not been named yet.
-    std::vector<Item*> eligible;
-    for (const Ref<Object>& candidate : candidates) {
-        Item* item = candidate ? candidate->Find<Item>() : nullptr;
-        if (!item || !candidate->IsActive()) continue;
-        if (std::ranges::find(flow->ReportedSpecialItems(), Ref<Item>(item)) != flow->ReportedSpecialItems().end()) {
-            continue;
-        }
-        if (std::ranges::find(eligible, item) == eligible.end()) eligible.push_back(item);
-    }
-    if (eligible.empty()) return false;
-    Item* chosen = eligible[Random::Int(0, static_cast<int>(eligible.size()))];
+    Item* chosen = flow->ChooseUnreportedSpecialItem();
+    if (!chosen) return false;
     flow->ReportSpecialItem(*chosen);
     _announcedItem = chosen;
     return true;

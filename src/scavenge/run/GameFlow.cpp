@@ -134,6 +134,8 @@ void GameFlow::GenerateLevel() {
     for (const Ref<Item>& item : Setup().LevelItems()) {
         if (item && item->SpecialItem()) _specialLevelItems.emplace_back(&item->GetObject());
     }
+    _reportedSpecialItems.reserve(_specialLevelItems.size());
+    _unreported.reserve(_specialLevelItems.size());
 
     // The game builds no houses: the house is part of the scene, or the level data's ready-made one.
     auto* generator = GetObject().Find<HouseGenerator>();

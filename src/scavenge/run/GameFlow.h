@@ -127,6 +127,8 @@ public:
     Item* ActivateAnnouncer(int index, bool activate, float customTime, std::string customItem);
     /// False when that very item was reported before.
     bool ReportSpecialItem(Item& item);
+    /// At random, one of the special items still in the house that has not been reported; null when none is left.
+    Item* ChooseUnreportedSpecialItem();
     void ReportCollectedItem(const Item& item);
     void Terminate() { _terminated = true; }
     void ReportNearShelter(bool near);
@@ -180,6 +182,7 @@ private:
     engine::Ref<Obscurer> _obscurer;
     std::vector<engine::Ref<engine::Object>> _specialLevelItems;
     std::vector<engine::Ref<Item>> _reportedSpecialItems;
+    std::vector<Item*> _unreported;  // kept between choices, which then allocate nothing
     std::optional<std::vector<engine::Ref<Announcer>>> _announcers;
     std::optional<std::vector<engine::Ref<Item>>> _itemsToCollect;
     bool _gameRunning = false;

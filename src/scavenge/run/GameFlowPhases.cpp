@@ -224,6 +224,17 @@ bool GameFlow::ReportSpecialItem(Item& item) {
     return true;
 }
 
+Item* GameFlow::ChooseUnreportedSpecialItem() {
+    _unreported.clear();
+    for (const Ref<Object>& candidate : _specialLevelItems) {
+        Item* item = candidate ? candidate->Find<Item>() : nullptr;
+        if (!item || !candidate->IsActive()) continue;
+        if (std::ranges::find(_reportedSpecialItems, Ref<Item>(item)) != _reportedSpecialItems.end()) continue;
+        if (std::ranges::find(_unreported, item) == _unreported.end()) _unreported.push_back(item);
+    }
+    return _unreported.empty() ? nullptr : _unreported[Random::Int(0, static_cast<int>(_unreported.size()))];
+}
+
 void GameFlow::StartGame() {
     GlobalTools::DebugLog("StartGame");
     if (auto sound = SoundManager::Instance()) sound->StartMusic();
