@@ -12,6 +12,9 @@ using engine::Vec2;
 namespace {
 
 constexpr float INVISIBLE_OPACITY = 0.001f;
+// A screen that first shows more than it ever has, such as the shelter's when a rare event adds to it, would otherwise
+// grow the lists of what was drawn in the middle of play.
+constexpr std::size_t ROOM_FOR_CONTROLS = 256;
 
 Rect HitRectOf(const zdControl& control) {
     if (!control.IsInteractive()) return {};
@@ -47,6 +50,11 @@ void zdBatcher::Clear() {
     _pieces.clear();
     _firstMeshVertex.clear();
     Distrust();
+}
+
+zdBatcher::zdBatcher() {
+    _placements.reserve(ROOM_FOR_CONTROLS);
+    _pieces.reserve(ROOM_FOR_CONTROLS);
 }
 
 void zdBatcher::Begin(const Options& options) {

@@ -33,6 +33,8 @@ public:
 
     // A pass
 
+    zdBatcher();
+
     void Begin(const Options& options);
     /// Adds a control and its descendants. The checksum and the opacity are those of whatever lies above it.
     void Draw(zdControl& control, std::uint32_t checksum, float opacity);
