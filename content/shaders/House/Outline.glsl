@@ -1,7 +1,7 @@
 // A model swollen in screen space, in flat colour, drawn twice over in one call: the first copy is _Widths.x
 // thousandths of the screen's height wide in _FirstColor, the second _Widths.y wide in the material's colour and painted
-// over it. Its tangents say which way is out. Back faces are left out as they are from the model, or a sheet seen from
-// behind would show as a solid blot.
+// over it. Its tangents say which way is out. Like the model it leaves out back faces, which halves its work; where a
+// swollen face turns over, as where an arm meets a body, the edge can lose a pixel.
 #pragma depth test
 
 flat VARYING vec3 v_color;
