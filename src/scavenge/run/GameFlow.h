@@ -153,6 +153,7 @@ public:
     bool IsTutorial() const;
 
 private:
+    bool WasReported(Item& item) const;
     static GameSessionData& Session();
     /// The one that the menu chose; a blank one in a scene started on its own.
     static const GameSetup& Setup();

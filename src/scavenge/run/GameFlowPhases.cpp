@@ -218,8 +218,12 @@ Item* GameFlow::ActivateAnnouncer(int index, bool activate, float customTime, st
     return announcer->AnnouncedItem();
 }
 
+bool GameFlow::WasReported(Item& item) const {
+    return std::ranges::find(_reportedSpecialItems, Ref<Item>(&item)) != _reportedSpecialItems.end();
+}
+
 bool GameFlow::ReportSpecialItem(Item& item) {
-    if (std::ranges::find(_reportedSpecialItems, Ref<Item>(&item)) != _reportedSpecialItems.end()) return false;
+    if (WasReported(item)) return false;
     _reportedSpecialItems.emplace_back(&item);
     return true;
 }
@@ -228,8 +232,7 @@ Item* GameFlow::ChooseUnreportedSpecialItem() {
     _unreported.clear();
     for (const Ref<Object>& candidate : _specialLevelItems) {
         Item* item = candidate ? candidate->Find<Item>() : nullptr;
-        if (!item || !candidate->IsActive()) continue;
-        if (std::ranges::find(_reportedSpecialItems, Ref<Item>(item)) != _reportedSpecialItems.end()) continue;
+        if (!item || !candidate->IsActive() || WasReported(*item)) continue;
         if (std::ranges::find(_unreported, item) == _unreported.end()) _unreported.push_back(item);
     }
     return _unreported.empty() ? nullptr : _unreported[Random::Int(0, static_cast<int>(_unreported.size()))];
