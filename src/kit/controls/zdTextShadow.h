@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/reflection/Reflection.h"
+#include "kit/core/zdChange.h"
 #include "kit/text/fonts/zdFontRendererBase.h"
 
 template <class Control>
@@ -52,8 +53,6 @@ protected:
 private:
     template <class T>
     void ChangeShadow(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        static_cast<Control&>(*this).Invalidate();
+        zdChange(static_cast<Control&>(*this), field, value);
     }
 };

@@ -20,6 +20,7 @@
 #include "engine/scene/Inspection.h"
 #include "engine/scene/Object.h"
 #include "kit/core/IZDControlHost.h"
+#include "kit/core/zdChange.h"
 #include "kit/core/zdEventArgs.h"
 #include "kit/core/zdExtensions.h"
 #include "kit/core/zdRenderData.h"
@@ -364,10 +365,7 @@ protected:
     /// Stores a value that differs and invalidates the control. Returns whether it differed.
     template <class T>
     bool Change(T& field, const std::type_identity_t<T>& value) {
-        if (field == value) return false;
-        field = value;
-        Invalidate();
-        return true;
+        return zdChange(*this, field, value);
     }
 
     /// A drawing control sets the material of `renderData`, which is empty, and appends its quads.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/reflection/Reflection.h"
+#include "kit/core/zdChange.h"
 #include "kit/core/zdTypes.h"
 #include "kit/text/sprites/zdQuad.h"
 
@@ -42,8 +43,6 @@ protected:
 private:
     template <class T>
     void ChangeFill(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        static_cast<Sprite&>(*this).Invalidate();
+        zdChange(static_cast<Sprite&>(*this), field, value);
     }
 };
