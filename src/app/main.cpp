@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/platform/LargePages.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/DataFolder.h"
@@ -54,6 +55,7 @@ void Play(const GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RestartWithLargePages(argv);
     GameOptions options{.window = WindowOptions{.title = Game::TITLE},
                         .dataFolder = DataFolder::StandardPath(),
                         .seed = std::random_device()()};

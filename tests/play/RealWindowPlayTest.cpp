@@ -1,17 +1,37 @@
 // The game's own program, started in a real window on a display without a screen and clicked into a game.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "engine/platform/LargePages.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
+using testing::HasSubstr;
+
 namespace {
+
+/// What the program was last started with, as `NAME=value` lines.
+std::string EnvironmentOf(const GameProcess& game) {
+    std::ifstream file(fmt::format("/proc/{}/environ", game.Id()));
+    std::string environment{std::istreambuf_iterator<char>(file), {}};
+    std::ranges::replace(environment, '\0', '\n');
+    return environment;
+}
+
+bool SystemGivesLargePagesOnRequest() {
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    const std::string setting{std::istreambuf_iterator<char>(file), {}};
+    return engine::TunablesForLargePages(nullptr, setting).has_value();
+}
 
 /// A left click at window pixels of the game's window, by the display's own pointer.
 bool Click(int x, int y) {
@@ -27,6 +47,10 @@ void ClickIntoAHouse(const std::filesystem::path& program) {
 
     // The loader reports each scene that it opens: the menu first, then the game's.
     ASSERT_TRUE(game.WaitForLog("Loading time", 1, std::chrono::seconds(90))) << game.Log();
+    // It started itself again, to lay out its memory in large pages.
+    if (SystemGivesLargePagesOnRequest()) {
+        EXPECT_THAT(EnvironmentOf(game), HasSubstr("glibc.malloc.hugetlb=1\n"));
+    }
     std::this_thread::sleep_for(std::chrono::seconds(3));
     // New game, the classic games, the run alone, and go; the panels slide in between.
     for (const auto& [x, y] : {std::pair{1013, 257}, {473, 393}, {640, 373}, {966, 630}}) {

@@ -24,6 +24,7 @@ public:
     /// killed.
     int QuitAndWait();
 
+    pid_t Id() const { return _process; }
     std::string Log() const;
     /// Waits until the log holds `part` `count` times.
     bool WaitForLog(std::string_view part, int count, std::chrono::seconds patience) const;

@@ -1,11 +1,13 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "engine/platform/LargePages.h"
 #include "engine/render/Renderer.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
 int main(int argc, char** argv) {
+    engine::RestartWithLargePages(argv);
     GameOptions options{.window = Driver::Offscreen()};
     bool skipsDrawing = false;
     const auto readClock = [&](const std::string& text) {
