@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -30,6 +31,11 @@ std::optional<std::pair<std::string, std::filesystem::path>> FindPicture(std::st
 }
 
 struct WaitingToDecode {
+    std::vector<std::weak_ptr<Texture>> textures;
+};
+
+/// Those whose pictures are being made or are made, until their first draw.
+struct Decoding {
     std::vector<std::weak_ptr<Texture>> textures;
 };
 
@@ -65,7 +71,7 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
     texture->_hasMipmaps = true;
     const Renderer* renderer = FindService<Renderer>();
     if (renderer && renderer->DrawsFrames()) {
-        texture->StartDecodingNow();
+        StartDecodingNow(texture);
     } else {
         Service<WaitingToDecode>().textures.push_back(texture);
     }
@@ -83,9 +89,22 @@ std::optional<Texture::Decoded> Texture::DecodeFile(const std::filesystem::path&
     return decoded;
 }
 
-void Texture::StartDecodingNow() {
-    if (_undecoded.empty()) return;
-    _decoding = std::async(std::launch::async, DecodeFile, std::exchange(_undecoded, {}));
+void Texture::StartDecodingNow(const std::shared_ptr<Texture>& texture) {
+    if (texture->_undecoded.empty()) return;
+    texture->_decoding = std::async(std::launch::async, DecodeFile, std::exchange(texture->_undecoded, {}));
+    Service<Decoding>().textures.push_back(texture);
+}
+
+std::shared_ptr<Texture> Texture::NextMade() {
+    std::shared_ptr<Texture> made;
+    std::erase_if(Service<Decoding>().textures, [&made](const std::weak_ptr<Texture>& each) {
+        const std::shared_ptr<Texture> texture = each.lock();
+        if (!texture || !texture->_decoding.valid()) return true;  // gone, drawn, or given other pixels
+        if (made || texture->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        made = texture;
+        return true;
+    });
+    return made;
 }
 
 void Texture::StartDecoding() {
@@ -93,7 +112,7 @@ void Texture::StartDecoding() {
     const Renderer* renderer = FindService<Renderer>();
     if (!renderer || !renderer->DrawsFrames()) return waiting.clear();
     for (const std::weak_ptr<Texture>& each : waiting) {
-        if (const std::shared_ptr<Texture> texture = each.lock()) texture->StartDecodingNow();
+        if (const std::shared_ptr<Texture> texture = each.lock()) StartDecodingNow(texture);
     }
     waiting.clear();
 }

@@ -2,8 +2,8 @@
 // `Assets::Load<Texture>("atlases/Menu")` reads <path>.pixels, as the build bakes the atlases, or else <path>.png. It
 // takes graphics memory from its first draw until its last holder lets go of it. While frames are drawn, the file is
 // read, decoded and given its smaller copies on a thread of its own from the moment it is loaded, so that the pictures
-// of a scene are made side by side while the scene is built, and the first draw waits for what is left; otherwise a
-// picture is made when it is first drawn.
+// of a scene are made side by side while the scene is built, and the first draw waits for what is left, sending those
+// that are made to the card meanwhile; otherwise a picture is made when it is first drawn.
 #pragma once
 
 #include <filesystem>
@@ -62,7 +62,9 @@ private:
 
     /// Reads the file and makes its picture; none when it is damaged. Safe on any thread.
     static std::optional<Decoded> DecodeFile(const std::filesystem::path& file);
-    void StartDecodingNow();
+    static void StartDecodingNow(const std::shared_ptr<Texture>& texture);
+    /// A texture whose picture is made and waits for its first draw; none if no other is ready yet.
+    static std::shared_ptr<Texture> NextMade();
 
     Bitmap _pixels;
     glm::ivec2 _size{0};

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
@@ -194,6 +198,45 @@ TEST_F(Drawing, AFilesPictureDecodedAheadOrOnDemandDrawsAsTheSamePixelsGivenInMe
         for (int y = 0; y < inMemory.Height(); ++y) {
             for (int x = 0; x < inMemory.Width(); ++x) ASSERT_EQ(screen->At(x, y), inMemory.At(x, y)) << x << "," << y;
         }
+    }
+}
+
+TEST_F(Drawing, PicturesSentToTheCardWhileTheFirstDrawWaitsForAnotherEachDrawAsThemselves) {
+    OpenWindow(200, 100);
+    // A large picture of reddish noise, slow to decode, and two small ones that are made long before it.
+    std::minstd_rand random(7);
+    const auto within = [&random](int low, int high) {
+        return static_cast<std::uint8_t>(std::uniform_int_distribution(low, high)(random));
+    };
+    Bitmap noise(1024, 1024);
+    for (int y = 0; y < noise.Height(); ++y) {
+        for (int x = 0; x < noise.Width(); ++x) {
+            noise.Set(x, y, {within(224, 255), within(0, 7), within(0, 7), 255});
+        }
+    }
+    ASSERT_TRUE(noise.WritePng(content.Path() / "noise.png"));
+    for (const auto& [name, color] : {std::pair{"green.png", GREEN}, {"blue.png", BLUE}}) {
+        Bitmap plain(8, 8);
+        for (int i = 0; i < 64; ++i) plain.Set(i % 8, i / 8, color);
+        ASSERT_TRUE(plain.WritePng(content.Path() / name));
+    }
+    Content::AddFolder(content.Path());
+    AddCamera();
+    const auto noisy = Flat(3000), green = Flat(3001), blue = Flat(3002);
+    green->SetMainTexture(Assets::Load<Texture>("Green"));
+    blue->SetMainTexture(Assets::Load<Texture>("Blue"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    noisy->SetMainTexture(Assets::Load<Texture>("Noise"));  // drawn first, and still being made
+    AddSquare({-1.2f, 0, 0}, WHITE32, noisy);
+    AddSquare({0, 0, 0}, WHITE32, green);
+    AddSquare({1.2f, 0, 0}, WHITE32, blue);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap screen = CaptureScreen();
+        EXPECT_GT(screen.At(40, 50).r, 220);
+        EXPECT_LT(screen.At(40, 50).g, 10);
+        EXPECT_THAT(screen.At(100, 50), IsRgb(0, 255, 0));
+        EXPECT_THAT(screen.At(160, 50), IsRgb(0, 0, 255));
     }
 }
 

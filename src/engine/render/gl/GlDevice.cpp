@@ -141,18 +141,30 @@ void GlDevice::Bind(Texture* texture) {
         return texture->_onCard->Bind();
     }
 
-    if (!texture->_decoding.valid() && texture->_undecoded.empty()) {
-        texture->_onCard = std::make_unique<GlTexture>(texture->_pixels, texture->_hasMipmaps);
+    // While its picture is still being made, those made already go to the card, as they would at their first draw.
+    while (texture->_decoding.valid() &&
+           texture->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        const std::shared_ptr<Texture> made = Texture::NextMade();
+        if (!made) break;
+        SendToCard(*made);  // which may be this one, made in the meantime
+    }
+    if (texture->_onCard) return texture->_onCard->Bind();
+    SendToCard(*texture);
+}
+
+void GlDevice::SendToCard(Texture& texture) {
+    if (!texture._decoding.valid() && texture._undecoded.empty()) {
+        texture._onCard = std::make_unique<GlTexture>(texture._pixels, texture._hasMipmaps);
         return;
     }
-    std::optional<Texture::Decoded> decoded = texture->_decoding.valid()
-                                                  ? texture->_decoding.get()
-                                                  : Texture::DecodeFile(std::exchange(texture->_undecoded, {}));
+    std::optional<Texture::Decoded> decoded = texture._decoding.valid()
+                                                  ? texture._decoding.get()
+                                                  : Texture::DecodeFile(std::exchange(texture._undecoded, {}));
     if (!decoded) {
-        Log::Error("{}: the picture is damaged", texture->_file);
+        Log::Error("{}: the picture is damaged", texture._file);
         decoded = Texture::Decoded{.pixels = Bitmap(1, 1)};
     }
-    texture->_onCard = std::make_unique<GlTexture>(decoded->pixels, texture->_hasMipmaps, decoded->mipmaps);
+    texture._onCard = std::make_unique<GlTexture>(decoded->pixels, texture._hasMipmaps, decoded->mipmaps);
     FreeLater(std::move(*decoded));
 }
 

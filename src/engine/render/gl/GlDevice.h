@@ -29,6 +29,8 @@ private:
     void ApplyGamma(float gamma);
     void SetState(DrawState state);
     void Bind(Texture* texture);
+    /// Makes the texture's picture, or waits for it, and puts it on the card, bound.
+    void SendToCard(Texture& texture);
     static GlProgram* ProgramOf(Shader& shader);
     static void DrawMesh(Mesh& mesh, int subMesh, int copies = 1);
     /// Frees a file's picture once it is on the card, a large one on a thread of its own: handing a scene's atlases
