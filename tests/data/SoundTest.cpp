@@ -112,6 +112,27 @@ TEST_F(SoundTest, ASourceIsBusyUntilItsEffectHasEnded) {
     EXPECT_FALSE(Sound().IsAudioClipPlaying("Grab2"));
 }
 
+TEST_F(SoundTest, ADelayedEffectIsHeardToItsEndBeforeItsSourceIsFreed) {
+    EnterRoom();
+    constexpr float DELAY = 2.5f;  // several clean-ups come and go before it starts
+    const auto source = GlobalTools::PlaySound("Grab1", false, DELAY);
+    ASSERT_TRUE(source);
+    const float length = source->Clip()->Length();
+
+    Wait(DELAY + length / 2);
+    ASSERT_TRUE(source->Clip());
+    EXPECT_EQ(source->Clip()->Name(), "Grab1");
+    EXPECT_TRUE(source->IsPlaying());
+    {
+        const LogCapture log;
+        EXPECT_FALSE(GlobalTools::PlaySound("Grab2"));  // the only source is still in use
+    }
+
+    Wait(length + 1.1f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(Sound().GetFreeSfxSource(), source);
+}
+
 TEST_F(SoundTest, ALoopFadesInWhileNewMusicWaitsAndGivesItsSourceBackAfterFadingOut) {
     EnterRoom();
     const auto fan = GlobalTools::PlaySound("BackgroundNoise", true);

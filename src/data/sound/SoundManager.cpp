@@ -1,5 +1,7 @@
 #include "data/sound/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -84,7 +86,8 @@ SoundManager::Source SoundManager::PlaySfxAudioEntry(const std::shared_ptr<Audio
         PlaySoundClip(*source, *sound, _sfxVolume);
     } else {
         PlaySound(*source, *sound, _sfxVolume, loop, delay);
-        _sfxPlayback.push_back({source, Clock::GameTime(), sound->Clip()->Length()});
+        // Counted from when it is heard, or the clean-up would cut a delayed effect short, or silence it outright.
+        _sfxPlayback.push_back({source, Clock::GameTime() + std::max(delay, 0.0f), sound->Clip()->Length()});
     }
     return source;
 }
