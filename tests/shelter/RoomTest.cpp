@@ -13,7 +13,18 @@ protected:
     RoomTest() {
         WriteContent("resources/Test/Remarks.yaml", "type: TextCollection\n_texts: [{_text: srv_a}, {_text: srv_b}]\n");
         WriteContent("resources/Test/Lonely.yaml", "type: TextCollection\n_texts: [{_text: srv_a}]\n");
+        WriteContent("resources/Test/Lamps.yaml",
+                     "type: AudioCollection\n_sfxEntries: [{_clip: Lamp1}, {_clip: Lamp2, _group: Lamps}]\n");
         EnterShelter(R"(
+- name: Audio
+  components: {AudioCollectionLoader: {_audioCollection: Test/Lamps}}
+- name: Lamp
+  components:
+    SurvivalInteractor:
+      _alwaysAvailable: true
+      _interactions:
+        - {_interactionType: PLAY_SOUND_GROUP, _parameters: [Lamps]}
+        - {_interactionType: PLAY_SOUND_GROUP, _parameters: [Lamp1]}
 - name: Tap
   components:
     SurvivalInteractor:
@@ -60,6 +71,13 @@ TEST_F(RoomTest, ARemarkIsNeverTheLastOneAgainUnlessThereIsNoOther) {
         EXPECT_NE(said, last);
         last = said;
     }
+}
+
+TEST_F(RoomTest, ASoundGroupPlaysOneOfItsOwnAndAGroupThatIsMissingPlaysNothing) {
+    ASSERT_TRUE(Get<SurvivalInteractor>("Lamp").Interact(true, {0, 0}));
+    EXPECT_TRUE(Sound().IsAudioClipPlaying("Lamp2"));
+    // A sound that happens to share the missing group's name is not the group.
+    EXPECT_FALSE(Sound().IsAudioClipPlaying("Lamp1"));
 }
 
 TEST(SurvivalInteraction, ParametersAreValidWithinTheirCountOrWhenNoneMayBeGiven) {

@@ -113,7 +113,10 @@ void SurvivalInteraction::Act(std::string& title, std::string& description) {
     SurvivalControl& control = TheShelter::Control();
     switch (_interactionType) {
         case Type::PLAY_SOUND_GROUP:
-            if (const auto manager = SoundManager::Instance()) Play(manager->LoadFromGroup(_parameters[0]));
+            // A group that the room lacks plays nothing, not a sound of the same name.
+            if (const auto manager = SoundManager::Instance()) {
+                if (const auto sound = manager->LoadFromGroup(_parameters[0])) Play(sound);
+            }
             break;
         case Type::PLAY_SOUND: Play(nullptr); break;
         case Type::SHOW_OBJECT:
