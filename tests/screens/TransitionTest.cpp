@@ -136,4 +136,15 @@ TEST_F(TransitionTest, TheFullCircleIsTheSizeOfTheScreenOrNothing) {
     EXPECT_EQ(GUIHelper::GetCircleFadeSize(false), Vec3(0, 0, 1));
 }
 
+TEST_F(TransitionTest, AScaledObjectGrowsEvenlyAndStopsAtItsSize) {
+    Enter();
+    Object& fader = GetObject("Fader");
+    GUIHelper::ScaleObject(fader, 3, 5, 1, 1);
+    Wait(0.5f);
+    EXPECT_NEAR(fader.GetTransform().LocalScale().x, 2, 0.1f);
+    EXPECT_NEAR(fader.GetTransform().LocalScale().y, 3, 0.2f);
+    Wait(1);
+    EXPECT_EQ(fader.GetTransform().LocalScale(), Vec3(3, 5, 1));
+}
+
 }  // namespace

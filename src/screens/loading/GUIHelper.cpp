@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/screen/ResolutionHandler.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -130,4 +131,8 @@ Routine GUIHelper::TweenObscurerColorCubic(Color32 start, Color32 end, float dur
         co_await NextFrame();
     }
     SetObscurerColor(end);
+}
+
+void GUIHelper::ScaleObject(Object& object, float x, float y, float z, float time) {
+    Tween::ScaleTo(object, {x, y, z}, {.seconds = time, .ease = Ease::Linear, .repeat = Repeat::Never});
 }

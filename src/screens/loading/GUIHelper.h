@@ -43,5 +43,6 @@ public:
     /// Shows the obscurer and blends its colour, slowly at first.
     static engine::Routine TweenObscurerColorCubic(engine::Color32 start, engine::Color32 end, float duration);
 
+    /// Grows or shrinks it to that scale at an even pace, over `time` seconds of game time.
     static void ScaleObject(engine::Object& object, float x, float y, float z, float time);
 };
