@@ -40,10 +40,13 @@ TEST_F(ConclusionTest, ARecordSplitsAfterItsLastColon) {
     Screen().AddRecord("Ends in a colon:", {"5"}, 1);
     Screen().AddRecord("", {"5"}, 0);
     Screen().AddRecord("Nothing: {0}", {}, 0);
-    EXPECT_EQ(Text("LeftLabels"), "Days below ground: \nN\n");
-    EXPECT_EQ(Text("LeftValues"), "12\no colon 5\n");
-    EXPECT_EQ(Text("RightLabels"), "Ratio: 3: \nEnds in a colon:\n");
-    EXPECT_EQ(Text("RightValues"), "2 / 7\n\n");
+    // Letters of more than one byte are cut whole.
+    Screen().AddRecord("日数 {0}", {"3"}, 0);
+    Screen().AddRecord("外出:\u3000{0}", {"4"}, 1);
+    EXPECT_EQ(Text("LeftLabels"), "Days below ground: \nN\n日\n");
+    EXPECT_EQ(Text("LeftValues"), "12\no colon 5\n数 3\n");
+    EXPECT_EQ(Text("RightLabels"), "Ratio: 3: \nEnds in a colon:\n外出:\u3000\n");
+    EXPECT_EQ(Text("RightValues"), "2 / 7\n\n4\n");
 }
 
 TEST_F(ConclusionTest, AShelterGameListsItsStatisticsAndARunAloneNone) {

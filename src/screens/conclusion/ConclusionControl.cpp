@@ -187,9 +187,11 @@ void ConclusionControl::GenerateConclusionStats() {
 void ConclusionControl::AddRecord(const std::string& title, const std::vector<std::string>& values, int column) {
     if (values.empty() || title.empty()) return;
     const std::string text = values.size() == 1 ? Format(title, values[0]) : Format(title, values[0], values[1]);
-    // The label runs to the blank after the last colon; a title without one gives up its first character.
+    // The label runs to the character after the last colon, the blank; a title without one gives up its first
+    // character. Characters, not bytes: a translation may put any letter there.
     const size_t colon = text.rfind(':');
-    const size_t cut = std::min(colon == std::string::npos ? 1 : colon + 2, text.size());
+    size_t cut = colon == std::string::npos ? 0 : colon + 1;
+    if (cut < text.size()) NextCharacter(text, cut);
     Wrapped* label = (column == 0 ? _conclusionLeftLabel : _conclusionRightLabel).Get();
     Wrapped* value = (column == 0 ? _conclusionLeftValue : _conclusionRightValue).Get();
     if (!label || !value) return;
