@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/services/ExpansionDownloader.h"
+#include "engine/ui/text/UiText.h"
 #include "tests/screens/support/ScreensTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -36,6 +38,55 @@ TEST_F(StartupTest, SkippingTheIntroGoesStraightToTheMenu) {
     WriteData("Settings.dat", "SkipIntro=True\n");
     const auto scenes = Play(8);
     EXPECT_THAT(scenes, testing::ElementsAre("first", "startup", "loading", "main_menu"));
+}
+
+/// A store that delivers the game's data package apart from the program.
+class Store : public ExpansionDownloader {
+public:
+    explicit Store(std::optional<std::string> main) : _main(std::move(main)) {}
+
+    bool IsAvailable() const override { return true; }
+    std::string FolderPath() const override { return "/sdcard/obb/game"; }
+    std::optional<std::string> MainFilePath() const override { return _main; }
+    void RequestDownload() override { ++downloads; }
+
+    int downloads = 0;
+
+private:
+    std::optional<std::string> _main;
+};
+
+TEST_F(StartupTest, AMissingDataPackageIsFetchedAndTheGameGoesOnWhenItsScreenHandsBack) {
+    struct Case {
+        std::optional<std::string> main;
+        const char* lines;
+        int downloads;
+    };
+    for (const Case& device :
+         {Case{"/sdcard/obb/game/main.7.obb", "Main = .../main.7.obb\nPatch = ... NOT AVAILABLE\n", 0},
+          Case{std::nullopt, "Main = ... NOT AVAILABLE\nPatch = ... NOT AVAILABLE\n", 1}}) {
+        SCOPED_TRACE(device.lines);
+        Reboot();
+        auto& store = static_cast<Store&>(ProvideService<ExpansionDownloader>(std::make_unique<Store>(device.main)));
+        StartGame();
+        EnterScene("check", R"([{name: Screen, components: {Canvas: {}, Startup: {_errorText: ./Error}},
+          children: [{name: Error, active: false, components: {UiText: {}}}]}])");
+        EXPECT_EQ(Get<UiText>("Screen/Error").Text(), device.lines);
+        Frames(2);
+        EXPECT_EQ(store.downloads, device.downloads);
+        if (device.downloads == 0) {
+            EXPECT_EQ(Scene::Name(), "loading") << "the package is there";
+            continue;
+        }
+        Input::PostFocus(true);
+        Frames(2);
+        EXPECT_EQ(Scene::Name(), "check") << "the focus never went away";
+        Input::PostFocus(false);
+        Frames();
+        Input::PostFocus(true);
+        Frames(2);
+        EXPECT_EQ(Scene::Name(), "loading") << "the downloader's screen has handed back";
+    }
 }
 
 }  // namespace
