@@ -249,6 +249,26 @@ TEST_F(DayLoopTest, AParentWhoNeverReachedTheShelterEndsTheGameBeforeItsFirstDay
     EXPECT_EQ(SceneName(), "conclusion");
 }
 
+TEST_F(DayLoopTest, ANewShelterIsStockedWithEachCanAndBottleOnce) {
+    // More draws than there are belongings, so that cans and bottles come up among them.
+    WriteContent("resources/Test/Setups/Stocked.yaml",
+                 "type: GameSetup\n_gameType: FULL\n"
+                 "_difficulties: {_easy: {_itemsCollected: 14, _foodCollected: 1, _waterCollected: 2}}\n");
+    SetUpRun({"mom"});
+    Session().SetSetup(engine::Assets::Load<GameSetup>("Test/Setups/Stocked"));
+    Session().SetDifficulty(EGameDifficulty::EASY);
+    EnterShelter();
+
+    const auto drawn = [](const char* name) {
+        return static_cast<int>(std::ranges::count(Session().ShelterStock(), std::string_view(name)));
+    };
+    ASSERT_GT(drawn("food") + drawn("water"), 0);
+    EXPECT_EQ(Session().ShelterStockFood(), 1 + drawn("food"));
+    EXPECT_EQ(Session().ShelterStockWater(), 2 + drawn("water"));
+    EXPECT_FLOAT_EQ(Rations().Food(), static_cast<float>(Session().ShelterStockFood()));
+    EXPECT_FLOAT_EQ(Rations().Water(), static_cast<float>(Session().ShelterStockWater()));
+}
+
 TEST_F(DayLoopTest, TheDrillRunsDayByDayToTheAllClearAndBackToTheMenu) {
     SetUpFamilyRun(EGameType::TUTORIAL);
     Session().SetCustomEventsPath("Events/Tutorial");

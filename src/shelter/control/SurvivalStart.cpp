@@ -188,11 +188,14 @@ void SurvivalControl::StockShelter() {
     const SDifficultyData* preset = PresetOf(session.SetupOrBlank(), session.Difficulty());
     int food = 0;
     int water = 0;
+    // A can or a bottle that the draws bring is on the shelf already; only the preset's own still has to go there.
+    int foodToShelve = 0;
+    int waterToShelve = 0;
     if (preset) {
         const int suitcase = preset->SuitcaseStock().Value();
         const int items = preset->ItemsCollected().Value();
-        water = preset->WaterCollected().Value();
-        food = preset->FoodCollected().Value();
+        water = waterToShelve = preset->WaterCollected().Value();
+        food = foodToShelve = preset->FoodCollected().Value();
 
         const auto draw = [&](bool toSuitcase) {
             const Item* item = _itemManager->AddRandomItem(false, false);
@@ -211,7 +214,7 @@ void SurvivalControl::StockShelter() {
             for (int i = 0; i < suitcase; ++i) draw(true);
         }
     }
-    _rationManager->AddSupplies(food, water);
+    _rationManager->AddSupplies(foodToShelve, waterToShelve);
     session.AddShelterFood(food);
     session.AddShelterWater(water);
 }
