@@ -118,6 +118,36 @@ TEST_F(EventRecordTest, AnItemEventSucceedsWithWhatItAskedForAndCostsWhatItSays)
     EXPECT_TRUE(events.WasEventSuccessful("Trader"));
 }
 
+TEST_F(EventRecordTest, AfterEffectsSeeOnlyTheItemGivenToTheirOwnEvent) {
+    const auto sawAxe = [](std::string_view flag) {
+        return fmt::format(
+            "_postEffects: [{{_action: MESSAGE, _setFlagName: {},\n"
+            "  _conditions: [{{_type: WAS_ITEM_USED, _target: axe}}]}}]\n",
+            flag);
+    };
+    WriteRecord("Trader", "_items: [axe]\n" + sawAxe("TraderSawAxe"));
+    WriteRecord("Evening", sawAxe("EveningSawAxe"));
+    WriteRecord("Swapper", "_items: [axe]\n_successEffects: [{_action: EXECUTE_EVENT, _target: Echo}]\n" +
+                               sawAxe("SwapperSawAxe"));
+    WriteRecord("Echo", sawAxe("EchoSawAxe"));
+    EnterShelter();
+    EventManager& events = Events();
+    Item* axe = Control().TheItemManager().GetItemTemplate("axe");
+
+    // The axe was handed to the trader; an event that asks for nothing runs after it the same evening.
+    events.SetLastItemUsed(axe);
+    events.ExecuteEvent(events.FindEvent("Trader"), 1);
+    events.ExecuteEvent(events.FindEvent("Evening"), 1);
+    EXPECT_TRUE(events.Flags().Bool("TraderSawAxe"));
+    EXPECT_FALSE(events.Flags().Bool("EveningSawAxe"));
+
+    // An event that another one runs forgets the choice, but not for the one that ran it.
+    events.SetLastItemUsed(axe);
+    events.ExecuteEvent(events.FindEvent("Swapper"), 1);
+    EXPECT_FALSE(events.Flags().Bool("EchoSawAxe"));
+    EXPECT_TRUE(events.Flags().Bool("SwapperSawAxe"));
+}
+
 TEST_F(EventRecordTest, OnlyARecordWithAPriorityDrawsItsStoryLine) {
     EnterShelter();
     const char* const lines = "_globalShortSuccess: [srv_a, srv_b, srv_ab]\n";

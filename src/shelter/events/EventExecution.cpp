@@ -116,9 +116,10 @@ int EventManager::ExecuteEvent(SurvivalEvent* event, int currentDay, EventRunOpt
     } unnest{_nestingDepth};
 
     if (options.forceInitialize) event->Initialize();
-    // Copied now: a nested run clears the choice.
-    const std::string givenItem = _lastItemUsed ? _lastItemUsed->SurvivalName() : std::string();
     const SurvivalEvent::Outcome outcome = Answer(*event);
+    // Copied once this event has answered, which forgets a choice that was not made for it, and before its effects
+    // run, since a nested run clears the choice.
+    const std::string givenItem = _lastItemUsed ? _lastItemUsed->SurvivalName() : std::string();
     if (ShouldEventBeRecorded(*event))
         _pastEvents.push_back({event, outcome.success, currentDay, event->RemoveAfterUse()});
 
