@@ -74,6 +74,7 @@ void EventManager::Describe(engine::TypeBuilder<EventManager>& type) {
         .Property("YesDecisions", &EventManager::YesDecisions)
         .Property("NoDecisions", &EventManager::NoDecisions)
         .Property("IsExpeditionRunning", &EventManager::IsExpeditionRunning)
+        .Property("ExpeditionRunning", &EventManager::IsExpeditionRunning)
         .Property("IsExpeditionPlanned", &EventManager::IsExpeditionPlanned)
         .Property(
             "CurrentEventName",

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -46,15 +47,22 @@ public:
 
     /// The id by which events, the schedule and the save file know it.
     const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
 
     // When it may occur.
     bool Test(int day) const;
     bool CanOccurOnDay(int day) const;
+    /// The first and the last day, both included, on which it may occur.
+    int CanOccurFromDay() const { return _canOccurFromDay; }
+    void SetCanOccurFromDay(int day) { _canOccurFromDay = day; }
+    int CanOccurToDay() const { return _canOccurToDay; }
+    void SetCanOccurToDay(int day) { _canOccurToDay = day; }
     bool CanBeRandomlyChosen() const { return _canBeRandomlyChosen; }
     bool RemoveAfterUse() const { return _removeAfterUse; }
     bool CanExpire() const { return _canExpire; }
     bool HasExpired(int day) const;
     int Recurrence() const { return _recurrence; }
+    void SetRecurrence(int days) { _recurrence = days; }
     bool IsRecurring() const { return _recurrence > 0; }
     void ScheduleRecurrence(int day) { _nextOcurrenceDay = day + _recurrence; }
     /// 0 for none.
