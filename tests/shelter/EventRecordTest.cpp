@@ -257,6 +257,25 @@ TEST_F(EventRecordTest, RationsAreNeverLostWithTheThingsThatWereNotGiven) {
     EXPECT_FLOAT_EQ(Rations().Food(), 2);
 }
 
+TEST_F(EventRecordTest, TheSceneChoosesTheWordsOfTheExpeditionPagesDangerLine) {
+    EnterShelter();
+    EventManager& events = Events();
+    const int safeDay = events.FalloutEndDay() + 1;
+    const auto lineOn = [&events](int day) {
+        engine::Random::Seed(11);
+        return events.GetExpeditionInfo(day);
+    };
+    const std::string safe = lineOn(safeDay);
+    ASSERT_FALSE(safe.empty());
+    ASSERT_NE(lineOn(1), safe);
+
+    // Told to speak of no danger during the fallout, the page says on its first day what it says once it is over.
+    engine::ContentReader reader;
+    reader.ReadFields(engine::Node::Parse("{_falloutExpeditionParams: [nodanger, status]}", "scene.yaml"),
+                      engine::InstanceOf(events));
+    EXPECT_EQ(lineOn(1), safe);
+}
+
 TEST_F(EventRecordTest, ACustomFolderOutsideTheGamesRecordsIsLeftEmpty) {
     for (const char* path : {"../resources/Events/Story", "/Events/Story", "Events/../../Events/Story"}) {
         SCOPED_TRACE(path);

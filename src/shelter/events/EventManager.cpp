@@ -32,7 +32,14 @@ bool IsSafeFolder(std::string_view folder) {
 }  // namespace
 
 void EventManager::Describe(engine::TypeBuilder<EventManager>& type) {
-    type.Field("_daysWithoutExpeditions", &EventManager::_daysWithoutExpeditions)
+    type.Field("_dadHungryParams", &EventManager::_dadHungryParams)
+        .Field("_momHungryParams", &EventManager::_momHungryParams)
+        .Field("_sonHungryParams", &EventManager::_sonHungryParams)
+        .Field("_daughterHungryParams", &EventManager::_daughterHungryParams)
+        .Field("_raidersExpeditionParams", &EventManager::_raidersExpeditionParams)
+        .Field("_noDangerExpeditionParams", &EventManager::_noDangerExpeditionParams)
+        .Field("_falloutExpeditionParams", &EventManager::_falloutExpeditionParams)
+        .Field("_daysWithoutExpeditions", &EventManager::_daysWithoutExpeditions)
         .Field("_daysWithoutDecisions", &EventManager::_daysWithoutDecisions)
         .Field("_eventChanceLow", &EventManager::_eventChanceLow)
         .Field("_eventChanceIncrease", &EventManager::_eventChanceIncrease)

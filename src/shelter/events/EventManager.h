@@ -4,6 +4,7 @@
 // Its code is spread by topic: Selection, Execution, Texts and Save. Chances are percentages.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -271,6 +272,15 @@ private:
     SurvivalEvent* FindEventToRestore(std::string_view name);
 
     // Authored.
+    using TextParams = std::array<std::string, 2>;
+    /// The words that pick a member's hunger line, and the expedition page's line for the danger outside.
+    TextParams _dadHungryParams{"dad", "hungry"};
+    TextParams _momHungryParams{"mom", "hungry"};
+    TextParams _sonHungryParams{"son", "hungry"};
+    TextParams _daughterHungryParams{"daughter", "hungry"};
+    TextParams _raidersExpeditionParams{"raiders", "status"};
+    TextParams _noDangerExpeditionParams{"nodanger", "status"};
+    TextParams _falloutExpeditionParams{"fallout", "status"};
     int _daysWithoutExpeditions = 1;
     int _daysWithoutDecisions = 1;
     /// The chance of a decision day starts low and grows with each quiet one.

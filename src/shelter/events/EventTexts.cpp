@@ -55,9 +55,10 @@ std::string EventManager::GetParametrisedShortStoryEntry(const Words& parameters
 }
 
 std::string EventManager::GetExpeditionInfo(int day) const {
-    if (IsCountdownUp() && _eventProtection == 0) return GetExpeditionInfo({"raiders", "status"}, true);
-    if (_falloutEndDay < day) return GetExpeditionInfo({"nodanger", "status"}, true);
-    return GetExpeditionInfo({"fallout", "status"}, true);
+    const TextParams& danger = IsCountdownUp() && _eventProtection == 0 ? _raidersExpeditionParams
+                               : _falloutEndDay < day                   ? _noDangerExpeditionParams
+                                                                        : _falloutExpeditionParams;
+    return GetExpeditionInfo(Words(danger.begin(), danger.end()), true);
 }
 
 std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterName) const {
@@ -90,17 +91,19 @@ void EventManager::GetRationInfo(std::string& text) const {
     } else if (rations.Water() < 3) {
         line({"lowwater"});
     }
+    const auto hungerLine = [&line](const TextParams& params) { line(Words(params.begin(), params.end())); };
     bool anyHungry = false;
-    for (const char* name : {"dad", "mom", "daughter"}) {
+    for (const auto& [name, params] : {std::pair{"dad", &_dadHungryParams}, std::pair{"mom", &_momHungryParams},
+                                       std::pair{"daughter", &_daughterHungryParams}}) {
         const Character* member = TheShelter::Family().GetCharacter(name, false);
         if (member && member->IsVeryHungry()) {
-            line({name, Tags::PARAM_HUNGRY});
+            hungerLine(*params);
             anyHungry = true;
         }
     }
     const Character* son = TheShelter::Family().GetCharacter("son", false);
     if (son && son->IsVeryHungry()) {
-        line({"son", Tags::PARAM_HUNGRY});
+        hungerLine(_sonHungryParams);
     } else if (!anyHungry) {
         line({Tags::PARAM_FULL});
     }
