@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Random.h"
+#include "engine/storage/Nrbf.h"
 #include "shelter/events/SurvivalEvent.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 #include "tests/support/LogCapture.h"
@@ -274,6 +275,21 @@ TEST_F(EventRecordTest, TheSceneChoosesTheWordsOfTheExpeditionPagesDangerLine) {
     reader.ReadFields(engine::Node::Parse("{_falloutExpeditionParams: [nodanger, status]}", "scene.yaml"),
                       engine::InstanceOf(events));
     EXPECT_EQ(lineOn(1), safe);
+}
+
+TEST_F(EventRecordTest, TheDecisionChanceStartsWhereTheSceneSetsItsLowPoint) {
+    const std::string manager = "_eventManager: {";
+    sceneObjects.replace(sceneObjects.find(manager), manager.size(), manager + "_eventChanceLow: 35, ");
+    EnterShelter();
+
+    // The chance is the fourth value of the event manager's section, after the day's event and two day counts.
+    engine::NrbfWriter out;
+    Events().SaveGame(out);
+    engine::NrbfReader file(out.Bytes());
+    file.ReadString();
+    file.ReadInt();
+    file.ReadInt();
+    EXPECT_EQ(file.ReadInt(), 35);
 }
 
 TEST_F(EventRecordTest, ACustomFolderOutsideTheGamesRecordsIsLeftEmpty) {

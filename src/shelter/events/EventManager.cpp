@@ -123,6 +123,8 @@ void EventManager::Initialize() {
     }
 
     if (!session.ToLoad()) {
+        // The scene may have set where the chance starts; a continued game reads where it had got to.
+        _eventChance = _eventChanceLow;
         _falloutEndDay = engine::Random::Int(_minFalloutTime, _maxFalloutTime);
         const SDifficultyData& difficulty = session.GetCurrentDifficulty();
         _chanceToGetSickOnFallout = difficulty.ExpeditionSicknessFalloutChance().Value();
