@@ -34,7 +34,7 @@ struct WaitingToDecode {
     std::vector<std::weak_ptr<Texture>> textures;
 };
 
-/// Those whose pictures are being made or are made, until their first draw.
+/// Those whose pictures are being made or are made, until their first draw or their end.
 struct Decoding {
     std::vector<std::weak_ptr<Texture>> textures;
 };
@@ -92,7 +92,9 @@ std::optional<Texture::Decoded> Texture::DecodeFile(const std::filesystem::path&
 void Texture::StartDecodingNow(const std::shared_ptr<Texture>& texture) {
     if (texture->_undecoded.empty()) return;
     texture->_decoding = std::async(std::launch::async, DecodeFile, std::exchange(texture->_undecoded, {}));
-    Service<Decoding>().textures.push_back(texture);
+    std::vector<std::weak_ptr<Texture>>& decoding = Service<Decoding>().textures;
+    std::erase_if(decoding, [](const std::weak_ptr<Texture>& each) { return each.expired(); });
+    decoding.push_back(texture);
 }
 
 std::shared_ptr<Texture> Texture::NextMade() {

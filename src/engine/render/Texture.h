@@ -63,7 +63,7 @@ private:
     /// Reads the file and makes its picture; none when it is damaged. Safe on any thread.
     static std::optional<Decoded> DecodeFile(const std::filesystem::path& file);
     static void StartDecodingNow(const std::shared_ptr<Texture>& texture);
-    /// A texture whose picture is made and waits for its first draw; none if no other is ready yet.
+    /// A texture whose picture is made and still waits for its first draw; none while none is.
     static std::shared_ptr<Texture> NextMade();
 
     Bitmap _pixels;
