@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/GameEnums.h"
+#include "data/Tags.h"
 #include "data/session/ISaveable.h"
 #include "data/text/TextEntry.h"
 #include "engine/core/Ref.h"
@@ -274,13 +275,13 @@ private:
     // Authored.
     using TextParams = std::array<std::string, 2>;
     /// The words that pick a member's hunger line, and the expedition page's line for the danger outside.
-    TextParams _dadHungryParams{"dad", "hungry"};
-    TextParams _momHungryParams{"mom", "hungry"};
-    TextParams _sonHungryParams{"son", "hungry"};
-    TextParams _daughterHungryParams{"daughter", "hungry"};
-    TextParams _raidersExpeditionParams{"raiders", "status"};
-    TextParams _noDangerExpeditionParams{"nodanger", "status"};
-    TextParams _falloutExpeditionParams{"fallout", "status"};
+    TextParams _dadHungryParams{"dad", Tags::PARAM_HUNGRY};
+    TextParams _momHungryParams{"mom", Tags::PARAM_HUNGRY};
+    TextParams _sonHungryParams{"son", Tags::PARAM_HUNGRY};
+    TextParams _daughterHungryParams{"daughter", Tags::PARAM_HUNGRY};
+    TextParams _raidersExpeditionParams{Tags::PARAM_RAIDERS, Tags::PARAM_SATUS};
+    TextParams _noDangerExpeditionParams{Tags::PARAM_NODANGER, Tags::PARAM_SATUS};
+    TextParams _falloutExpeditionParams{Tags::PARAM_FALLOUT, Tags::PARAM_SATUS};
     int _daysWithoutExpeditions = 1;
     int _daysWithoutDecisions = 1;
     /// The chance of a decision day starts low and grows with each quiet one.
