@@ -28,9 +28,7 @@ std::string EnvironmentOf(const GameProcess& game) {
 }
 
 bool SystemGivesLargePagesOnRequest() {
-    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
-    const std::string setting{std::istreambuf_iterator<char>(file), {}};
-    return engine::TunablesForLargePages(nullptr, setting).has_value();
+    return engine::TunablesForLargePages(nullptr, engine::SystemLargePageSetting()).has_value();
 }
 
 /// A left click at window pixels of the game's window, by the display's own pointer.

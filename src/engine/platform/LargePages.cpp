@@ -17,6 +17,11 @@ constexpr const char* SYSTEM_SETTING = "/sys/kernel/mm/transparent_hugepage/enab
 
 }  // namespace
 
+std::string SystemLargePageSetting() {
+    std::ifstream file(SYSTEM_SETTING);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 std::optional<std::string> TunablesForLargePages(const char* current, std::string_view systemSetting) {
     // The setting lists each choice with the one in force in brackets: under "always" every program has large pages
     // already, and under "never" none can have them.
@@ -28,9 +33,7 @@ std::optional<std::string> TunablesForLargePages(const char* current, std::strin
 
 void RestartWithLargePages(char** argv) {
 #ifdef __GLIBC__
-    std::ifstream file(SYSTEM_SETTING);
-    const std::string setting{std::istreambuf_iterator<char>(file), {}};
-    const std::optional<std::string> tunables = TunablesForLargePages(std::getenv(TUNABLES), setting);
+    const std::optional<std::string> tunables = TunablesForLargePages(std::getenv(TUNABLES), SystemLargePageSetting());
     if (!tunables || setenv(TUNABLES, tunables->c_str(), 1) != 0) return;
     execv("/proc/self/exe", argv);
     // Not started again, the program runs as it is, with slower loads.

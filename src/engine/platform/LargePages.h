@@ -14,8 +14,11 @@ namespace engine {
 /// Call it first in `main`, before any thread starts.
 void RestartWithLargePages(char** argv);
 
+/// The system's setting for large pages, as its `enabled` file reads; empty where there is none.
+std::string SystemLargePageSetting();
+
 /// The C library's tunables to start again with, given the ones now set (or none) and the system's setting for
-/// large pages (the contents of its `enabled` file); nothing when a restart would not change how memory is laid out.
+/// large pages; nothing when a restart would not change how memory is laid out.
 std::optional<std::string> TunablesForLargePages(const char* current, std::string_view systemSetting);
 
 }  // namespace engine
