@@ -23,7 +23,13 @@ add_part(journal-players FOLDERS tests/play/players EXCLUDE /main.cpp$)
 add_part(journal-players-main FOLDERS tests/play/players EXCLUDE /players/[A-Z])
 add_program(brinkhold-players journal-players-main journal-players driver ${GAME_LAYERS})
 
-add_tests(play-tests FOLDERS tests/play EXCLUDE /tests/play/players/ WITH ${GAME_LAYERS} driver journal-players fuzz-targets)
+# The walk through every screen, which a play test takes in each language and shape and a program takes on its own.
+add_part(screen-sweep FOLDERS tests/play/sweep EXCLUDE /main.cpp$)
+add_part(screen-sweep-main FOLDERS tests/play/sweep EXCLUDE /sweep/[A-Z])
+add_program(brinkhold-sweep screen-sweep-main screen-sweep driver ${GAME_LAYERS})
+
+add_tests(play-tests FOLDERS tests/play EXCLUDE "/tests/play/(players|sweep)/"
+          WITH ${GAME_LAYERS} driver journal-players screen-sweep fuzz-targets)
 add_dependencies(play-tests brinkhold brinkhold-drive)  # which they start, and install
 target_compile_definitions(play-tests-cases PRIVATE INSTALLING_PROGRAM="${CMAKE_COMMAND}")
 

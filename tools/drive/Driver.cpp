@@ -100,7 +100,9 @@ std::vector<Driver::Text> Driver::Texts() const {
     for (ITextSource* source : Scene::FindAll<ITextSource>()) {
         const Component& component = dynamic_cast<const Component&>(*source);
         const std::optional<ShownText> shown = component.IsLive() ? source->GetShownText() : std::nullopt;
-        if (shown) texts.push_back({component.GetObject().Path(), shown->text, Flipped(shown->area), shown->overflows});
+        if (!shown) continue;
+        texts.push_back({component.GetObject().Path(), shown->text, Flipped(shown->area), shown->overflows,
+                         shown->cutOff, shown->lines});
     }
     return texts;
 }

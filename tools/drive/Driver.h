@@ -21,6 +21,8 @@ public:
         std::string text;
         engine::Rect rect;
         bool overflows;
+        bool cutOff;
+        int lines;  // 0 where not known
     };
 
     struct Target {

@@ -14,6 +14,10 @@ struct ShownText {
     Rect area;
     /// Whether some of it does not fit the room that it was given.
     bool overflows = false;
+    /// Whether some of it lies beyond what is shown: off the screen, or outside the panel that clips it.
+    bool cutOff = false;
+    /// How many lines it takes; 0 where the source does not know.
+    int lines = 0;
 };
 
 class ITextSource {

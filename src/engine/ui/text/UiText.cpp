@@ -40,7 +40,10 @@ std::optional<ShownText> UiText::GetShownText() {
     if (!placement || ShownColor().a == 0 || !LayOut(placement->local)) return {};
     const std::optional<Rect> area = placement->Shown(_layout.Extent());
     if (!area) return {};
-    return ShownText{_layout.PlainText(), *area, _layout.Overflows()};
+    const Rect whole = placement->Around(_layout.Extent());
+    constexpr float SLACK = 1;  // pixels that rounding may add
+    const bool cutOff = area->width + SLACK < whole.width || area->height + SLACK < whole.height;
+    return ShownText{_layout.PlainText(), *area, _layout.Overflows(), cutOff, _layout.LineCount()};
 }
 
 void UiText::Paint(UiPainter& painter, const UiPlacement& placement) {

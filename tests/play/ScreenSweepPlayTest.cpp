@@ -1,0 +1,91 @@
+// Every screen of the game read as a player reads it, in each language and in each shape of screen: no text may be
+// cut, run out of its box or off the screen, lie over another, or leave the values beside it a line short.
+// `brinkhold-sweep --shots FOLDER` takes the same walk and keeps a picture of each screen for a person to look through.
+#include <gmock/gmock.h>
+
+#include "tests/play/sweep/DrawnTextFaults.h"
+#include "tests/play/sweep/ScreenSweep.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+constexpr Shape SHAPES[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1680, 720}};
+
+class ScreenSweep : public testing::TestWithParam<std::tuple<const char*, Shape>> {};
+
+TEST_P(ScreenSweep, EveryScreenReadsWell) {
+    const auto& [locale, shape] = GetParam();
+    EXPECT_THAT(SweepEveryScreen({.locale = locale, .width = shape.width, .height = shape.height}), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguageAndShape, ScreenSweep,
+                         testing::Combine(testing::Values("en", "ja"), testing::ValuesIn(SHAPES)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
+
+/// A text that reads as its own path.
+Driver::Text At(std::string path, engine::Rect rect, int lines = 1) {
+    return {.path = path, .text = path, .rect = rect, .overflows = false, .cutOff = false, .lines = lines};
+}
+
+TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
+    constexpr engine::Vec2 SCREEN{1280, 720};
+    Driver::Text overflowing = At("Panel/Long", {100, 100, 200, 40});
+    overflowing.overflows = true;
+    Driver::Text cut = At("Panel/Cut", {100, 100, 200, 40});
+    cut.cutOff = true;
+    const struct {
+        const char* what;
+        std::vector<Driver::Text> texts;
+        std::vector<std::string> faults;  // the ends of the lines found
+        std::vector<Driver::Target> controls = {};
+    } cases[] = {
+        {"two apart", {At("Panel/A", {0, 0, 100, 40}), At("Panel/B", {0, 50, 100, 40})}, {}},
+        {"a caption on its own button", {At("Button", {0, 0, 300, 100}), At("Button/Caption", {10, 10, 280, 80})}, {}},
+        {"a text out of its box", {overflowing}, {"does not fit its box"}},
+        {"a text cut off", {cut}, {"is cut off"}},
+        {"off the top", {At("Panel/Headline", {100, -30, 400, 80})}, {"runs off the screen"}},
+        {"off the right", {At("Panel/Value", {1200, 100, 100, 40})}, {"runs off the screen"}},
+        {"one over another",
+         {At("Panel/A", {0, 0, 200, 60}), At("Panel/B", {20, 20, 200, 60})},
+         {"lies over Panel/B \"Panel/B\""}},
+        {"a printed shadow", {At("Credits/Text", {0, 0, 200, 60}), At("Credits/Text", {4, 4, 200, 60})}, {}},
+        {"a pause card over the house",
+         {At("Run/Title", {0, 0, 200, 60}), At("PauseMenu/Title", {20, 20, 200, 60})},
+         {}},
+        {"grazing edges", {At("Panel/A", {0, 0, 200, 60}), At("Panel/B", {0, 59, 200, 60})}, {}},
+        {"labels with more lines than their values",
+         {At("Stats/Labels", {60, 100, 500, 400}, 8), At("Stats/Values", {580, 100, 200, 200}, 4)},
+         {"has 8 lines beside the 4 of Stats/Values \"Stats/Values\""}},
+        {"labels and values line for line",
+         {At("Stats/Labels", {60, 100, 500, 200}, 4), At("Stats/Values", {580, 100, 200, 200}, 4)},
+         {}},
+        {"a caption under an arrow",
+         {At("Page/Line", {100, 100, 400, 40})},
+         {"lies under Page/Next"},
+         {{"Page/Next", {380, 90, 96, 96}}}},
+        {"a caption on the button that it names",
+         {At("Card/Title", {100, 100, 200, 40})},
+         {},
+         {{"Card", {90, 90, 260, 300}}}},
+        {"two paragraphs that start apart",
+         {At("Hands/Turn", {300, 100, 200, 80}, 4), At("Hands/Keys", {520, 150, 200, 100}, 5)},
+         {}},
+        {"two pages far apart",
+         {At("Journal/Left", {60, 100, 500, 400}, 9), At("Journal/Right", {700, 100, 500, 400}, 3)},
+         {}},
+    };
+    for (const auto& [what, texts, faults, controls] : cases) {
+        const std::vector<std::string> found = DrawnTextFaults(texts, controls, SCREEN);
+        ASSERT_EQ(found.size(), faults.size()) << what << ": " << testing::PrintToString(found);
+        for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(found[i], testing::EndsWith(faults[i])) << what;
+    }
+}
+
+}  // namespace

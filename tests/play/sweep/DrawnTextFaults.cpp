@@ -1,0 +1,98 @@
+#include "tests/play/sweep/DrawnTextFaults.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+constexpr float SLACK = 2;                 // pixels that rounding and a glyph's overhang may add
+constexpr float OVERLAP_SHARE = 0.15f;     // of the smaller text, before two texts are said to lie on each other
+constexpr float COLUMN_GAP_SHARE = 0.05f;  // of the screen's width, between two columns that belong together
+
+/// A control's captions and lines are its own: they may lie on it.
+bool IsWithin(const std::string& inner, const std::string& outer) {
+    return inner.size() > outer.size() && inner.starts_with(outer) && inner[outer.size()] == '/';
+}
+
+std::string_view Root(std::string_view path) {
+    return path.substr(0, path.find('/'));
+}
+
+/// A control's own captions, and a screen laid over another (the pause menu over the house, a form over the menu,
+/// whose card hides what lies under it), may overlap.
+bool MayOverlap(const std::string& a, const std::string& b) {
+    return a == b || IsWithin(a, b) || IsWithin(b, a) || Root(a) != Root(b);
+}
+
+float Overlap(float aStart, float aLength, float bStart, float bLength) {
+    return std::min(aStart + aLength, bStart + bLength) - std::max(aStart, bStart);
+}
+
+bool LiesOver(const Rect& a, const Rect& b) {
+    const float across = Overlap(a.x, a.width, b.x, b.width);
+    const float down = Overlap(a.y, a.height, b.y, b.height);
+    if (across <= SLACK || down <= SLACK) return false;
+    const float smaller = std::min(a.width * a.height, b.width * b.height);
+    return across * down > OVERLAP_SHARE * smaller;
+}
+
+bool IsOnScreen(const Rect& rect, Vec2 screen) {
+    return rect.x >= -SLACK && rect.y >= -SLACK && rect.x + rect.width <= screen.x + SLACK &&
+           rect.y + rect.height <= screen.y + SLACK;
+}
+
+/// Labels and their values, printed as two columns that stand close and start on one line.
+bool StandSideBySide(const Driver::Text& left, const Driver::Text& right, float screenWidth) {
+    const float gap = right.rect.x - (left.rect.x + left.rect.width);
+    if (gap < -SLACK || gap > COLUMN_GAP_SHARE * screenWidth) return false;
+    const float lineHeight = std::min(left.rect.height / left.lines, right.rect.height / right.lines);
+    return std::abs(left.rect.y - right.rect.y) < lineHeight / 2;
+}
+
+std::string Quoted(const Driver::Text& text) {
+    constexpr std::size_t SHOWN = 40;  // bytes of the text in a line of the list, at most
+    std::size_t end = std::min(SHOWN, text.text.size());
+    while (end < text.text.size() && (static_cast<unsigned char>(text.text[end]) & 0xC0) == 0x80) --end;
+    std::string shown = text.text.substr(0, end);
+    std::ranges::replace(shown, '\n', ' ');
+    return fmt::format("{} \"{}{}\"", text.path, shown, text.text.size() > SHOWN ? "..." : "");
+}
+
+}  // namespace
+
+std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
+                                         const std::vector<Driver::Target>& controls, Vec2 screen) {
+    std::vector<std::string> faults;
+    for (const Driver::Text& text : texts) {
+        if (text.overflows) faults.push_back(Quoted(text) + " does not fit its box");
+        if (text.cutOff) faults.push_back(Quoted(text) + " is cut off");
+        if (!IsOnScreen(text.rect, screen)) faults.push_back(Quoted(text) + " runs off the screen");
+    }
+    for (const Driver::Text& text : texts) {
+        for (const Driver::Target& control : controls) {
+            if (MayOverlap(text.path, control.path) || !LiesOver(text.rect, control.rect)) continue;
+            faults.push_back(fmt::format("{} lies under {}", Quoted(text), control.path));
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Driver::Text& a = texts[i];
+            const Driver::Text& b = texts[j];
+            // A printed shadow lies under its text.
+            if (MayOverlap(a.path, b.path) || a.text == b.text) continue;
+            if (LiesOver(a.rect, b.rect)) faults.push_back(Quoted(a) + " lies over " + Quoted(b));
+            const bool aFirst = a.rect.x < b.rect.x;
+            const Driver::Text& left = aFirst ? a : b;
+            const Driver::Text& right = aFirst ? b : a;
+            if (left.lines < 2 || right.lines < 2 || left.lines == right.lines) continue;
+            if (!StandSideBySide(left, right, screen.x)) continue;
+            faults.push_back(fmt::format("{} has {} lines beside the {} of {}", Quoted(left), left.lines, right.lines,
+                                         Quoted(right)));
+        }
+    }
+    return faults;
+}

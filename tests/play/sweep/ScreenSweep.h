@@ -1,0 +1,21 @@
+// A walk through every screen of the game, as a player meets them: each menu panel, the page of every setup and
+// challenge, the records, the options and the credits, the bug form when it cannot send, the pause menu in the house
+// and in the shelter, the journal through many days, and the conclusion of each kind of ending. On each it reads what
+// is drawn and lists what a player would frown at: a text cut or out of its box, off the screen, lying over another,
+// or a column of labels with more lines than the values beside it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct SweepOptions {
+    std::string locale = "en";
+    int width = 1280;  // window pixels
+    int height = 720;
+    /// Where a picture of each screen is written, as NN-name.png; none when empty.
+    std::filesystem::path shots;
+};
+
+/// What was seen, one line each, with the screen it was seen on. Empty when every screen reads well.
+std::vector<std::string> SweepEveryScreen(const SweepOptions& options);
