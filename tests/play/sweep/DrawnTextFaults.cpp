@@ -73,6 +73,9 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
         if (!IsOnScreen(text.rect, screen)) faults.push_back(Quoted(text) + " runs off the screen");
     }
     for (const Driver::Text& text : texts) {
+        // The kit's labels give their whole box, which their own buttons may share; only a text that gives the
+        // lines it takes gives where its letters are.
+        if (text.lines == 0) continue;
         for (const Driver::Target& control : controls) {
             if (MayOverlap(text.path, control.path) || !LiesOver(text.rect, control.rect)) continue;
             faults.push_back(fmt::format("{} lies under {}", Quoted(text), control.path));

@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string> faults = SweepEveryScreen(options);
     for (const std::string& fault : faults) fmt::print("{}\n", fault);
     fmt::print("{} faults in {} at {}\n", faults.size(), options.locale, size);
+    std::fflush(stdout);  // before a sanitizer may end the program at its exit
     return faults.empty() ? 0 : 1;
 }
