@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* VERSION = "Brinkhold! 1.3.131";
+constexpr const char* VERSION = "Brinkhold! " BRINKHOLD_VERSION;
 
 /// Keeps the game from spinning on a display that does not pace it.
 constexpr auto SHORTEST_FRAME = std::chrono::microseconds(4000);

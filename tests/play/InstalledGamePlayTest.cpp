@@ -37,7 +37,7 @@ TEST(Installed, TheInstalledGameStartsToItsMenuFromAnotherFolder) {
     const auto [version, printed] =
         RunShell(fmt::format("cd '{}' && '{}' --version", elsewhere.Path().string(), program.string()));
     EXPECT_TRUE(printed);
-    EXPECT_THAT(version, testing::StartsWith("Brinkhold! "));
+    EXPECT_EQ(version, "Brinkhold! " BRINKHOLD_VERSION "\n");
 
     const VirtualDisplay display(1280, 720);
     GameProcess game(program, {"--data", (elsewhere.Path() / "data").string()}, elsewhere.Path() / "log.txt",

@@ -55,6 +55,10 @@ TEST_F(MenuTest, ViewsChangeByNumberAndAViewWithoutAPanelKeepsTheCurrentOne) {
     EXPECT_EQ(Menu().CurrentPanel(), Panel("Menu/Start"));
 }
 
+TEST_F(MenuTest, TheOptionsShowTheVersionOfTheBuild) {
+    EXPECT_EQ(Get<Wrapped>("Menu/Options/Version").Text(), "v " BRINKHOLD_VERSION);
+}
+
 TEST_F(MenuTest, TheBackKeyFollowsEachPanelsWayBack) {
     const std::pair<int, std::string_view> backs[] = {
         {2, "Menu/Start"},  {3, "Menu/Start"}, {4, "Menu/Start"},

@@ -40,6 +40,40 @@ TEST_F(StartupTest, SkippingTheIntroGoesStraightToTheMenu) {
     EXPECT_THAT(scenes, testing::ElementsAre("first", "startup", "loading", "main_menu"));
 }
 
+TEST_F(StartupTest, OnlyAKeySkipsTheFilm) {
+    struct Case {
+        const char* what;
+        void (*press)(bool down);
+        bool skips;
+    };
+    const Case cases[] = {
+        {"a finger, which also presses the left button",
+         [](bool down) {
+             down ? Input::PostFingerDown(7, {300, 300}) : Input::PostFingerUp(7);
+         },
+         false},
+        {"the mouse as a finger",
+         [](bool down) {
+             Input::SetMouseActsAsFinger(true);
+             Input::PostMouseButton(MouseButton::Left, down);
+         },
+         false},
+        {"a key", [](bool down) { Input::PostKey(Key::Space, down); }, true},
+    };
+    for (const Case& player : cases) {
+        SCOPED_TRACE(player.what);
+        Reboot();
+        StartGame();
+        EnterScene("film", "[{name: Film, components: {Intro: {}}}]");
+        Frames(2);
+        player.press(true);
+        Frames(2);
+        player.press(false);
+        Frames(2);
+        EXPECT_EQ(Scene::Name(), player.skips ? "main_menu" : "film");
+    }
+}
+
 /// A store that delivers the game's data package apart from the program.
 class Store : public ExpansionDownloader {
 public:

@@ -178,6 +178,32 @@ TEST_F(FamilyTest, ADrawForAnyoneSkipsTheAbsent) {
     EXPECT_EQ(Family().GetAnyCharacter(true), nullptr);
 }
 
+TEST_F(FamilyTest, ALayerWeighsEachStateInWhichItAgreesWithTheMember) {
+    struct Case {
+        const char* layer;
+        bool sick, hurt;
+        int weight;
+    };
+    const Case cases[] = {
+        {"layer_plain", false, false, 3},  // it lacks four states with the member, and the sickness that he has
+        {"layer_sick", true, false, 5},
+        {"layer_hurt", false, true, 0},  // it shows what he lacks, so it is left out and never weighed
+    };
+    Character& member = Member("dad");
+    member.SetSick(true);
+    std::vector<std::shared_ptr<CharBodyPartData>> layers;
+    for (const Case& layer : cases) {
+        auto part = layers.emplace_back(std::make_shared<CharBodyPartData>());
+        part->SetBodyPartName(layer.layer);
+        part->SetBodyPartType(CharBodyPartData::EBodyPartType::LAYER);
+        part->SetSick(layer.sick);
+        part->SetHurt(layer.hurt);
+        member.AddBodyPart(part);
+    }
+    member.Show();
+    for (std::size_t i = 0; i < layers.size(); ++i) EXPECT_EQ(layers[i]->Weight(), cases[i].weight) << cases[i].layer;
+}
+
 TEST_F(FamilyTest, ASecondMemberOfOneNameIsRefused) {
     EXPECT_TRUE(Family().AddCharacter("dog", false, true) || Family().GetCharacter("dog", true));
     EXPECT_FALSE(Family().AddCharacter("dog", false, true));

@@ -10,6 +10,8 @@
 #include "engine/storage/Files.h"
 #include "kit/text/zdRichTextLabel.h"
 
+const char* const Settings::Version = "v " BRINKHOLD_VERSION;
+
 void Settings::Describe(engine::TypeBuilder<Settings>& type) {
     type.Field("_supportedLanguages", &Settings::_supportedLanguages)
         .Field("_profile", &Settings::_profile)

@@ -17,7 +17,8 @@
 
 class Settings : public engine::Component {
 public:
-    static constexpr char Version[] = "v 1.3.131 08/11/2022";
+    /// The build's version, as the options screen shows it.
+    static const char* const Version;
     /// A save file of any other version is deleted.
     static constexpr int SaveVersion = 10008;
     /// Setups of a later version are not offered.

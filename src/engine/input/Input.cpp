@@ -58,6 +58,10 @@ InputState& State() {
     return Service<InputState>();
 }
 
+bool IsPressed(const ButtonState& state) {
+    return state.held || state.wentDown;
+}
+
 void SetHeld(ButtonState& state, bool held) {
     if (state.held == held) return;
     state.held = held;
@@ -128,9 +132,12 @@ void Input::BindButton(std::string name, Key key) {
 }
 
 bool Input::IsAnyKeyHeld() {
-    const auto isPressed = [](const ButtonState& state) { return state.held || state.wentDown; };
-    return std::ranges::any_of(State().now.keys, isPressed) || std::ranges::any_of(State().now.mouse, isPressed) ||
+    return IsAnyKeyboardKeyHeld() || std::ranges::any_of(State().now.mouse, IsPressed) ||
            (State().fingers.IsDown(MOUSE_FINGER) && !State().isWithheld);
+}
+
+bool Input::IsAnyKeyboardKeyHeld() {
+    return std::ranges::any_of(State().now.keys, IsPressed);
 }
 
 const std::u32string& Input::TypedText() {

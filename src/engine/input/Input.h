@@ -62,6 +62,8 @@ public:
     static void BindButton(std::string name, Key key);
     /// Mouse buttons count too, also the one that acts as a finger.
     static bool IsAnyKeyHeld();
+    /// The keyboard's keys alone: no mouse button, and nothing that a finger stands in for.
+    static bool IsAnyKeyboardKeyHeld();
     /// This frame's typing, with Return as 13 and Backspace as 8.
     static const std::u32string& TypedText();
 

@@ -33,7 +33,8 @@ Routine Intro::IntroProgress() {
 }
 
 void Intro::OnFrame() {
-    if ((_video && !_video->IsPlaying()) || WantsToSkip(Input::IsAnyKeyHeld())) End(true);
+    // Only a key skips the film: not a finger, nor the mouse button that a finger presses.
+    if ((_video && !_video->IsPlaying()) || WantsToSkip(Input::IsAnyKeyboardKeyHeld())) End(true);
 }
 
 void Intro::End(bool menu) {

@@ -61,7 +61,8 @@ void SurvivalControl::OnCreated() {
     const engine::Ref<GameSessionData> session = GameSessionData::Instance();
     if (session) session->SetCurrentGameStage(ECurrentGameStage::SURVIVAL);
 
-    // Each part of the clock is read afresh, as it always was; a reading in the first minute of an hour seeds 0.
+    // The seed is the product of the second, the minute and the hour, each from a reading of its own; any of them at 0
+    // makes it 0.
     const auto second = engine::Clock::LocalNow().second;
     const auto minute = engine::Clock::LocalNow().minute;
     const auto hour = engine::Clock::LocalNow().hour;

@@ -108,7 +108,7 @@ public:
     const std::string& ShortDescription() const { return _shortDescription; }
     const std::string& SetFlagName() const { return _setFlagName; }
     const std::vector<EventCondition>& Conditions() const { return _conditions; }
-    /// Authoring: a condition with its defaults at the end of the list, or the last one taken away.
+    /// For editing the record: a condition with its defaults at the end of the list, or the last one taken away.
     EventCondition& AddCondition() { return _conditions.emplace_back(); }
     void RemoveCondition() {
         if (!_conditions.empty()) _conditions.pop_back();

@@ -26,7 +26,7 @@ public:
     const std::vector<std::string>& Parameters() const { return _parameters; }
 
     void Run(SurvivalEvent& event) const;
-    /// Authoring: an effect with its defaults at the end of the event's success or failure effects.
+    /// An effect with its defaults at the end of the event's success or failure effects, for editing the record.
     static EventEffect& AddEffect(SurvivalEvent& event, bool success);
 
 private:

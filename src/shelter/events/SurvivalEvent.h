@@ -137,7 +137,8 @@ public:
     /// The names of the pictures of the journal's event page that may go with it.
     const Texts& Doodles() const { return _doodles; }
 
-    // Authoring, for a tool that edits records: each adds an empty entry at the end of a list or takes the last away.
+    // Editing a record, which the game itself never does: each adds an empty entry at the end of a list or takes the
+    // last away.
     static void AddValue(Texts& list) { list.emplace_back(); }
     static void RemoveValue(Texts& list);
     static EventEffect& AddEffect(Effects& list) { return list.emplace_back(); }

@@ -275,6 +275,7 @@ private:
     std::shared_ptr<CharBodyPartData> FindBestMatch(const BodyParts& parts, int forceVariant) const;
     bool ShowAllThatMatch(const BodyParts& parts, int forceVariant);
     int Score(const CharBodyPartData& part, int forceVariant) const;
+    /// +1 for each state that part and member both have or both lack, -1 for each that only the member has.
     int Agreement(const CharBodyPartData& part) const;
     bool HasAllStatesOf(const CharBodyPartData& part) const;
     void Activate(const std::shared_ptr<CharBodyPartData>& part);

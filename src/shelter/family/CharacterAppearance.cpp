@@ -161,8 +161,12 @@ int Character::Agreement(const CharBodyPartData& part) const {
     for (auto [partHas, memberHas] :
          {std::pair{part.Sick(), _sick}, std::pair{part.Hurt(), _hurt}, std::pair{part.Tired(), _tired},
           std::pair{part.Fatigued(), _fatigued}, std::pair{part.Crazy(), _crazy}}) {
-        if (partHas && memberHas) ++weight;
-        if (!partHas && memberHas) --weight;
+        // Lacking a state together is agreeing too.
+        if (partHas == memberHas) {
+            ++weight;
+        } else if (memberHas) {
+            --weight;
+        }
     }
     return weight;
 }

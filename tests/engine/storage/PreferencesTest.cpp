@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/storage/DataFolder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -64,6 +66,30 @@ TEST(Preferences, AnUnwritableFolderIsLoggedOnceAndTriedAgain) {
     RemoveFile(folder.Path() / "data");
     preferences.Save();
     EXPECT_EQ(Preferences(folder.Path() / "data/prefs").GetInt("collisions"), 2);
+}
+
+TEST(DataFolder, TheStandardOneFollowsXdgDataHomeWhenItIsAnAbsolutePath) {
+    const struct {
+        const char* dataHome;  // none: unset
+        const char* expected;
+    } cases[] = {
+        {"/srv/players/data", "/srv/players/data/brinkhold"},
+        {nullptr, "/home/odalie/.local/share/brinkhold"},
+        {"", "/home/odalie/.local/share/brinkhold"},
+        {"relative/data", "/home/odalie/.local/share/brinkhold"},
+    };
+    const auto read = [](const char* variable) -> std::optional<std::string> {
+        const char* value = std::getenv(variable);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = read("HOME"), dataHome = read("XDG_DATA_HOME");
+    setenv("HOME", "/home/odalie", 1);
+    for (const auto& environment : cases) {
+        environment.dataHome ? setenv("XDG_DATA_HOME", environment.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(DataFolder::StandardPath(), environment.expected) << environment.expected;
+    }
+    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+    dataHome ? setenv("XDG_DATA_HOME", dataHome->c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }
 
 TEST(DataFolder, WithoutAPathItIsScratchThatGoesWithTheWorld) {

@@ -93,13 +93,16 @@ TEST_F(EventBindingTest, AnEndThatCannotWorkIsReportedAndNothingIsAttached) {
     zdEventBinding#unfit: {DataSource: "/Screen/Button:Swatch.Click", DataTarget: Take}
     zdEventBinding#number: {DataSource: level, DataTarget: Ping}
     zdEventBinding#open: {DataSource: Pinged}
+    zdEventBinding#colour: {DataSource: "/Screen/Button:Swatch.ColorChanged", DataTarget: Take}
 )");
-    ASSERT_EQ(log.errors.size(), 5u) << testing::PrintToString(log.errors);
+    // One error for each that cannot work: they are switched off once reported, and not tried at their first enabling.
+    ASSERT_EQ(log.errors.size(), 4u) << testing::PrintToString(log.errors);
     EXPECT_THAT(log.errors[0], HasSubstr("no component of Screen/Thing has a member \"Nothing\""));
-    EXPECT_THAT(log.errors[1], HasSubstr("Gadget.Take takes (int), which is neither what Swatch.Click passes"));
+    EXPECT_THAT(log.errors[1], HasSubstr("Event binding failed - Failed to create event handler for Swatch.Click "
+                                         "(Gadget.Take) - Gadget.Take takes (int), which is neither what Swatch.Click "
+                                         "passes"));
     EXPECT_THAT(log.errors[2], HasSubstr("Gadget.level is neither an event nor a list of callbacks"));
-    // At their first enabling they try once, fail and switch themselves off.
-    EXPECT_THAT(log.errors[3], HasSubstr("Event binding failed - Failed to create event handler for Swatch.Click"));
+    EXPECT_THAT(log.errors[3], HasSubstr("Failed to create event handler for Swatch.ColorChanged (Gadget.Take)"));
 
     auto bindings = GetObject("Thing").FindAll<zdEventBinding>();
     for (zdEventBinding* binding : bindings) EXPECT_FALSE(binding->IsBound());

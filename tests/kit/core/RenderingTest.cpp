@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "kit/controls/zdLabel.h"
@@ -205,6 +206,21 @@ TEST_F(RenderingTest, AGroupFollowsWhatHappensAboveIt) {
     EXPECT_EQ(PixelAt({1450, 250}), RED);
     Manager().SetSwitchedOn(false);
     EXPECT_EQ(PixelAt({1450, 350}), NOTHING);
+}
+
+TEST_F(RenderingTest, EachGroupMovesTheQueueOnBeforeItTakesOne) {
+    BuildWindow("zdRenderGroup: {}");
+    GetObject("Across").Add<zdRenderGroup>();
+    Frames();
+    const auto queues = [](std::string_view path) {
+        std::vector<int> taken;
+        for (const auto& material : Output(path).Materials()) taken.push_back(material->Queue());
+        return taken;
+    };
+    EXPECT_EQ(Manager().RenderQueueBase(), 3000);
+    EXPECT_THAT(queues("Screen"), ElementsAre(3000));
+    EXPECT_THAT(queues("Window"), ElementsAre(3002));
+    EXPECT_THAT(queues("Across"), ElementsAre(3003));
 }
 
 TEST_F(RenderingTest, TheMainCameraCanTakeOverAScreen) {

@@ -67,6 +67,41 @@ TEST_F(FontTest, WrapsAtItsWidthAndCutsWhatLiesBelow) {
     EXPECT_THAT(bottoms, Each(testing::Ge(-52.0f - 0.01f)));
 }
 
+TEST_F(FontTest, ARendererMeasuresAnewWhenASettingOfItsLayoutChanges) {
+    constexpr std::string_view TEXT = "Two cans\tof [color red]soup[/color] and a spoon\nfor each\nof us";
+    const auto configure = [](zdFontRendererBase& renderer) {
+        renderer.MaxSize = {400, 1000};
+        renderer.TabSize = 0;  // which a renderer keeps from its last user
+        renderer.WordWrap = renderer.ProcessMarkup = true;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(zdFontRendererBase&);
+    };
+    const Case cases[] = {
+        {"a narrower box", [](zdFontRendererBase& renderer) { renderer.MaxSize.x = 150; }},
+        {"a shorter box", [](zdFontRendererBase& renderer) { renderer.MaxSize.y = 0; }},
+        {"no wrapping", [](zdFontRendererBase& renderer) { renderer.WordWrap = false; }},
+        {"plain text", [](zdFontRendererBase& renderer) { renderer.ProcessMarkup = false; }},
+        {"a larger scale", [](zdFontRendererBase& renderer) { renderer.TextScale = 1.5f; }},
+        {"spaced letters", [](zdFontRendererBase& renderer) { renderer.CharacterSpacing = 4; }},
+        {"a wider tab", [](zdFontRendererBase& renderer) { renderer.TabSize = 120; }},
+    };
+    for (const Case& setting : cases) {
+        SCOPED_TRACE(setting.what);
+        const auto reused = Renderer();
+        configure(*reused);
+        const Vec2 before = reused->MeasureString(TEXT);
+        setting.change(*reused);
+        const auto fresh = Renderer();
+        configure(*fresh);
+        setting.change(*fresh);
+        const Vec2 after = fresh->MeasureString(TEXT);
+        EXPECT_NE(after, before) << "the setting matters to this text";
+        EXPECT_EQ(reused->MeasureString(TEXT), after);
+    }
+}
+
 TEST_F(FontTest, InlineColoursNestReturnAndTakeTheDefaultColourIn) {
     zdRenderData buffer;
     const auto renderer = Renderer();

@@ -6,6 +6,7 @@
 #include "kit/controls/zdScrollbar.h"
 #include "kit/text/markup/tags/zdMarkupTagAnchor.h"
 #include "kit/text/markup/zdMarkupImageCache.h"
+#include "kit/text/sprites/zdAtlas.h"
 #include "kit/text/zdRichTextLabel.h"
 #include "tests/kit/KitTest.h"
 #include "tests/support/LogCapture.h"
@@ -68,15 +69,23 @@ TEST_F(RichTextTest, WordsOfEverySizeAndPicturesStandOnOneBaseline) {
         "<font size='14'>small</font> mid <font size='40'>LARGE</font> "
         "<img src='icon_soup' height='30' color='white'> <b>bold</b> <i>nice</i>",
         "atlas: template:Atlases/Menu");
+    Page().Atlas()->CreateMaterial();  // as the sprites of a screen do
+    Page().Invalidate();
     Frames();
-    // In pixels from the label's upper edge, y down: the lowest edge of each quad, and which material drew it.
+    // In pixels from the label's upper edge, y down: the lowest edge of each letter's quad and of the picture's nine
+    // slices, and which material drew it.
     std::vector<std::pair<float, bool>> bottoms;
     for (const zdRenderData* buffer : Page().RenderMultiple()->ToArray()) {
         const std::vector<Vec3> corners = buffer->Vertices.ToArray();
-        for (std::size_t quad = 0; quad + 3 < corners.size(); quad += 4) {
-            float lowest = corners[quad].y;
-            for (std::size_t i = quad; i < quad + 4; ++i) lowest = std::min(lowest, corners[i].y);
-            bottoms.emplace_back(-lowest / Page().PixelsToUnits(), buffer->Material == Page().Font()->Material());
+        const bool isText = buffer->Material == Page().Font()->Material();
+        if (!isText) {
+            EXPECT_EQ(corners.size(), 16u) << "a picture is drawn as a nine-slice";
+        }
+        const std::size_t piece = isText ? 4 : corners.size();
+        for (std::size_t first = 0; piece > 0 && first + piece <= corners.size(); first += piece) {
+            float lowest = corners[first].y;
+            for (std::size_t i = first; i < first + piece; ++i) lowest = std::min(lowest, corners[i].y);
+            bottoms.emplace_back(-lowest / Page().PixelsToUnits(), isText);
         }
     }
     ASSERT_EQ(bottoms.size(), 5u + 3 + 5 + 1 + 4 + 4);

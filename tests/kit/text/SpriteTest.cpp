@@ -108,6 +108,45 @@ TEST_F(SpriteTest, SlicedBordersKeepTheirSize) {
     EXPECT_EQ(Get<zdSlicedSprite>("S0").CalculateMinimumSize(), Vec2(32, 32));
 }
 
+TEST_F(SpriteTest, ASlicedFillCollapsesWhatLiesBeyondItsEdgeAndCutsTheSliceThatItCrosses) {
+    BuildSprites({"zdSlicedSprite: {atlas: Atlas, spriteName: framed}"});
+    using enum zdFillDirection;
+    struct Case {
+        zdFillDirection direction;
+        bool invert;
+        int vertex;
+        float position;  // x or y, along the fill
+        float uv;        // u or v
+    };
+    // On 100 x 100 pixels the borders of 16, a quarter of the texture, put the lines at 0, 16, 84 and 100 pixels from
+    // the upper left. Half filled, the boundary lies at 50, in the middle of the middle slice.
+    const Case cases[] = {
+        {Horizontal, false, 4, 50, 0.5f},  // the line in the cut slice shows half of it
+        {Horizontal, false, 5, 50, 1},     // its neighbour towards the start still lay beyond the boundary
+        {Horizontal, true, 1, 50, 0.5f},   // from the right
+        {Horizontal, true, 0, 50, 0.5f},   // its neighbour had already come to the boundary
+        {Vertical, false, 8, -50, 0.5f},   // from the top
+        {Vertical, false, 11, -50, 0.5f},  // as from the right
+        {Vertical, true, 3, -50, 0.5f},    // from the bottom
+        {Vertical, true, 0, -50, 1},       // as from the left
+    };
+    for (const Case& fill : cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(fill.direction) << (fill.invert ? " inverted" : "") << ", vertex "
+                                        << fill.vertex);
+        zdRenderData buffer;
+        zdSlicedSprite::renderSprite(buffer, {.atlas = &Atlas(),
+                                              .spriteInfo = Atlas().Item("framed"),
+                                              .size = {100, 100},
+                                              .invertFill = fill.invert,
+                                              .fillDirection = fill.direction,
+                                              .fillAmount = 0.5f});
+        ASSERT_EQ(buffer.Vertices.Count(), 16);
+        const int axis = fill.direction == Horizontal ? 0 : 1;
+        EXPECT_FLOAT_EQ(buffer.Vertices.ToArray()[fill.vertex][axis], fill.position);
+        EXPECT_FLOAT_EQ(buffer.UV.ToArray()[fill.vertex][axis], fill.uv);
+    }
+}
+
 TEST_F(SpriteTest, RadialAndTiledSpritesCoverWhatTheyShould) {
     BuildSprites({"zdRadialSprite: {atlas: Atlas, spriteName: red, fillAmount: 0.25}",
                   "zdTiledSprite: {atlas: Atlas, spriteName: bottom, tileScale: [1, 1]}"});

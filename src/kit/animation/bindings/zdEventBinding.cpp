@@ -15,7 +15,9 @@ void zdEventBinding::OnLoaded() {
     if (DataSource.Component && !DataSource.MemberName.empty()) DataSource.GetMemberType();
     if (DataSource.IsValid() && DataTarget.IsValid()) {
         if (const std::string fault = zdEventLink::FindFault(DataSource, DataTarget); !fault.empty()) {
-            throw std::invalid_argument(fault);
+            // Reported here, with its file and line, so it is not tried again when it is first enabled.
+            SetSwitchedOn(false);
+            throw std::invalid_argument(zdEventLink::DescribeFailure(DataSource, DataTarget, fault));
         }
     }
 }

@@ -119,12 +119,17 @@ std::string zdEventLink::FindFault(const zdComponentMemberInfo& source, const zd
     return {};
 }
 
+std::string zdEventLink::DescribeFailure(const zdComponentMemberInfo& source, const zdComponentMemberInfo& handler,
+                                         std::string_view fault) {
+    return fmt::format("Event binding failed - Failed to create event handler for {} ({}) - {}", source.ToString(),
+                       handler.ToString(), fault);
+}
+
 bool zdEventLink::Connect(const engine::Component& owner, const zdComponentMemberInfo& source,
                           const zdComponentMemberInfo& handler) {
     Disconnect();
     if (const std::string fault = FindFault(source, handler); !fault.empty()) {
-        engine::Log::Error("Event binding failed - Failed to create event handler for {} ({}) - {} [{}]",
-                           source.ToString(), handler.ToString(), fault, engine::Whereabouts(owner));
+        engine::Log::Error("{} [{}]", DescribeFailure(source, handler, fault), engine::Whereabouts(owner));
         return false;
     }
     const engine::Member& event = *source.FindMember();

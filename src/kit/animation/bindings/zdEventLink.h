@@ -3,12 +3,18 @@
 // A plain `engine::Event<>` that is described as a field serves as a source too, and puts the method first in its list.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "kit/animation/zdComponentMemberInfo.h"
 
 class zdEventLink {
 public:
     /// Why these two cannot be connected; empty when they can. Both must be valid.
     static std::string FindFault(const zdComponentMemberInfo& source, const zdComponentMemberInfo& handler);
+    /// The error that reports a fault of these two.
+    static std::string DescribeFailure(const zdComponentMemberInfo& source, const zdComponentMemberInfo& handler,
+                                       std::string_view fault);
 
     /// Replaces what it connected before. It logs the reason and returns false when it cannot.
     /// The connection ends by itself with `owner` or with either component.

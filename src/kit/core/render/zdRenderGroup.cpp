@@ -98,7 +98,8 @@ void zdRenderGroup::SetShown(bool shown) {
 }
 
 void zdRenderGroup::UpdateRenderQueue(int& renderQueueBase) {
-    if (output) renderQueueBase = output->AssignMaterials(renderQueueBase, GetShaderClip());
+    // Each draw call moves the counter on by one and takes that queue, so the counter ends at the last one taken.
+    if (output) renderQueueBase = output->AssignMaterials(renderQueueBase + 1, GetShaderClip()) - 1;
     for (const Ref<zdRenderGroup>& inner : batcher->RenderGroups()) {
         if (inner) inner->UpdateRenderQueue(renderQueueBase);
     }

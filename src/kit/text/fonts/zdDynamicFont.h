@@ -98,6 +98,7 @@ private:
     void MeasureToken(zdMarkupToken& token) override;
     float WrapWidth(const zdMarkupToken& token) const override { return static_cast<float>(token.Width); }
     bool HasRoomForLine(int linesSoFar) const override;
+    const zdAtlas* InlineSpriteAtlas() const override;
 
     zdDynamicFont& DynamicFont() const { return static_cast<zdDynamicFont&>(*Font); }
     int PixelSize() const;

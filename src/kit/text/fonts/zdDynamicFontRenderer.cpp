@@ -81,6 +81,10 @@ void Renderer::MeasureToken(zdMarkupToken& token) {
     }
 }
 
+const zdAtlas* Renderer::InlineSpriteAtlas() const {
+    return SpriteAtlas.Get();
+}
+
 bool Renderer::HasRoomForLine(int linesSoFar) const {
     return LineAdvance() * linesSoFar <= LineAdvance() + MaxSize.y;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/text/Unicode.h"
 #include "kit/core/zdRenderData.h"
+#include "kit/text/fonts/zdFontBase.h"
 #include "kit/text/fonts/zdMarkupTokenizer.h"
 #include "kit/text/markup/zdMarkupStyle.h"
 #include "kit/text/sprites/zdAtlas.h"
@@ -36,19 +37,31 @@ void AppendMoved(zdRenderData& buffer, zdQuad quad, Vec2 offset, Color32 color) 
 void zdTokenRenderer::Release() {
     if (!std::exchange(inUse, false)) return;
     Reset();
-    _isLaidOut = false;
+    _laidOutWith.reset();
     ReturnToPool();
 }
 
+zdTokenRenderer::LayoutSettings zdTokenRenderer::CurrentLayoutSettings() const {
+    return {.font = Font.Get(),
+            .spriteAtlas = InlineSpriteAtlas(),
+            .maxSize = MaxSize,
+            .textScale = TextScale,
+            .characterSpacing = CharacterSpacing,
+            .tabSize = TabSize,
+            .processMarkup = ProcessMarkup,
+            .wordWrap = WordWrap};
+}
+
 const std::vector<zdTokenRenderer::LineRenderInfo>& zdTokenRenderer::LayOut(std::string_view text) {
-    if (_isLaidOut && text == _text) return lines;
-    _isLaidOut = false;
+    const LayoutSettings settings = CurrentLayoutSettings();
+    if (_laidOutWith == settings && text == _text) return lines;
+    _laidOutWith.reset();
     _text = text;
     _characters = engine::ToUtf32(text);
     tokens = ProcessMarkup ? zdMarkupTokenizer::Tokenize(_characters) : zdPlainTextTokenizer::Tokenize(_characters);
     for (zdMarkupToken& token : tokens) MeasureToken(token);
     BreakLines();
-    _isLaidOut = true;
+    _laidOutWith = settings;
     return lines;
 }
 

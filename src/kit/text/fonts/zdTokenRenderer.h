@@ -2,6 +2,7 @@
 // a letter's shadow and outline, and cutting quads off at the edges of the layout box.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -39,8 +40,10 @@ protected:
     /// Once this is false, all the remaining text goes into one last line.
     virtual bool HasRoomForLine(int linesSoFar) const = 0;
 
-    /// The lines of a text, which are kept for as long as the same text is asked for.
+    /// The lines of a text, which are kept for as long as the same text is asked for with the same settings.
     const std::vector<LineRenderInfo>& LayOut(std::string_view text);
+    /// Where a renderer's inline sprites come from, if that is not the font's concern.
+    virtual const zdAtlas* InlineSpriteAtlas() const { return nullptr; }
     float WidestLine() const;
     /// How far a line moves right within `width`.
     float AlignmentOffset(const LineRenderInfo& line, float width) const;
@@ -64,13 +67,28 @@ protected:
     void ClipBottom(zdRenderData& buffer, int firstVertex) const;
 
 private:
+    /// What the lines depend on besides the text.
+    struct LayoutSettings {
+        const zdFontBase* font = nullptr;
+        const zdAtlas* spriteAtlas = nullptr;
+        engine::Vec2 maxSize{0};
+        float textScale = 0;
+        int characterSpacing = 0;
+        int tabSize = 0;
+        bool processMarkup = false;
+        bool wordWrap = false;
+
+        bool operator==(const LayoutSettings&) const = default;
+    };
+
+    LayoutSettings CurrentLayoutSettings() const;
     void BreakLines();
     /// The end of the line that begins at token `start`, and the start of the next.
     std::pair<std::size_t, std::size_t> FindBreak(std::size_t start) const;
     engine::Color32 ParseColorTag(const zdMarkupToken& tag) const;
 
     bool inUse = false;
-    bool _isLaidOut = false;
+    std::optional<LayoutSettings> _laidOutWith;  // none until the lines are those of `_text`
     std::string _text;
     std::u32string _characters;  // what the tokens look at
     std::vector<zdMarkupToken> tokens;

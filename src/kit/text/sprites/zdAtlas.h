@@ -42,7 +42,7 @@ public:
         bool rotated = false;
         engine::Vec2 sizeInPixels;
 
-        // For authoring tools only.
+        // Atlas files may carry these; the game never reads them, and draws from the atlas's own texture.
         std::string textureGUID;
         bool deleted = false;
         std::shared_ptr<engine::Texture> texture;

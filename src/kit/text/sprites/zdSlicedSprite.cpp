@@ -9,8 +9,9 @@ namespace {
 
 /// The four lines that cut one axis into three slices, from the left or from the top.
 struct GridLines {
-    /// `direction` is +1 where coordinates grow along the lines, and -1 where they shrink.
-    void Fill(float amount, bool fromLastLine, float direction);
+    /// `direction` is +1 where coordinates grow along the lines, and -1 where they shrink. `fromFarEnd` visits the
+    /// lines from the far end back towards the start, so that each looks at its neighbour before that has moved.
+    void Fill(float amount, bool fromLastLine, float direction, bool fromFarEnd);
 
     std::array<float, 4> position;
     std::array<float, 4> uv;
@@ -33,19 +34,21 @@ constexpr int TRIANGLE_INDICES[] = {
 // clang-format on
 
 /// The lines beyond the boundary collapse onto it, and the slice that it crosses shows the matching part.
-void GridLines::Fill(float amount, bool fromLastLine, float direction) {
+void GridLines::Fill(float amount, bool fromLastLine, float direction, bool fromFarEnd) {
     if (fromLastLine) {
         std::ranges::reverse(position);
         std::ranges::reverse(uv);
         direction = -direction;
     }
     const float boundary = position[0] + direction * std::abs(position[3] - position[0]) * amount;
-    const GridLines whole = *this;
-    for (int i = 1; i < 4; ++i) {
-        if ((whole.position[i] - boundary) * direction < 0) continue;
-        const float slice = whole.position[i] - position[i - 1];
-        uv[i] = engine::Lerp(uv[i - 1], whole.uv[i], FractionOf(boundary - position[i - 1], slice));
+    const auto isBeyond = [&](float at) { return (at - boundary) * direction > 0; };
+    for (int step = 0; step < 3; ++step) {
+        const int i = fromFarEnd ? 3 - step : 1 + step;
+        if ((position[i] - boundary) * direction < 0) continue;
+        const float was = position[i];
         position[i] = boundary;
+        if (isBeyond(position[i - 1])) continue;
+        uv[i] = engine::Lerp(uv[i - 1], uv[i], FractionOf(boundary - position[i - 1], was - position[i - 1]));
     }
     if (fromLastLine) {
         std::ranges::reverse(position);
@@ -92,7 +95,9 @@ void zdSlicedSprite::renderSprite(zdRenderData& buffer, const RenderOptions& opt
                                IsSet(options.flip, zdSpriteFlip::FlipVertical), options.pixelsToUnits);
     if (options.fillAmount < 1) {
         const bool isHorizontal = options.fillDirection == zdFillDirection::Horizontal;
-        (isHorizontal ? columns : rows).Fill(options.fillAmount, options.invertFill, isHorizontal ? 1 : -1);
+        // A fill from the left or from the bottom walks back from the far end; from the right or the top it walks on.
+        const bool fromFarEnd = isHorizontal != options.invertFill;
+        (isHorizontal ? columns : rows).Fill(options.fillAmount, options.invertFill, isHorizontal ? 1 : -1, fromFarEnd);
     }
 
     const int baseIndex = buffer.Vertices.Count();

@@ -19,7 +19,8 @@ void zdMarkupBoxSprite::OnRebuildRenderData(zdMarkupCanvas& canvas) {
     if (!item) return;
 
     const zdPooled<zdRenderData> shape = zdRenderData::Obtain();
-    zdSlicedSprite::renderItem(
+    // Always the nine-slice, even of an item without borders, whose slices then lie on top of each other.
+    zdSlicedSprite::renderSprite(
         *shape, {.atlas = Atlas.Get(), .spriteInfo = item, .color = engine::ToColor32(Style.Color), .size = Size});
     canvas.UseMaterial(Atlas->Material());
     canvas.Add(*shape);
