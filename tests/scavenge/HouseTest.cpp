@@ -24,26 +24,13 @@ namespace {
 
 using Cell = HouseMap::Cell;
 
-class HouseTest : public RunTest {
-protected:
-    /// A full run of `gameTime` seconds without items of its own, after a preparation of `prepareTime`.
-    void ChooseGame(int gameTime = 60, int prepareTime = 3) {
-        WriteContent("resources/Setups/Test/Run.yaml", fmt::format(R"(type: GameSetup
-_gameType: FULL
-_prepareTime: {}
-_gameTime: {}
-_levelData: {{_playerTemplate: "template:Player/Dad"}}
-)",
-                                                                   prepareTime, gameTime));
-        Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
-    }
-};
+using HouseTest = RunTest;
 
 }  // namespace
 
 TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        ChooseGame();
+        ChooseFullRun();
         LoadScene(house);  // without a flow nothing is placed, and every point is still there
         const Object& lawn = GetObject("House/Lawn");
         const HouseMap map(Scene::Find<ScavengePlayer>()->GetTransform().Position(), lawn);
@@ -67,7 +54,7 @@ TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
 
 TEST_F(HouseTest, TheItemOfEverySpawnPointCanBeTakenWhereItLies) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        ChooseGame(3600);  // time enough to visit every point
+        ChooseFullRun(3600);  // time enough to visit every point
         SkipControlsOverlay(EGameType::FULL);
         LoadScene(house);
         // The points remove themselves in their first frame: note what each would put where before any frame runs.
@@ -130,7 +117,7 @@ TEST_F(HouseTest, RandomSteeringKeepsTheParentInsideAndOnTheMove) {
     constexpr Vec2 STICK{200, 200};
     constexpr Vec2 TURN{1080, 200};
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        ChooseGame();
+        ChooseFullRun();
         SkipControlsOverlay(EGameType::FULL);
         LoadScene(house);
         Wait(1.2f + 2.5f + 3);  // the iris, the first tick and the preparation: now it may run
@@ -175,7 +162,7 @@ TEST_F(HouseTest, FurnitureLeavesRoomBeforeEveryDoorway) {
     constexpr float HALF_LANE = 1.26f + 0.2f;  // the opening's half, and room for a shoulder
     constexpr float LANE_DEPTH = 1.2f;         // from the middle of the wall
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        ChooseGame();
+        ChooseFullRun();
         LoadScene(house);
         for (const Object* doorway : Scene::AllObjects()) {
             if (doorway->Name() != "Doorway" && doorway->Name() != "OpenDoor") continue;
@@ -209,7 +196,7 @@ TEST_F(HouseTest, TheParentWalksThroughEveryDoorwayWithoutSticking) {
     constexpr float SLACK_SECONDS = 0.8f;  // for the start and the turns
     const auto budget = [](float metres) { return metres / WALK_SPEED + SLACK_SECONDS; };
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        ChooseGame(60, 3600);  // all of it before the siren, at a walk
+        ChooseFullRun(60, 3600);  // all of it before the siren, at a walk
         SkipControlsOverlay(EGameType::FULL);
         LoadScene(house);
         Wait(1.2f + 2.5f);  // the iris and the first tick
