@@ -7,6 +7,7 @@
 #include "scavenge/widgets/CollectItem.h"
 #include "scavenge/widgets/HatchPointer.h"
 #include "scavenge/widgets/Inventory.h"
+#include "scavenge/widgets/LostRunCard.h"
 #include "scavenge/widgets/InventoryItem.h"
 #include "scavenge/widgets/Main.h"
 #include "scavenge/widgets/PreparationCount.h"
@@ -16,4 +17,5 @@
 void RegisterWidgetTypes() {
     engine::Register<CollectGUI, CollectItem, Inventory, InventoryItem, Main>();
     engine::Register<RadialButton, ProcessIndicator, AlertResize, HatchPointer, PreparationCount>();
+    engine::Register<LostRunCard>();
 }
