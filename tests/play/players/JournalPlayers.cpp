@@ -417,12 +417,16 @@ std::vector<DirectedGame> DirectedGames() {
     // The handbook, taken along, finds what grows by the road.
     JournalGame hedgerow{.answers = {{"Packed", "handbook"}}};
     hedgerow.collected.push_back("handbook");
+    // So does the rifle, which the toll bridge's keepers respect.
+    JournalGame tollBridge{.answers = {{"Packed", "rifle"}}};
+    tollBridge.collected.push_back("rifle");
     // Mother and daughter go without, and every comfort is turned down: their deaths and the gloom drive the son out of
     // his wits, and his father lives through the week and more that passes before the son's fit.
     const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
     return {{"ROCKET", rocket, {6, 8, 20, 22}},
             {"RAIDERS", raiders, {3, 4}},
-            {"FoundHedgerow", hedgerow, {8, 10, 16, 27}},
+            {"FoundHedgerow", hedgerow, {3, 4, 11, 12}},
+            {"FoundTollBridge", tollBridge, {8, 10, 16, 27}},
             {"CrazySabotageSon", madness, {2, 4}}};
 }
 
@@ -438,8 +442,8 @@ std::vector<DirectedGame> ChallengeGames() {
     // Each is won on every seed of its list as the content stands; the later ones are there for when it changes.
     return {{"RECONSTRUCTION", challenge("Alone"), {58, 225, 278, 288, 294}},
             {"RECONSTRUCTION", challenge("Family"), {37, 62, 77}},
-            {"RECONSTRUCTION", sparing(challenge("Hungry")), {22, 39, 44}},
-            {"RECONSTRUCTION", sparing(challenge("Pests")), {8, 20, 32, 35}},
+            {"RECONSTRUCTION", sparing(challenge("Hungry")), {12, 20, 32, 22}},
+            {"RECONSTRUCTION", sparing(challenge("Pests")), {36, 8, 20, 32}},
             {"RECONSTRUCTION", challenge("Siege"), {16, 29, 23}},
             {"RECONSTRUCTION", challenge("Thirsty"), {8, 70, 145, 151}}};
 }
