@@ -241,3 +241,15 @@ TEST_F(JournalLinesTest, ALineComesBackOnlyAfterAWeekAndOneThatCountsOnlyAtItsCo
     EXPECT_THAT(little, testing::Contains("srv_status_lowwater_6"));
     EXPECT_THAT(plenty, testing::Not(testing::Contains("")));
 }
+
+TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {
+    SetUpFamilyRun();
+    EnterShelter();
+    for (const char* name : {"dad", "mom"}) Member(name).SetHunger(0);
+    ASSERT_TRUE(Member("mom").SetDead(EDeathReason::HUNGER));
+
+    std::string page;
+    Events().GetRationInfo(page);
+    EXPECT_THAT(page, testing::HasSubstr(Localized("srv_ration_dad_hungry")));
+    EXPECT_THAT(page, testing::Not(testing::HasSubstr(Localized("srv_ration_mom_hungry"))));
+}
