@@ -30,7 +30,7 @@ const std::map<std::string, std::string> NAMES = {
 /// What takes a member out of the shelter for the rest of the day.
 constexpr Action TAKES_AWAY[] = {Action::SET_DEAD, Action::SET_GONE, Action::SEND_EXPEDITION};
 
-/// What a member's own effect does only to one who is alive and at home.
+/// An effect aimed at a member takes place, and so writes, only while the member is alive and not out on a trip.
 bool ActsOnlyOnOneAtHome(const EventEffect& effect) {
     return !effect.CanBeRunOnExpeditionChars() && effect.Action() != Action::SET_ALIVE &&
            effect.Action() != Action::SHOW && effect.Action() != Action::HIDE && NAMES.contains(effect.Target());
