@@ -113,7 +113,7 @@ protected:
     std::optional<Vec3> LookForTheRing() {
         const Object* eye = Scene::FindTagged("MainCamera");
         Camera* camera = eye ? eye->Find<Camera>() : nullptr;
-        if (!camera || look.meshes.empty()) return std::nullopt;
+        if (!camera || ring.meshes.empty()) return std::nullopt;
         DrawList drawn;
         camera->Compose(drawn);
         const Bitmap screen = CaptureScreen();
@@ -122,13 +122,13 @@ protected:
         int pixels = 0;
         std::vector<bool> counted(static_cast<std::size_t>(screen.Width()) * screen.Height());
         for (const DrawList::Draw& draw : drawn.Draws()) {
-            if (std::ranges::find(look.meshes, draw.mesh) == look.meshes.end()) continue;
+            if (std::ranges::find(ring.meshes, draw.mesh) == ring.meshes.end()) continue;
             const auto box = OnScreen(draw, drawn.Settings().viewProjection, screen.Width(), screen.Height());
             if (!box) continue;
             for (int y = box->bottom; y <= box->top; ++y) {
                 for (int x = box->left; x <= box->right; ++x) {
                     const std::size_t index = static_cast<std::size_t>(y) * screen.Width() + x;
-                    if (counted[index] || !IsInk(screen.At(x, y), look.inks)) continue;
+                    if (counted[index] || !IsInk(screen.At(x, y), ring.inks)) continue;
                     counted[index] = true;
                     sum += Vec2(x, y);
                     ++pixels;
@@ -154,9 +154,9 @@ protected:
     bool FindTheRingAndWalkInto(Stage stage, std::vector<Vec3> ways = {}) {
         int looksWithoutSight = 0;
         for (int look = 0; look < 60 && CurrentStage() == stage; ++look) {
-            if (const std::optional<Vec3> ring = LookForTheRing()) {
+            if (const std::optional<Vec3> seen = LookForTheRing()) {
                 looksWithoutSight = 0;
-                steering.WalkTo(*ring, 0.3f, 2);
+                steering.WalkTo(*seen, 0.3f, 2);
                 // The voice checks once a second whether the parent stands in the ring.
                 if (game->WaitFor([stage] { return CurrentStage() != stage; }, 1.5)) break;
                 continue;
@@ -175,7 +175,7 @@ protected:
     TempFolder data;
     std::unique_ptr<Driver> game;
     Steering steering{[this] { game->Frames(1); }, &Parent};
-    RingLook look;
+    RingLook ring;
 };
 
 TEST_F(DrillBySight, EachRingIsFoundOnTheScreenAndWalkedIntoAndIsGoneOnceReached) {
@@ -187,12 +187,13 @@ TEST_F(DrillBySight, EachRingIsFoundOnTheScreenAndWalkedIntoAndIsGoneOnceReached
     }
     ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "tutorial"; }, 30));
     game->TapWhenReady("Hands/Panel/Ok");
-    look = LookOfTheRing();
-    ASSERT_FALSE(look.meshes.empty());
-    ASSERT_FALSE(look.inks.empty()) << "the ring glows";
+    ring = LookOfTheRing();
+    ASSERT_FALSE(ring.meshes.empty());
+    ASSERT_FALSE(ring.inks.empty()) << "the ring glows";
 
+    ASSERT_TRUE(Reach(Stage::INTRO));
+    EXPECT_FALSE(LookForTheRing()) << "the first ring grows only once the voice asks for it";
     ASSERT_TRUE(Reach(Stage::MOVE1));
-    EXPECT_FALSE(LookForTheRing()) << "the ring grows only once the voice has asked for it";
     game->Wait(1);
     ASSERT_TRUE(FindTheRingAndWalkInto(Stage::MOVE1)) << "walk into the ring";
     ASSERT_TRUE(Reach(Stage::MOVE2));
