@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "scavenge/player/PlayerInteraction.h"
 #include "scavenge/player/PlayerInventory.h"
 #include "scavenge/player/ScavengePlayer.h"
@@ -48,6 +50,26 @@ TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
             const bool reached =
                 std::ranges::any_of(walkable, [&](const Cell& cell) { return HouseMap::Reaches(cell, at); });
             EXPECT_TRUE(reached) << house << ": " << point->Path() << " at " << at.x << ", " << at.y << ", " << at.z;
+        }
+    }
+}
+
+TEST_F(HouseTest, EverythingDrawnInTheHousesAndTheDrillIsOnALayerThatTheParentsCameraDraws) {
+    const LayerMask screens = LayerMask::Of({Layer::Interface, Layer::Gui, Layer::GuiOverlay, Layer::GuiTop});
+    for (const char* house : {"house_1", "house_2", "house_3", "tutorial"}) {
+        ChooseGame();
+        if (house == std::string_view("tutorial"))
+            Session().SetSetup(Assets::Load<GameSetup>("Setups/Tutorial/Tutorial"));
+        Session().SetCharacter(ECharacter::DAD);
+        LoadScene(house);
+        const Object* eye = Scene::FindTagged("MainCamera");
+        ASSERT_NE(eye, nullptr) << house;
+        const LayerMask seen = eye->Find<Camera>()->Layers();
+        for (const Drawable* drawable : Scene::FindAll<Drawable>(Search::IncludeInactive)) {
+            const Layer layer = drawable->GetObject().GetLayer();
+            if (screens.Contains(layer)) continue;
+            EXPECT_TRUE(seen.Contains(layer)) << house << ": " << drawable->GetObject().Path() << " is on the layer "
+                                              << EnumName(layer) << ", which the parent's camera leaves out";
         }
     }
 }
