@@ -57,7 +57,7 @@ TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
 TEST_F(HouseTest, EverythingDrawnInTheHousesAndTheDrillIsOnALayerThatTheParentsCameraDraws) {
     const LayerMask screens = LayerMask::Of({Layer::Interface, Layer::Gui, Layer::GuiOverlay, Layer::GuiTop});
     for (const char* house : {"house_1", "house_2", "house_3", "tutorial"}) {
-        ChooseGame();
+        ChooseFullRun();
         if (house == std::string_view("tutorial"))
             Session().SetSetup(Assets::Load<GameSetup>("Setups/Tutorial/Tutorial"));
         Session().SetCharacter(ECharacter::DAD);
