@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "data/cloud/Statistics.h"
+#include "data/options/Settings.h"
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/UiToggle.h"
 #include "screens/common/Wrapped.h"
 #include "screens/menu/ChallengeDetails.h"
@@ -243,6 +245,22 @@ TEST_F(MenuTest, TheRatioOfWonGamesIsAWholePerCent) {
     EXPECT_EQ(MenuControl::GetRatio(3, 1), "75");
     EXPECT_EQ(MenuControl::GetRatio(1, 2), "33");
     EXPECT_EQ(MenuControl::GetRatio(0, 0), "not yet");
+}
+
+TEST_F(MenuTest, InJapaneseTheStartButtonsMakeRoomAndTheColumnStaysInLine) {
+    const auto lefts = [] {
+        std::vector<float> x;
+        for (const Object* button : GetObject("Menu/Start").Children())
+            x.push_back(button->Find<UiRect>()->AnchoredPosition().x);
+        return x;
+    };
+    const std::vector<float> english = lefts();
+    Settings::Data()->SelectLanguage("JA");
+    LoadScene("main_menu");
+    Wait(1.5f);
+    const std::vector<float> japanese = lefts();
+    ASSERT_EQ(japanese.size(), english.size());
+    for (size_t i = 0; i < english.size(); ++i) EXPECT_EQ(japanese[i], english[i] + 80) << i;
 }
 
 }  // namespace
