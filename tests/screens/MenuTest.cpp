@@ -111,6 +111,14 @@ TEST_F(MenuTest, DifficultyStepsWrapAndShowTheirCaption) {
     EXPECT_TRUE(GetObject("Menu/Difficulty/DifficultyChoice/Normal").IsActive());
     EXPECT_FALSE(GetObject("Menu/Difficulty/DifficultyChoice/Hard").IsActive());
 
+    // The description tells the time that each difficulty gives.
+    std::vector<std::string> openings;
+    for (int i = 0; i < 3; ++i) {
+        Menu().SetPrevGameDifficulty();
+        openings.push_back(Get<Wrapped>("Menu/Difficulty/Description").Text().substr(0, 12));
+    }
+    EXPECT_THAT(openings, testing::ElementsAre("Forty-five s", "A minute and", "One minute t"));
+
     Menu().SetNextCharacter();
     EXPECT_EQ(Session().Character(), ECharacter::MOM);
     Menu().SetPrevCharacter();
@@ -134,6 +142,13 @@ TEST_F(MenuTest, EachSetupShowsTheRowsOfItsKind) {
     EXPECT_TRUE(GetObject("Menu/Difficulty/RowsFull").IsActive());
     EXPECT_TRUE(GetObject("Menu/Difficulty/ParentChoice").IsActive());
     EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsFull").GetValue("RunTime"), "60 s");
+
+    // A story shows the times of its one house.
+    Choose("Menu/Classic/ModeScenario");
+    EXPECT_TRUE(GetObject("Menu/Difficulty/RowsScavenge").IsActive());
+    EXPECT_FALSE(GetObject("Menu/Difficulty/RowsFull").IsActive());
+    EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsScavenge").GetValue("PrepTime"), "10 s");
+    EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsScavenge").GetValue("RunTime"), "60 s");
 }
 
 TEST_F(MenuTest, AFullGameStartsInOneOfItsHousesWithItsTimes) {
