@@ -231,13 +231,15 @@ TEST_F(MenuTest, EachKindOfChallengeShowsItsPrizeAndWhoWearsIt) {
         const char* panel;
         const char* prize;
         std::vector<std::string> wearers;
+        const char* hat;
     };
     for (const Case& challenge :
-         {Case{"Scavenge/Armed", "ChallengeScavenge", "Prize: Two colanders for", {"icon_dad", "icon_son"}},
+         {Case{"Scavenge/Armed", "ChallengeScavenge", "Prize: Two colanders, worn by:", {"icon_dad", "icon_son"}, "hat_colander"},
           Case{"Survival/Family",
                "ChallengeSurvival",
-               "Prize: Four party hats for",
-               {"icon_dad", "icon_mom", "icon_daughter", "icon_son"}}}) {
+               "Prize: Four party hats, worn by:",
+               {"icon_dad", "icon_mom", "icon_daughter", "icon_son"},
+               "hat_party"}}) {
         SCOPED_TRACE(challenge.setup);
         auto& slot = Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S1");
         slot.SetGameSetup(Assets::Load<GameSetup>(std::string("DLC/Setups/Challenge/") + challenge.setup));
@@ -249,6 +251,8 @@ TEST_F(MenuTest, EachKindOfChallengeShowsItsPrizeAndWhoWearsIt) {
         std::vector<std::string> targets;
         for (const auto& icon : details.Targets()) targets.push_back(icon->GetObject().Find<UiImage>()->SpriteName());
         EXPECT_EQ(targets, challenge.wearers);
+        EXPECT_TRUE(GetObject(panel + "/Prize").IsActive());
+        EXPECT_EQ(Get<UiImage>(panel + "/Prize").SpriteName(), challenge.hat);
 
         // Chosen again, it shows its icons once.
         Choose("Menu/Challenges/Slots/S1");

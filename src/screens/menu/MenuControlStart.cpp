@@ -209,6 +209,7 @@ void MenuControl::SetChallengeGameDifficultyPanel(ChallengeDifficultyDataPanel* 
     const std::string format = Localized(targets.empty() ? "cha_reward" : "cha_reward_for");
     const std::string reward = unlocks.empty() ? "" : Format(format, Localized(unlocks.front()->Name()));
     panel->SetChallenge(items, reward, targets);
+    panel->SetRewardPicture(unlocks.empty() ? "" : unlocks.front()->Icon());
 }
 
 void MenuControl::StartGame() {
