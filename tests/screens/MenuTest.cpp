@@ -4,10 +4,13 @@
 #include "data/options/Settings.h"
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
+#include "engine/net/NetworkSettings.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/UiButton.h"
 #include "engine/ui/controls/UiToggle.h"
 #include "screens/common/Wrapped.h"
+#include "screens/menu/ButtonPanel.h"
 #include "screens/menu/ChallengeDetails.h"
 #include "screens/menu/ChallengeGamePanelButton.h"
 #include "screens/menu/ChallengePanel.h"
@@ -233,13 +236,16 @@ TEST_F(MenuTest, EachKindOfChallengeShowsItsPrizeAndWhoWearsIt) {
         std::vector<std::string> wearers;
         const char* hat;
     };
-    for (const Case& challenge :
-         {Case{"Scavenge/Armed", "ChallengeScavenge", "Prize: Two colanders, worn by:", {"icon_dad", "icon_son"}, "hat_colander"},
-          Case{"Survival/Family",
-               "ChallengeSurvival",
-               "Prize: Four party hats, worn by:",
-               {"icon_dad", "icon_mom", "icon_daughter", "icon_son"},
-               "hat_party"}}) {
+    for (const Case& challenge : {Case{"Scavenge/Armed",
+                                       "ChallengeScavenge",
+                                       "Prize: Two colanders, worn by:",
+                                       {"icon_dad", "icon_son"},
+                                       "hat_colander"},
+                                  Case{"Survival/Family",
+                                       "ChallengeSurvival",
+                                       "Prize: Four party hats, worn by:",
+                                       {"icon_dad", "icon_mom", "icon_daughter", "icon_son"},
+                                       "hat_party"}}) {
         SCOPED_TRACE(challenge.setup);
         auto& slot = Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S1");
         slot.SetGameSetup(Assets::Load<GameSetup>(std::string("DLC/Setups/Challenge/") + challenge.setup));
@@ -280,6 +286,27 @@ TEST_F(MenuTest, InJapaneseTheStartButtonsMakeRoomAndTheColumnStaysInLine) {
     const std::vector<float> japanese = lefts();
     ASSERT_EQ(japanese.size(), english.size());
     for (size_t i = 0; i < english.size(); ++i) EXPECT_EQ(japanese[i], english[i] + 80) << i;
+}
+
+TEST_F(MenuTest, ButtonsThatLeadNowhereAreShownOutOfUseAndTheStorePagesSayWhy) {
+    // A fresh data folder has no game to carry on.
+    const auto& carryOn = Get<UiButton>("Menu/Start/ContinueGame");
+    EXPECT_FALSE(carryOn.IsInteractable());
+    Get<ButtonPanel>("Menu/Start").onCanBeLoaded(true);
+    EXPECT_TRUE(carryOn.IsInteractable());
+
+    // This build sets up no store pages unless its environment gives them.
+    EXPECT_FALSE(Get<UiButton>("Menu/OurGames/Starwhit").IsInteractable());
+    EXPECT_FALSE(Get<UiButton>("Menu/OurGames/Quillmoor").IsInteractable());
+    EXPECT_TRUE(GetObject("Menu/OurGames/NoPages").IsActive());
+
+    Service<NetworkSettings>().otherGameStorePage = "https://example.org/starwhit";
+    Service<NetworkSettings>().makerStorePage = "https://example.org/quillmoor";
+    LoadScene("main_menu");
+    Wait(1.5f);
+    EXPECT_TRUE(Get<UiButton>("Menu/OurGames/Starwhit").IsInteractable());
+    EXPECT_TRUE(Get<UiButton>("Menu/OurGames/Quillmoor").IsInteractable());
+    EXPECT_FALSE(GetObject("Menu/OurGames/NoPages").IsActive());
 }
 
 }  // namespace

@@ -39,14 +39,14 @@ void ButtonPanel::Set(MenuControl& control) {
     menuControl = &control;
     control.AddOnCanBeLoaded(this, [this](bool canBeLoaded) { onCanBeLoaded(canBeLoaded); });
     if (!continueButton) return;
-    continueButton->SetInteractable(control.ContinueEnabled());
+    ShowUsable(*continueButton, control.ContinueEnabled());
     continueButton->Clicked.Add(this, [this] {
         if (menuControl) menuControl->ContinueGame();
     });
 }
 
 void ButtonPanel::onCanBeLoaded(bool canBeLoaded) {
-    if (continueButton) continueButton->SetInteractable(canBeLoaded);
+    if (continueButton) ShowUsable(*continueButton, canBeLoaded);
 }
 
 void ButtonPanel::LanguageCustomize(const std::string& currentLanguage) {
