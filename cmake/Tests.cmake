@@ -22,6 +22,12 @@ add_tests(game-tests FOLDERS tests/shelter tests/scavenge tests/screens WITH ${G
 add_part(journal-players FOLDERS tests/play/players EXCLUDE /main.cpp$)
 add_part(journal-players-main FOLDERS tests/play/players EXCLUDE /players/[A-Z])
 add_program(brinkhold-players journal-players-main journal-players driver ${GAME_LAYERS})
+# A short survey, in the release build, where its six hundred games take minutes: it fails on a game that goes wrong
+# and on an ending or an event that no game met. .ci/run runs it.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_test(NAME JournalSurvey COMMAND brinkhold-players survey --seeds 100 --jobs 8)
+    set_tests_properties(JournalSurvey PROPERTIES TIMEOUT 2400 PROCESSORS 8)
+endif()
 
 # The walk through every screen, which a play test takes in each language and shape and a program takes on its own.
 add_part(screen-sweep FOLDERS tests/play/sweep EXCLUDE /main.cpp$)

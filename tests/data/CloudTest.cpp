@@ -203,6 +203,17 @@ TEST_F(CloudTest, TheServicesOwnScreensSpeakThePlayersLanguageWithoutItsBreakMar
     EXPECT_THAT(screen.Rows().at(0), testing::FieldsAre("地下での最長滞在日数", "記録なし", false));
 }
 
+TEST_F(CloudTest, ABestMadeWhileSignedOutReachesItsLeaderboardAtTheSignIn) {
+    Start("phone");
+    Player().SetRecord(Tags::RECORD_LONGEST_SURVIVAL, 19);
+    Visit("loading");
+    ASSERT_TRUE(SocialFacade::IsAuthenticated());
+    service->ShowLeaderboards();
+    const engine::ServiceScreen& screen = engine::Service<engine::ServiceScreen>();
+    EXPECT_THAT(screen.Rows().at(0), testing::FieldsAre("Longest stay below ground", "19", true));
+    EXPECT_THAT(screen.Rows().at(1), testing::FieldsAre("Biggest haul in one run", "No score", false));
+}
+
 TEST_F(CloudTest, AnOlderSaveNeverReplacesANewerOne) {
     Introduce("phone");
     Start("phone");

@@ -69,11 +69,16 @@ TEST_F(MenuPlay, TapsReachEveryPanelAndComeBack) {
     game.TapWhenReady("S1");
     game.Wait(0.6);
     EXPECT_TRUE(game.Shows("Go!"));
-    Back(game);  // the difficulty panel leads back to the choice of mode
+    Back(game);  // the difficulty panel leads back to the list that it was opened from
+    EXPECT_TRUE(game.Shows("Best times"));
+    Back(game);
     game.TapWhenReady("ModeClassic");
     game.TapWhenReady("ModeSurvival");
     game.Wait(0.6);
     EXPECT_TRUE(game.Shows("Bottles of water"));
+    game.TapWhenReady("Difficulty/Back");
+    game.Wait(0.6);
+    EXPECT_TRUE(game.Shows("Housewarming"));
     Back(game);
     Back(game);
     EXPECT_TRUE(game.Shows("New game"));

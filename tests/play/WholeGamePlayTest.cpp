@@ -300,3 +300,24 @@ TEST_F(WholeGame, ThePauseMenuResumesRestartsAndLeavesBothPhases) {
 }
 
 }  // namespace
+
+TEST_F(WholeGame, ARunLostUpstairsSaysSoInTheShelterAndAtTheEnd) {
+    auto game = Launch();
+    ToMenu(*game);
+    TapThrough(*game, {"NewGame", "ModeClassic", "ModeFull", "StartGame"});
+    ASSERT_TRUE(ReadTheControls(*game));
+    // Before the siren the watch counts down to it, and Space takes nothing and says why.
+    ASSERT_FALSE(Scene::Find<GameFlow>()->GameRunning());
+    EXPECT_TRUE(game->Shows("Siren in"));
+    game->PressKey(Key::Space);
+    game->Wait(0.4);
+    EXPECT_TRUE(game->Shows("The siren hasn't sounded yet"));
+
+    // The father stands about upstairs until the watch rings: the shelter stays empty and says why, and so does the
+    // end.
+    ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "level_survival"; }, 120));
+    ASSERT_TRUE(game->WaitFor([&game] { return game->Shows("Burrel never made it down the hatch."); }, 10));
+    TurnToTheConclusion(*game);
+    game->Wait(3);
+    EXPECT_TRUE(game->Shows("BURREL NEVER MADE IT DOWN THE HATCH."));
+}

@@ -5,10 +5,13 @@
 
 #include "data/items/Item.h"
 #include "engine/content/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "scavenge/player/PlayerInteraction.h"
 #include "scavenge/player/PlayerInventory.h"
 #include "scavenge/player/ScavengePlayer.h"
@@ -23,26 +26,13 @@ namespace {
 
 using Cell = HouseMap::Cell;
 
-class HouseTest : public RunTest {
-protected:
-    /// A full run of `gameTime` seconds without items of its own, after a preparation of three.
-    void ChooseGame(int gameTime = 60) {
-        WriteContent("resources/Setups/Test/Run.yaml", fmt::format(R"(type: GameSetup
-_gameType: FULL
-_prepareTime: 3
-_gameTime: {}
-_levelData: {{_playerTemplate: "template:Player/Dad"}}
-)",
-                                                                   gameTime));
-        Session().SetSetup(Assets::Load<GameSetup>("Setups/Test/Run", Sharing::Fresh));
-    }
-};
+using HouseTest = RunTest;
 
 }  // namespace
 
 TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        ChooseGame();
+        ChooseFullRun();
         LoadScene(house);  // without a flow nothing is placed, and every point is still there
         const Object& lawn = GetObject("House/Lawn");
         const HouseMap map(Scene::Find<ScavengePlayer>()->GetTransform().Position(), lawn);
@@ -64,9 +54,29 @@ TEST_F(HouseTest, EveryHouseIsClosedAndEveryPlaceForAnItemCanBeReached) {
     }
 }
 
+TEST_F(HouseTest, EverythingDrawnInTheHousesAndTheDrillIsOnALayerThatTheParentsCameraDraws) {
+    const LayerMask screens = LayerMask::Of({Layer::Interface, Layer::Gui, Layer::GuiOverlay, Layer::GuiTop});
+    for (const char* house : {"house_1", "house_2", "house_3", "tutorial"}) {
+        ChooseFullRun();
+        if (house == std::string_view("tutorial"))
+            Session().SetSetup(Assets::Load<GameSetup>("Setups/Tutorial/Tutorial"));
+        Session().SetCharacter(ECharacter::DAD);
+        LoadScene(house);
+        const Object* eye = Scene::FindTagged("MainCamera");
+        ASSERT_NE(eye, nullptr) << house;
+        const LayerMask seen = eye->Find<Camera>()->Layers();
+        for (const Drawable* drawable : Scene::FindAll<Drawable>(Search::IncludeInactive)) {
+            const Layer layer = drawable->GetObject().GetLayer();
+            if (screens.Contains(layer)) continue;
+            EXPECT_TRUE(seen.Contains(layer)) << house << ": " << drawable->GetObject().Path() << " is on the layer "
+                                              << EnumName(layer) << ", which the parent's camera leaves out";
+        }
+    }
+}
+
 TEST_F(HouseTest, TheItemOfEverySpawnPointCanBeTakenWhereItLies) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        ChooseGame(3600);  // time enough to visit every point
+        ChooseFullRun(3600);  // time enough to visit every point
         SkipControlsOverlay(EGameType::FULL);
         LoadScene(house);
         // The points remove themselves in their first frame: note what each would put where before any frame runs.
@@ -129,7 +139,7 @@ TEST_F(HouseTest, RandomSteeringKeepsTheParentInsideAndOnTheMove) {
     constexpr Vec2 STICK{200, 200};
     constexpr Vec2 TURN{1080, 200};
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        ChooseGame();
+        ChooseFullRun();
         SkipControlsOverlay(EGameType::FULL);
         LoadScene(house);
         Wait(1.2f + 2.5f + 3);  // the iris, the first tick and the preparation: now it may run
@@ -165,5 +175,103 @@ TEST_F(HouseTest, RandomSteeringKeepsTheParentInsideAndOnTheMove) {
         }
         EXPECT_GT(travelled, 40) << house << " held the parent fast";
         EXPECT_GE(floors.size(), 2u) << house << ": the parent never left the first room";
+    }
+}
+
+TEST_F(HouseTest, FurnitureLeavesRoomBeforeEveryDoorway) {
+    // On either side of a doorway a lane a little wider than the opening stays free of fixed furniture, deep enough for
+    // the parent to come straight through and turn, so that no counter, bed or armchair catches a shoulder.
+    constexpr float HALF_LANE = 1.26f + 0.2f;  // the opening's half, and room for a shoulder
+    constexpr float LANE_DEPTH = 1.2f;         // from the middle of the wall
+    for (const char* house : {"house_1", "house_2", "house_3"}) {
+        ChooseFullRun();
+        LoadScene(house);
+        for (const Object* doorway : Scene::AllObjects()) {
+            if (doorway->Name() != "Doorway" && doorway->Name() != "OpenDoor") continue;
+            const Transform& place = doorway->GetTransform();
+            for (const float side : {1.0f, -1.0f}) {
+                const Solid lane{.center = place.Position() + place.Forward() * (side * LANE_DEPTH / 2) + UP,
+                                 .rotation = place.Rotation(),
+                                 .halfSize = {HALF_LANE, 0.9f, LANE_DEPTH / 2 - 0.2f}};
+                for (const Collider* collider : Scene::FindAll<Collider>()) {
+                    const Object& owner = collider->GetObject();
+                    if (collider->IsTrigger() || owner.GetLayer() != Layer::Prop || collider->Body()) continue;
+                    EXPECT_FALSE(lane.Overlaps(collider->WorldSolid()))
+                        << house << ": " << owner.Path() << " stands before the doorway at " << place.Position().x
+                        << ", " << place.Position().z;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HouseTest, TheParentWalksThroughEveryDoorwayWithoutSticking) {
+    // Through each doorway from either side, at a walk, as a player walks at the keys: once aiming at a place in the
+    // room beyond and turning towards it on the way, from straight on and from either side; and once just holding the
+    // key with the body's middle anywhere in the opening, and just beyond its edge, where a shoulder meets the frame
+    // and must slide off it into the opening. A snag on the frame, on a wall's end or on furniture by the door shows as
+    // a walk much slower than its way is long.
+    constexpr float BEFORE = 2.5f;         // metres in front of the doorway where each walk starts
+    constexpr float BEYOND = 2.5f;         // and behind it, where it ends
+    constexpr float OPENING = 1.2f;        // from the middle of a doorway to where the body's middle still fits
+    constexpr float WALK_SPEED = 5;        // metres a second before the siren
+    constexpr float SLACK_SECONDS = 0.8f;  // for the start and the turns
+    const auto budget = [](float metres) { return metres / WALK_SPEED + SLACK_SECONDS; };
+    for (const char* house : {"house_1", "house_2", "house_3"}) {
+        ChooseFullRun(60, 3600);  // all of it before the siren, at a walk
+        SkipControlsOverlay(EGameType::FULL);
+        LoadScene(house);
+        Wait(1.2f + 2.5f);  // the iris and the first tick
+        Object& parent = Scene::Find<ScavengePlayer>()->GetObject();
+        const HouseMap map(parent.GetTransform().Position(), GetObject("House/Lawn"));
+        const auto standsFree = [&map](Vec3 at) { return map.Walkable().contains(HouseMap::CellOf(at)); };
+        Steering steering([this] { Frames(); }, [&parent] { return &parent; });
+        int doorways = 0;
+        for (const Object* doorway : Scene::AllObjects()) {
+            if (doorway->Name() != "Doorway" && doorway->Name() != "OpenDoor") continue;
+            ++doorways;
+            const Vec3 middle = doorway->GetTransform().Position();
+            for (const float side : {1.0f, -1.0f}) {
+                const Vec3 across = doorway->GetTransform().Forward() * side;
+                const Vec3 along = doorway->GetTransform().Right();
+                const auto from = [&](Vec3 start) {
+                    parent.GetTransform().SetPosition(start);
+                    Frames(2);
+                    return fmt::format("{}: through the doorway at {}, {} from {:.1f}, {:.1f}", house, middle.x,
+                                       middle.z, start.x, start.z);
+                };
+                const auto at = [&parent] {
+                    const Vec3 now = parent.GetTransform().Position();
+                    return fmt::format("stuck at {:.2f}, {:.2f}", now.x, now.z);
+                };
+                for (const float offset : {-2.0f, 0.0f, 2.0f}) {
+                    for (const float turn : {-1.5f, 0.0f, 1.5f}) {
+                        const Vec3 start = middle - across * BEFORE + along * offset;
+                        const Vec3 end = middle + across * BEYOND + along * turn;
+                        // Only ways that a player would take: aimed through the opening, between free floor.
+                        const float crossing = offset + (turn - offset) * BEFORE / (BEFORE + BEYOND);
+                        if (std::abs(crossing) > OPENING || !standsFree(start) || !standsFree(end)) continue;
+                        SCOPED_TRACE(from(start) + " aiming at the room beyond");
+                        ASSERT_TRUE(steering.Face(end));
+                        EXPECT_TRUE(steering.WalkTo(end, 0.4f, budget(glm::distance(start, end)))) << at();
+                    }
+                }
+                for (const float offset : {-1.3f, -OPENING, -0.6f, 0.0f, 0.6f, OPENING, 1.3f}) {
+                    const Vec3 start = middle - across * BEFORE + along * offset;
+                    if (!standsFree(start)) continue;
+                    SCOPED_TRACE(from(start) + " straight on");
+                    ASSERT_TRUE(steering.Face(start + across * 10.0f));
+                    // Through once the whole body is past the wall; what stands further on is another matter.
+                    const auto through = [&] {
+                        return glm::dot(parent.GetTransform().Position() - middle, across) >= 1;
+                    };
+                    Input::PostKey(Key::W, true);
+                    for (int frame = 0; frame < budget(BEFORE + 1) * 64 && !through(); ++frame) Frames();
+                    Input::PostKey(Key::W, false);
+                    EXPECT_TRUE(through()) << at();
+                }
+            }
+        }
+        EXPECT_GE(doorways, 7) << house;
     }
 }

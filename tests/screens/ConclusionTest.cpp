@@ -105,6 +105,35 @@ TEST_F(ConclusionTest, TheOutcomeAndTheJingleFollowHowTheGameEnded) {
     }
 }
 
+TEST_F(ConclusionTest, ARunLostUpstairsSaysThatTheParentNeverMadeItDown) {
+    struct Case {
+        EGameType type;
+        ECharacter parent;
+        bool gotToBunker;
+        const char* headline;  // its start
+    };
+    using enum EGameType;
+    const Case cases[] = {
+        {FULL, ECharacter::DAD, false, "BURREL NEVER MADE IT DOWN THE HATCH."},
+        {FULL, ECharacter::MOM, false, "VERADINE NEVER MADE IT DOWN THE HATCH."},
+        {SCAVENGE, ECharacter::DAD, false, "BURREL NEVER MADE IT DOWN THE HATCH."},
+        {CHALLENGE_SCAVENGE, ECharacter::MOM, false, "VERADINE NEVER MADE IT DOWN THE HATCH."},
+        {FULL, ECharacter::DAD, true, "WE CAME UP BLINKING"},
+        // A survival challenge starts below ground, with no run to lose.
+        {CHALLENGE_SURVIVAL, ECharacter::DAD, false, "NOT THIS TIME."},
+    };
+    for (const Case& c : cases) {
+        Play(c.type);
+        Session().SetCharacter(c.parent);
+        Session().SetGotToBunker(c.gotToBunker);
+        Data().ClearConclusionData();
+        Data().FillFinalConclusionData(true, false, false, false, EGameResolution::NONE, 0);
+        Enter();
+        EXPECT_THAT(Get<Wrapped>("Conclusion/Headline").Text(), testing::StartsWith(c.headline))
+            << static_cast<int>(c.type) << " " << c.gotToBunker;
+    }
+}
+
 TEST_F(ConclusionTest, WithoutASetupItIsAFullGameWithoutStatistics) {
     Session().SetSetup(nullptr);
     Enter();

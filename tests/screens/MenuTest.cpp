@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "data/cloud/Statistics.h"
+#include "data/options/Settings.h"
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
+#include "engine/net/NetworkSettings.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/controls/UiButton.h"
 #include "engine/ui/controls/UiToggle.h"
 #include "screens/common/Wrapped.h"
+#include "screens/menu/ButtonPanel.h"
 #include "screens/menu/ChallengeDetails.h"
 #include "screens/menu/ChallengeGamePanelButton.h"
 #include "screens/menu/ChallengePanel.h"
@@ -113,6 +118,14 @@ TEST_F(MenuTest, DifficultyStepsWrapAndShowTheirCaption) {
     EXPECT_TRUE(GetObject("Menu/Difficulty/DifficultyChoice/Normal").IsActive());
     EXPECT_FALSE(GetObject("Menu/Difficulty/DifficultyChoice/Hard").IsActive());
 
+    // The description tells the time that each difficulty gives.
+    std::vector<std::string> openings;
+    for (int i = 0; i < 3; ++i) {
+        Menu().SetPrevGameDifficulty();
+        openings.push_back(Get<Wrapped>("Menu/Difficulty/Description").Text().substr(0, 12));
+    }
+    EXPECT_THAT(openings, testing::ElementsAre("Forty-five s", "A minute and", "One minute t"));
+
     Menu().SetNextCharacter();
     EXPECT_EQ(Session().Character(), ECharacter::MOM);
     Menu().SetPrevCharacter();
@@ -136,6 +149,13 @@ TEST_F(MenuTest, EachSetupShowsTheRowsOfItsKind) {
     EXPECT_TRUE(GetObject("Menu/Difficulty/RowsFull").IsActive());
     EXPECT_TRUE(GetObject("Menu/Difficulty/ParentChoice").IsActive());
     EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsFull").GetValue("RunTime"), "60 s");
+
+    // A story shows the times of its one house.
+    Choose("Menu/Classic/ModeScenario");
+    EXPECT_TRUE(GetObject("Menu/Difficulty/RowsScavenge").IsActive());
+    EXPECT_FALSE(GetObject("Menu/Difficulty/RowsFull").IsActive());
+    EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsScavenge").GetValue("PrepTime"), "10 s");
+    EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsScavenge").GetValue("RunTime"), "60 s");
 }
 
 TEST_F(MenuTest, AFullGameStartsInOneOfItsHousesWithItsTimes) {
@@ -218,13 +238,18 @@ TEST_F(MenuTest, EachKindOfChallengeShowsItsPrizeAndWhoWearsIt) {
         const char* panel;
         const char* prize;
         std::vector<std::string> wearers;
+        const char* hat;
     };
-    for (const Case& challenge :
-         {Case{"Scavenge/Armed", "ChallengeScavenge", "Prize: Two colanders for", {"icon_dad", "icon_son"}},
-          Case{"Survival/Family",
-               "ChallengeSurvival",
-               "Prize: Four party hats for",
-               {"icon_dad", "icon_mom", "icon_daughter", "icon_son"}}}) {
+    for (const Case& challenge : {Case{"Scavenge/Armed",
+                                       "ChallengeScavenge",
+                                       "Prize: Two colanders, worn by:",
+                                       {"icon_dad", "icon_son"},
+                                       "hat_colander"},
+                                  Case{"Survival/Family",
+                                       "ChallengeSurvival",
+                                       "Prize: Four party hats, worn by:",
+                                       {"icon_dad", "icon_mom", "icon_daughter", "icon_son"},
+                                       "hat_party"}}) {
         SCOPED_TRACE(challenge.setup);
         auto& slot = Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S1");
         slot.SetGameSetup(Assets::Load<GameSetup>(std::string("DLC/Setups/Challenge/") + challenge.setup));
@@ -236,6 +261,8 @@ TEST_F(MenuTest, EachKindOfChallengeShowsItsPrizeAndWhoWearsIt) {
         std::vector<std::string> targets;
         for (const auto& icon : details.Targets()) targets.push_back(icon->GetObject().Find<UiImage>()->SpriteName());
         EXPECT_EQ(targets, challenge.wearers);
+        EXPECT_TRUE(GetObject(panel + "/Prize").IsActive());
+        EXPECT_EQ(Get<UiImage>(panel + "/Prize").SpriteName(), challenge.hat);
 
         // Chosen again, it shows its icons once.
         Choose("Menu/Challenges/Slots/S1");
@@ -247,6 +274,43 @@ TEST_F(MenuTest, TheRatioOfWonGamesIsAWholePerCent) {
     EXPECT_EQ(MenuControl::GetRatio(3, 1), "75");
     EXPECT_EQ(MenuControl::GetRatio(1, 2), "33");
     EXPECT_EQ(MenuControl::GetRatio(0, 0), "not yet");
+}
+
+TEST_F(MenuTest, InJapaneseTheStartButtonsMakeRoomAndTheColumnStaysInLine) {
+    const auto lefts = [] {
+        std::vector<float> x;
+        for (const Object* button : GetObject("Menu/Start").Children())
+            x.push_back(button->Find<UiRect>()->AnchoredPosition().x);
+        return x;
+    };
+    const std::vector<float> english = lefts();
+    Settings::Data()->SelectLanguage("JA");
+    LoadScene("main_menu");
+    Wait(1.5f);
+    const std::vector<float> japanese = lefts();
+    ASSERT_EQ(japanese.size(), english.size());
+    for (size_t i = 0; i < english.size(); ++i) EXPECT_EQ(japanese[i], english[i] + 80) << i;
+}
+
+TEST_F(MenuTest, ButtonsThatLeadNowhereAreShownOutOfUseAndTheStorePagesSayWhy) {
+    // A fresh data folder has no game to carry on.
+    const auto& carryOn = Get<UiButton>("Menu/Start/ContinueGame");
+    EXPECT_FALSE(carryOn.IsInteractable());
+    Get<ButtonPanel>("Menu/Start").onCanBeLoaded(true);
+    EXPECT_TRUE(carryOn.IsInteractable());
+
+    // This build sets up no store pages unless its environment gives them.
+    EXPECT_FALSE(Get<UiButton>("Menu/OurGames/Starwhit").IsInteractable());
+    EXPECT_FALSE(Get<UiButton>("Menu/OurGames/Quillmoor").IsInteractable());
+    EXPECT_TRUE(GetObject("Menu/OurGames/NoPages").IsActive());
+
+    Service<NetworkSettings>().otherGameStorePage = "https://example.org/starwhit";
+    Service<NetworkSettings>().makerStorePage = "https://example.org/quillmoor";
+    LoadScene("main_menu");
+    Wait(1.5f);
+    EXPECT_TRUE(Get<UiButton>("Menu/OurGames/Starwhit").IsInteractable());
+    EXPECT_TRUE(Get<UiButton>("Menu/OurGames/Quillmoor").IsInteractable());
+    EXPECT_FALSE(GetObject("Menu/OurGames/NoPages").IsActive());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kit/core/zdInputManager.h"
 #include "screens/loading/CircleFader.h"
 #include "screens/pause/PauseMenuControl.h"
+#include "screens/pause/ResetGame.h"
 #include "tests/screens/support/ScreensTest.h"
 
 using namespace engine;
@@ -116,9 +117,9 @@ TEST_F(PauseTest, LeavingResumesClosesTheIrisOnceAndEndsTheRun) {
 
 TEST_F(PauseTest, RestartClosesTheIrisOnlyWhenThereIsALevelToRestart) {
     Enter(true);
-    const auto tutorial = std::make_shared<GameSetup>();
-    tutorial->SetGameType(EGameType::TUTORIAL);
-    Session().SetSetup(tutorial);
+    const auto nowhere = std::make_shared<GameSetup>();
+    nowhere->SetGameType(EGameType::SCAVENGE);
+    Session().SetSetup(nowhere);
     Menu().TogglePause();
     Menu().RestartLevel();
     Wait(1.2f);
@@ -126,10 +127,24 @@ TEST_F(PauseTest, RestartClosesTheIrisOnlyWhenThereIsALevelToRestart) {
     EXPECT_EQ(Run().restarts, 0);
     EXPECT_FALSE(Get<UiImage>("Iris/CircleFader").IsSwitchedOn()) << "the game goes on in plain sight";
 
-    Session().SetSetup(Assets::Load<GameSetup>("DLC/Setups/Challenge/Scavenge/Soup"));
-    Menu().RestartLevel();
-    Wait(1.2f);
-    EXPECT_EQ(Run().restarts, 1);
+    for (const char* setup : {"DLC/Setups/Challenge/Scavenge/Soup", "Setups/Tutorial/Tutorial"}) {
+        const int before = Run().restarts;
+        Session().SetSetup(Assets::Load<GameSetup>(setup));
+        Menu().RestartLevel();
+        Wait(1.2f);
+        EXPECT_EQ(Run().restarts, before + 1) << setup;
+    }
+}
+
+TEST_F(PauseTest, StartingAgainOpensTheOneHouseOfAChallengeOrOfTheDrill) {
+    StartGame();
+    for (const auto& [setup, house] : {std::pair{"DLC/Setups/Challenge/Scavenge/Soup", "house_3"},
+                                       std::pair{"Setups/Tutorial/Tutorial", "tutorial"}}) {
+        Session().SetSetup(Assets::Load<GameSetup>(setup));
+        ASSERT_TRUE(ResetGame::CanRestartLevel()) << setup;
+        ResetGame::RestartLevel();
+        EXPECT_EQ(ResetGame::GameLevel(), house) << setup;
+    }
 }
 
 TEST_F(PauseTest, ThePanelDropsInOnThePauseAndItsSlidersShowTheOptions) {

@@ -95,17 +95,24 @@ TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyAtItsMarksAndOnlyWhereItsButt
     wrapper.SetLanguageWraps(true);
     wrapper.SetDefaultDelimiter('`');
     wrapper.SetWordSeparator("");
-    // The caption has no rectangle of its own: it fills the button's, 200 pixels, five letters of its font.
-    std::vector<std::string> captions;
-    // Six letters are one over what the wrapper would break, but the layout would.
-    for (const char* text : {"元に`戻す", "避難所に`着く。", "元に`戻す\n元に`戻す", "ここに`戻す。"}) {
-        Get<Wrapped>("Button/Caption").SetText(text);
-        captions.push_back(Get<Wrapped>("Button/Caption").Text());
+    // The caption has no rectangle of its own: it fills the button's, 200 units, five letters of its font. The window's
+    // size scales the canvas and its text alike, and the breaks stay where they are.
+    for (const auto& [width, height] : {std::pair{400, 200}, std::pair{1280, 720}, std::pair{200, 100}}) {
+        Screen::SetSize(width, height);
+        Frames();
+        std::vector<std::string> captions;
+        // Six letters are one over what the wrapper would break, but the layout would.
+        for (const char* text : {"元に`戻す", "避難所に`着く。", "元に`戻す\n元に`戻す", "ここに`戻す。"}) {
+            Get<Wrapped>("Button/Caption").SetText(text);
+            captions.push_back(Get<Wrapped>("Button/Caption").Text());
+        }
+        EXPECT_THAT(captions,
+                    testing::ElementsAre("元に戻す", "避難所に\n着く。", "元に戻す\n元に戻す", "ここに\n戻す。"))
+            << width << "x" << height;
     }
     wrapper.SetLanguageWraps(false);
     wrapper.SetDefaultDelimiter(' ');
     wrapper.SetWordSeparator(" ");
-    EXPECT_THAT(captions, testing::ElementsAre("元に戻す", "避難所に\n着く。", "元に戻す\n元に戻す", "ここに\n戻す。"));
 }
 
 TEST_F(PresentationTest, ASpinnerIsFreedToTurnAndGivenOnePush) {

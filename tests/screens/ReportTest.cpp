@@ -57,13 +57,29 @@ TEST_F(ReportTest, TypedWordsAndTicksArriveByMailAndTheFormCloses) {
     EXPECT_NE(Scene::Find("ErrorReportMenu"), nullptr) << "a closed form opens again";
 }
 
-TEST_F(ReportTest, AFailedSendKeepsTheFormAndItsText) {
+TEST_F(ReportTest, AFailedSendKeepsTheFormAndItsTextAndSaysWhy) {
     Type("Lost my cat");
     Form().SendMessage();  // no server is configured
     Frames(2);
     EXPECT_EQ(Description().Text(), "Lost my cat");
     EXPECT_EQ(Form().Body, "Lost my cat");
-    EXPECT_TRUE(Get<zdLabel>("ErrorReportMenu/Failed").IsVisible());
+    const zdLabel& failed = Get<zdLabel>("ErrorReportMenu/Failed");
+    EXPECT_TRUE(failed.IsVisible());
+    EXPECT_THAT(failed.Text(), testing::StartsWith("This copy of the game has nowhere to send reports."));
+
+    // A server that cannot be reached, and one that is reached but cannot be trusted, are told apart.
+    const std::pair<TestServer::Kind, const char*> servers[] = {
+        {TestServer::Kind::Refusing, "The makers could not be reached."},
+        {TestServer::Kind::Smtp, "The makers' post office did not take the report."},
+    };
+    for (const auto& [kind, why] : servers) {
+        const TestServer server(kind);
+        server.UseForMail();
+        Form().SendMessage();
+        Frames(2);
+        EXPECT_THAT(failed.Text(), testing::StartsWith(why));
+        EXPECT_THAT(failed.Text(), testing::EndsWith("Your words are still here."));
+    }
 
     Form().Exit();
     Frames(2);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "data/text/TextCollection.h"
+#include "engine/platform/Screen.h"
 #include "kit/controls/zdLabel.h"
+#include "kit/core/zdGUIManager.h"
 #include "shelter/room/SurvivalInteraction.h"
 #include "shelter/room/SurvivalInteractor.h"
 #include "tests/shelter/support/HomeTest.h"
@@ -15,7 +17,13 @@ protected:
         WriteContent("resources/Test/Lonely.yaml", "type: TextCollection\n_texts: [{_text: srv_a}]\n");
         WriteContent("resources/Test/Lamps.yaml",
                      "type: AudioCollection\n_sfxEntries: [{_clip: Lamp1}, {_clip: Lamp2, _group: Lamps}]\n");
+        // A member's place in the room, 300 pixels from the top of the screen.
         EnterShelter(R"(
+        - name: Zone
+          rect: [100, 300, 200, 400]
+          components:
+            zdPanel: {}
+            SurvivalInteractor: {_alwaysAvailable: true, _characterInteration: true, _customText: srv_a}
 - name: Audio
   components: {AudioCollectionLoader: {_audioCollection: Test/Lamps}}
 - name: Lamp
@@ -78,6 +86,22 @@ TEST_F(RoomTest, ASoundGroupPlaysOneOfItsOwnAndAGroupThatIsMissingPlaysNothing) 
     EXPECT_TRUE(Sound().IsAudioClipPlaying("Lamp2"));
     // A sound that happens to share the missing group's name is not the group.
     EXPECT_FALSE(Sound().IsAudioClipPlaying("Lamp1"));
+}
+
+TEST_F(RoomTest, AMembersNameStandsOverTheHeadWhereverTheFingerTouches) {
+    Frames();
+    const zdControl& zone = *GetObject("Zone").Find<zdControl>();
+    const engine::Rect place = zone.GetScreenRect();  // from the top of the screen
+    const auto fromFoot = [](float fromTop) { return static_cast<float>(engine::Screen::Height()) - fromTop; };
+    const float top = zone.GetManager()->ScreenToGui({place.x, fromFoot(place.y)}).y;
+    // A tap on the face and one at the feet.
+    for (const float down : {0.2f, 0.9f}) {
+        ASSERT_TRUE(Get<SurvivalInteractor>("Zone").Interact(
+            true, {place.x + place.width / 2, fromFoot(place.y + down * place.height)}));
+        const zdLabel& tag = Get<zdLabel>("Tip1");
+        EXPECT_EQ(tag.Text(), "one");
+        EXPECT_LE(tag.RelativePosition().y + tag.Size().y, top) << down;
+    }
 }
 
 TEST(SurvivalInteraction, ParametersAreValidWithinTheirCountOrWhenNoneMayBeGiven) {

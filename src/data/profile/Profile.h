@@ -141,6 +141,8 @@ public:
     /// The service's list as it was last loaded, with our codes for its ids.
     const std::vector<engine::AchievementState>& SocialAchievements() const { return _socialAchievements; }
     void ReportScore(std::string_view boardID, std::int64_t score);
+    /// The stored best of each leaderboard, reported again.
+    void ReportBestScores();
 
     /// Uploads the records if any has changed.
     void SavesStatistics();

@@ -106,6 +106,7 @@ void Profile::ProcessAuthentication(bool success) {
         [self = engine::Ref(this)](const std::vector<engine::AchievementState>& achievements) {
             if (self) self->ProcessLoadedAchievements(achievements);
         });
+    ReportBestScores();
     if (IsStored(Tags::STATISTICSFILE)) DownloadStatistics();
     if (IsStored(Tags::GAMESAVEFILE)) DownloadSaveGame();
 }
@@ -132,6 +133,13 @@ void Profile::ReportProgress(std::string_view achievement, double percent) const
     SocialFacade::ReportProgress(achievement, percent, [](bool success) {
         Log::Message("Report achievement end with status: {}", engine::BoolText(success));
     });
+}
+
+void Profile::ReportBestScores() {
+    // A best that was made while signed out reaches its board at the next sign-in; a board keeps the better score.
+    for (const char* board : Tags::Leaderbords_List) {
+        if (const int best = GetRecord<int>(board); best > 0) ReportScore(board, best);
+    }
 }
 
 void Profile::ReportScore(std::string_view boardID, std::int64_t score) {

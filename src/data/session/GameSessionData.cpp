@@ -155,6 +155,15 @@ bool GameSessionData::WasScavengeSuccessful() const {
     return _gotToBunker && WereRequiredItemsScavenged(SetupOrBlank().CollectItems(), _collectedItems);
 }
 
+std::string GameSessionData::ParentLeftUpstairs() const {
+    if (_gotToBunker || !SetupOrBlank().IsScavengeGame()) return "";
+    switch (_character) {
+        case ECharacter::DAD: return "dad";
+        case ECharacter::MOM: return "mom";
+        default: return "";
+    }
+}
+
 bool GameSessionData::WereRequiredItemsScavenged(const std::vector<engine::Ref<Item>>& itemsToCollect,
                                                  const std::vector<std::string>& itemsCollected) {
     std::vector<std::string> unclaimed = itemsCollected;

@@ -97,6 +97,9 @@ public:
     std::vector<std::string>& ReportedItems() { return _reportedItems; }
 
     bool WasScavengeSuccessful() const;
+    /// "dad" or "mom", the parent who ran, when the run ended with them still upstairs; empty after one that got down
+    /// and in a game without a run.
+    std::string ParentLeftUpstairs() const;
     static bool WereRequiredItemsScavenged(const std::vector<engine::Ref<Item>>& itemsToCollect,
                                            const std::vector<std::string>& itemsCollected);
 

@@ -19,7 +19,7 @@ bool IsComplete(const MailSettings& mail) {
 
 MailResult SendMail(std::string_view subject, std::string_view body) {
     const MailSettings& mail = Service<NetworkSettings>().mail;
-    if (!IsComplete(mail)) return {.error = "No mail account is set."};
+    if (!IsComplete(mail)) return {.error = "No mail account is set.", .failure = MailFailure::NOT_SET_UP};
 
     // The path is the name that we greet the server with; the default would give away the player's host name.
     Transfer transfer(fmt::format("smtp://{}:{}/localhost", mail.host, mail.port), "smtp");
@@ -37,7 +37,9 @@ MailResult SendMail(std::string_view subject, std::string_view body) {
     curl_mime_encoder(text, "base64");
 
     transfer.WaitUntilDone();
-    return {.sent = transfer.Error().empty(), .error = transfer.Error()};
+    if (transfer.Error().empty()) return {.sent = true};
+    return {.error = transfer.Error(),
+            .failure = transfer.Unreachable() ? MailFailure::NO_CONNECTION : MailFailure::TURNED_AWAY};
 }
 
 }  // namespace engine

@@ -109,6 +109,7 @@ size_t Transfer::Supply(char* bytes, size_t size, size_t count, void* transfer) 
 }
 
 void Transfer::Finish(CURLcode result) {
+    _result = result;
     if (result != CURLE_OK) Fail(_details[0] ? _details.data() : curl_easy_strerror(result));
 
     // HTTP, FTP and SMTP all say yes with a number in the two hundreds.
@@ -116,6 +117,19 @@ void Transfer::Finish(CURLcode result) {
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
     if (status / 100 != 2) Fail(fmt::format("The server answered {}.", status));
     _done = true;
+}
+
+bool Transfer::Unreachable() const {
+    switch (_result) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING: return true;
+        default: return false;
+    }
 }
 
 void Transfer::Fail(std::string error) {

@@ -42,6 +42,8 @@ public:
     bool IsDone() const { return _done; }
     const std::string& Error() const { return _error; }
     const std::string& Answer() const { return _answer; }
+    /// The server was never reached, or stopped answering: a failure that may pass once the network is back.
+    bool Unreachable() const;
 
 private:
     static size_t Receive(char* bytes, size_t size, size_t count, void* transfer);
@@ -61,6 +63,7 @@ private:
     std::string _answer;
     std::array<char, CURL_ERROR_SIZE> _details{};
     std::string _error;
+    CURLcode _result = CURLE_OK;
     bool _done = false;
 };
 

@@ -142,7 +142,7 @@ Routine PlayerInteraction::ShowTarget() {
             return !s.object || GroundDistance(s.object->GetTransform().Position(), position) > _maxInteractionDistance;
         });
 
-        Item* nearest = FindClosestItemInSight();
+        Item* nearest = ChooseTarget();
         if (!shown || nearest != shown.Get()) {
             if (shown) shown->TargetHighlight(false);
             if (!nearest) {
@@ -155,6 +155,17 @@ Routine PlayerInteraction::ShowTarget() {
         }
         co_await Seconds(_targetUpdateTime);
     }
+}
+
+/// What glows as the target is what a tap would take: nothing while a tap at the hatch drops, or, facing away from it,
+/// does nothing at all.
+Item* PlayerInteraction::ChooseTarget() {
+    return WouldTapDrop() ? nullptr : FindClosestItemInSight();
+}
+
+bool PlayerInteraction::WouldTapDrop() {
+    const PlayerInventory* inventory = GetPlayerInventory();
+    return _canDrop && _isNearShelter && inventory && !inventory->IsInventoryEmpty();
 }
 
 Item* PlayerInteraction::FindClosestItemInSight() {
@@ -179,7 +190,10 @@ bool PlayerInteraction::IsInPlainView(const Object& object) const {
     const Vec3 itemPosition = object.GetTransform().Position();
     const Vec3 start = itemPosition - 0.1f * Normalized(end - itemPosition);
     const auto hit = Physics::Linecast(start, end, _layerMask);
-    return hit && &hit->collider->GetObject() == &GetObject();
+    if (!hit || &hit->collider->GetObject() != &GetObject()) return false;
+    // A cast leaves out the wall that it starts in, as it does for a thing set into a wall or standing against its far
+    // side. Seen from the player, that wall is in the way; the player's own body, which the eyes are in, is not.
+    return !Physics::Linecast(end, start, _layerMask);
 }
 
 float PlayerInteraction::GetAngleTo(const Object& target) const {
@@ -202,8 +216,8 @@ void PlayerInteraction::DoInteraction() {
 
 void PlayerInteraction::InvokeInteraction() {
     if (_itemToGrab) return;
-    PlayerInventory* inventory = GetPlayerInventory();
-    if (_canDrop && _isNearShelter && inventory && !inventory->IsInventoryEmpty()) {
+    if (WouldTapDrop()) {
+        PlayerInventory* inventory = GetPlayerInventory();
         const Shelter* shelter = GlobalTools::GetShelter();
         if (!shelter || GetAngleTo(shelter->GetObject()) >= _maxAngle) return;
         _canInteract = false;

@@ -76,6 +76,8 @@ private:
     void OnReachExited(engine::Collider& other);
     bool IsShelter(const engine::Object& object);
     engine::Routine ShowTarget();
+    Item* ChooseTarget();
+    bool WouldTapDrop();
     Item* FindClosestItemInSight();
     bool IsInPlainView(const engine::Object& object) const;
     void OnTap();

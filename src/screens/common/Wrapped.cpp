@@ -10,10 +10,11 @@
 
 namespace {
 
-/// In pixels. A text without a rectangle of its own fills the one of the object above it.
+/// In the canvas's units, in which the text is laid out and its font sized, so that a line breaks at the same mark
+/// whatever the window's size. A text without a rectangle of its own fills the one of the object above it.
 int Width(const engine::Object& object) {
     if (const auto placement = engine::Canvas::PlacementOf(object))
-        return engine::TruncateToInt(placement->Around(placement->local).width);
+        return engine::TruncateToInt(placement->local.width);
     for (const engine::Object* above = &object; above; above = above->Parent()) {
         if (const auto* rect = above->Find<engine::UiRect>()) return engine::TruncateToInt(rect->Size().x);
     }

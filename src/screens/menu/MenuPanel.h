@@ -10,6 +10,13 @@
 
 class MenuControl;
 
+namespace engine {
+class UiButton;
+}
+
+/// Makes a menu button usable or not, and its caption faint while it is not.
+void ShowUsable(engine::UiButton& button, bool usable);
+
 class MenuPanel : public engine::Component, public ISimpleAnimationable {
 public:
     static void Describe(engine::TypeBuilder<MenuPanel>& type);

@@ -23,8 +23,20 @@ void OpenPage(const std::string& address) {
 
 void OurGamesPanel::Describe(TypeBuilder<OurGamesPanel>& type) {
     type.Base<MenuPanel>()
+        .Field("_starwhitButton", &OurGamesPanel::_starwhitButton)
+        .Field("_makerButton", &OurGamesPanel::_makerButton)
+        .Field("_noPagesNote", &OurGamesPanel::_noPagesNote)
         .Method("OnClickStarwhit", &OurGamesPanel::OnClickStarwhit)
         .Method("OnClickQuillmoor", &OurGamesPanel::OnClickQuillmoor);
+}
+
+void OurGamesPanel::OnFirstActivation() {
+    const NetworkSettings& settings = Service<NetworkSettings>();
+    const bool starwhit = !settings.otherGameStorePage.empty();
+    const bool maker = !settings.makerStorePage.empty();
+    if (_starwhitButton) ShowUsable(*_starwhitButton, starwhit);
+    if (_makerButton) ShowUsable(*_makerButton, maker);
+    if (_noPagesNote) _noPagesNote->SetActive(!starwhit || !maker);
 }
 
 void OurGamesPanel::OpenStarwhitAndroidStorePage() {

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/controls/UiButton.h"
 #include "screens/menu/MenuPanel.h"
 
 class OurGamesPanel : public MenuPanel {
 public:
     static void Describe(engine::TypeBuilder<OurGamesPanel>& type);
+
+    /// A button whose page is not set up is out of use, and the note says why.
+    void OnFirstActivation() override;
 
     void OnClickStarwhit() { OpenStarwhitAndroidStorePage(); }
     void OnClickQuillmoor() { OpenQuillmoorAndroidStorePage(); }
@@ -15,6 +19,11 @@ public:
     static void OpenStarwhitIOSStorePage() { OpenStarwhitAndroidStorePage(); }
     static void OpenQuillmoorAndroidStorePage();
     static void OpenQuillmoorIOSStorePage() { OpenQuillmoorAndroidStorePage(); }
+
+private:
+    engine::Ref<engine::UiButton> _starwhitButton;
+    engine::Ref<engine::UiButton> _makerButton;
+    engine::Ref<engine::Object> _noPagesNote;
 };
 
 /// A button of its own for the other game.

@@ -15,18 +15,28 @@ const GameSetup* PresentSetup() {
     return GameSessionData::Instance() ? GameSessionData::Instance()->Setup().get() : nullptr;
 }
 
+/// The drill is a run too, though no shelter phase follows it.
+bool HasRun(const GameSetup& setup) {
+    return setup.IsScavengeGame() || setup.GameType() == EGameType::TUTORIAL;
+}
+
+/// A challenge and the drill are played in one house of their own, which the bare stem names.
+bool HasOneHouse(const GameSetup& setup) {
+    return setup.IsChallengeGame() || setup.GameType() == EGameType::TUTORIAL;
+}
+
 }  // namespace
 
 bool ResetGame::CanRestartLevel() {
     const GameSetup* setup = PresentSetup();
-    if (!setup || !setup->IsScavengeGame() || setup->ForcedLevelStem().empty()) return false;
-    return setup->IsChallengeGame() || setup->ForcedLevelMin() < setup->ForcedLevelMax();
+    if (!setup || !HasRun(*setup) || setup->ForcedLevelStem().empty()) return false;
+    return HasOneHouse(*setup) || setup->ForcedLevelMin() < setup->ForcedLevelMax();
 }
 
 void ResetGame::RestartLevel() {
     if (!CanRestartLevel()) return;
     const GameSetup& setup = *PresentSetup();
-    SetGameLevel(setup.IsChallengeGame() ? setup.ForcedLevelStem() : setup.GetRandomScavengeLevelName());
+    SetGameLevel(HasOneHouse(setup) ? setup.ForcedLevelStem() : setup.GetRandomScavengeLevelName());
     DoRestart();
 }
 

@@ -8,7 +8,8 @@ class ResetGame {
 public:
     /// Whether the present game has a run, and a scene to play it in.
     static bool CanRestartLevel();
-    /// A challenge in its own house, any other game in one drawn anew. Does nothing for a game that cannot restart.
+    /// A challenge and the drill in their own house, any other game in one drawn anew; the drill from its first words.
+    /// Does nothing for a game that cannot restart.
     static void RestartLevel();
 
     /// The scene that DoRestart opens.

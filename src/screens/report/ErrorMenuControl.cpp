@@ -8,12 +8,25 @@
 
 using namespace engine;
 
+namespace {
+
+std::string FailureKey(MailFailure failure) {
+    switch (failure) {
+        case MailFailure::NOT_SET_UP: return "report_failed_setup";
+        case MailFailure::NO_CONNECTION: return "report_failed_offline";
+        default: return "report_failed_refused";
+    }
+}
+
+}  // namespace
+
 void ErrorMenuControl::Describe(TypeBuilder<ErrorMenuControl>& type) {
     type.Field("BugIssues", &ErrorMenuControl::BugIssues)
         .Field("VisualIssues", &ErrorMenuControl::VisualIssues)
         .Field("TechIssues", &ErrorMenuControl::TechIssues)
         .Field("OtherIssues", &ErrorMenuControl::OtherIssues)
         .Field("Body", &ErrorMenuControl::Body)
+        .Field("FailureText", &ErrorMenuControl::FailureText)
         .Method("SendMessage", &ErrorMenuControl::SendMessage)
         .Method("Exit", &ErrorMenuControl::Exit)
         .Event("SendFailed", &ErrorMenuControl::SendFailed);
@@ -30,6 +43,7 @@ void ErrorMenuControl::SendMessage() {
     const MailResult result = SendMail(Subject(), Body);
     if (result.sent) return Exit();
     Log::Warning("The report was not sent: {}", result.error);
+    FailureText = FailureKey(result.failure);
     SendFailed.Raise();
 }
 

@@ -23,6 +23,8 @@ public:
     bool TechIssues = false;
     bool OtherIssues = false;
     std::string Body;
+    /// The text key of what the failure line says: why the last send failed, in a player's words.
+    std::string FailureText;
 
 private:
     std::string Subject() const;

@@ -142,5 +142,6 @@ void SurvivalControl::RecordLength() {
     player.AddRecord(Tags::RECORD_TOTAL_SURVIVAL, days);
     if (player.GetRecord<int>(Tags::RECORD_LONGEST_SURVIVAL) < days) {
         player.SetRecord(Tags::RECORD_LONGEST_SURVIVAL, days);
+        player.ReportScore(Tags::RECORD_LONGEST_SURVIVAL, days);
     }
 }

@@ -1,7 +1,10 @@
 // The journal texts that the event manager picks, and the family's story.
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <ranges>
 
+#include "data/Lists.h"
 #include "data/Tags.h"
 #include "data/session/GameSessionData.h"
 #include "data/setups/GameSetup.h"
@@ -17,11 +20,6 @@
 
 namespace {
 
-std::string Pick(const std::shared_ptr<TextCollection>& collection, const std::vector<std::string>& words,
-                 bool localized) {
-    return collection ? collection->GetParametrisedEntry(words, localized) : std::string();
-}
-
 int NumberIn(const TextEntry& entry, int param) {
     const std::string text = entry.GetParam(param).value_or("");
     int number = 0;
@@ -32,36 +30,67 @@ int NumberIn(const TextEntry& entry, int param) {
 /// The parameters of a story entry: its place in the story, its day and its priority.
 enum StoryParam { INDEX, DAY, PRIORITY };
 
+constexpr int NEVER_SAID = std::numeric_limits<int>::min();
+
 }  // namespace
 
-std::string EventManager::GetIntroInfo(const Words& parameters, bool localized) const {
-    return Pick(_introTexts, parameters, localized);
+std::string EventManager::Pick(const Collection& collection, const Words& words, bool localized,
+                               std::optional<float> stock) {
+    if (!collection) return {};
+    const std::vector<const TextEntry*> fitting = collection->Fitting(words, stock);
+    if (fitting.empty()) return {};
+
+    const int today = TheShelter::Today();
+    const auto lastSaid = [this](const TextEntry* entry) {
+        const auto found = _textLastSaidOn.find(entry->Text());
+        return found == _textLastSaidOn.end() ? NEVER_SAID : found->second;
+    };
+    // A line written earlier today may come again, so that a page that is made again reads the same.
+    const auto fresh = [today, &lastSaid](const TextEntry* entry) {
+        const int said = lastSaid(entry);
+        return said == today || said <= today - REPEAT_WINDOW_DAYS;
+    };
+    std::vector<const TextEntry*> choice;
+    std::ranges::copy_if(fitting, std::back_inserter(choice), fresh);
+    if (choice.empty()) {
+        // Every one was said lately: the one said longest ago, or one of those.
+        const int oldest = std::ranges::min(fitting | std::views::transform(lastSaid));
+        std::ranges::copy_if(fitting, std::back_inserter(choice),
+                             [&lastSaid, oldest](const TextEntry* entry) { return lastSaid(entry) == oldest; });
+    }
+    const std::string text = Lists::Pick(choice)->Text();
+    _textLastSaidOn.insert_or_assign(text, today);
+    return localized ? Localized(text) : text;
 }
 
-std::string EventManager::GetStatusInfo(const Words& parameters, bool localized) const {
-    return Pick(_statusTexts, parameters, localized);
+std::string EventManager::GetIntroInfo(const Words& parameters, bool localized, std::optional<float> stock) {
+    return Pick(_introTexts, parameters, localized, stock);
 }
 
-std::string EventManager::GetExpeditionEndInfo(const Words& parameters, bool localized) const {
+std::string EventManager::GetStatusInfo(const Words& parameters, bool localized, std::optional<float> stock) {
+    return Pick(_statusTexts, parameters, localized, stock);
+}
+
+std::string EventManager::GetExpeditionEndInfo(const Words& parameters, bool localized) {
     return Pick(_eventTexts, parameters, localized);
 }
 
-std::string EventManager::GetExpeditionInfo(const Words& parameters, bool localized) const {
+std::string EventManager::GetExpeditionInfo(const Words& parameters, bool localized) {
     return Pick(_expeditionTexts, parameters, localized);
 }
 
-std::string EventManager::GetParametrisedShortStoryEntry(const Words& parameters) const {
+std::string EventManager::GetParametrisedShortStoryEntry(const Words& parameters) {
     return Pick(_shortTexts, parameters, false);
 }
 
-std::string EventManager::GetExpeditionInfo(int day) const {
+std::string EventManager::GetExpeditionInfo(int day) {
     const TextParams& danger = IsCountdownUp() && _eventProtection == 0 ? _raidersExpeditionParams
                                : _falloutEndDay < day                   ? _noDangerExpeditionParams
                                                                         : _falloutExpeditionParams;
     return GetExpeditionInfo(Words(danger.begin(), danger.end()), true);
 }
 
-std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterName) const {
+std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterName) {
     const Character* member = TheShelter::Family().GetCharacter(characterName, false);
     if (!member) return {};
     Words words;
@@ -69,8 +98,7 @@ std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterN
     return GetExpeditionInfo(words, true);
 }
 
-void EventManager::GetCharacterExpeditionStatus(std::string_view charName, std::string_view icon,
-                                                std::string& text) const {
+void EventManager::GetCharacterExpeditionStatus(std::string_view charName, std::string_view icon, std::string& text) {
     if (!TheShelter::Family().GetCharacter(charName, false)) return;
     text += engine::Format(Tags::EXPEDITION_CHAR_HEAD, icon);
     text += Tags::BREAKLINE_STR;
@@ -78,38 +106,43 @@ void EventManager::GetCharacterExpeditionStatus(std::string_view charName, std::
     text += Tags::END_PARAGRAPH;
 }
 
-void EventManager::GetRationInfo(std::string& text) const {
-    const auto line = [this, &text](const Words& words) { text += Pick(_rationTexts, words, true) + "\n"; };
+void EventManager::GetRationInfo(std::string& text) {
+    const auto line = [this, &text](const Words& words, std::optional<float> stock = std::nullopt) {
+        text += Pick(_rationTexts, words, true, stock) + "\n";
+    };
     const RationManager& rations = TheShelter::Rations();
     if (std::abs(rations.Food()) < 1e-5f) {
-        line({"nofood"});
+        line({"nofood"}, rations.Food());
     } else if (rations.Food() < 3) {
-        line({"lowfood"});
+        line({"lowfood"}, rations.Food());
     }
     if (std::abs(rations.Water()) < 1e-5f) {
-        line({"nowater"});
+        line({"nowater"}, rations.Water());
     } else if (rations.Water() < 3) {
-        line({"lowwater"});
+        line({"lowwater"}, rations.Water());
     }
+    // Only those at the table: the dead and the absent are not waiting for a ladle.
+    const auto hungry = [](std::string_view name) {
+        const Character* member = TheShelter::Family().GetCharacter(name, false);
+        return CharacterManager::IsCharAvailable(member) && member->IsVeryHungry();
+    };
     const auto hungerLine = [&line](const TextParams& params) { line(Words(params.begin(), params.end())); };
     bool anyHungry = false;
     for (const auto& [name, params] : {std::pair{"dad", &_dadHungryParams}, std::pair{"mom", &_momHungryParams},
                                        std::pair{"daughter", &_daughterHungryParams}}) {
-        const Character* member = TheShelter::Family().GetCharacter(name, false);
-        if (member && member->IsVeryHungry()) {
+        if (hungry(name)) {
             hungerLine(*params);
             anyHungry = true;
         }
     }
-    const Character* son = TheShelter::Family().GetCharacter("son", false);
-    if (son && son->IsVeryHungry()) {
+    if (hungry("son")) {
         hungerLine(_sonHungryParams);
     } else if (!anyHungry) {
         line({Tags::PARAM_FULL});
     }
 }
 
-void EventManager::GetEventInfo(std::string& text) const {
+void EventManager::GetEventInfo(std::string& text) {
     if (!_currentEvent) {
         text += Pick(_eventTexts, {Tags::PARAM_EXPEDITION}, true) + "\n";
     } else {
@@ -185,7 +218,7 @@ void EventManager::GenerateOutroInfo() {
     PrintStory();
 }
 
-void EventManager::PrintStory() const {
+void EventManager::PrintStory() {
     SurvivalGUI& gui = TheShelter::Gui();
     const std::string heading = Pick(_outroTexts, {"dayssurvived"}, true);
     gui.AddTextEntry(engine::Format(heading, TheShelter::Session().DaysSurvived()), EJournalTextEntryType::STORY_RECORD,

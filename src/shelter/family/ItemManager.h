@@ -25,7 +25,8 @@ public:
     engine::Object* GetRandomFoodDecor() const;
     engine::Object* GetRandomWaterDecor() const;
 
-    /// The first day's report speaks of many, or of some, items above these counts.
+    /// The first day's report speaks of many, or of some, things above these counts: what is on the shelves but soup
+    /// and water, whether the run carried it down or the shelter had it already.
     int ManyItemsValue() const { return _manyItemsValue; }
     int SomeItemsValue() const { return _someItemsValue; }
 
@@ -33,6 +34,6 @@ private:
     std::vector<engine::Ref<Item>> _itemTemplates;
     std::vector<engine::Ref<engine::Object>> _foodDecor;
     std::vector<engine::Ref<engine::Object>> _waterDecor;
-    int _manyItemsValue = 15;
-    int _someItemsValue = 8;
+    int _manyItemsValue = 5;
+    int _someItemsValue = 1;
 };

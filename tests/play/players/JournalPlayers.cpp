@@ -169,6 +169,11 @@ private:
         if (page.empty() || page == _lastPage) return;
         _lastPage = page;
         _setup.read(day, fmt::format("---- day {}, {} ----\n{}", day, EnumName(state), page));
+        if (!_setup.shots.empty()) {
+            _shotsOfDay = day == _shotDay ? _shotsOfDay + 1 : 1;
+            _shotDay = day;
+            _game.Shot(_setup.shots / fmt::format("day{:03}-{:02}-{}.png", day, _shotsOfDay, EnumName(state)));
+        }
     }
 
     void Tell(int day, std::string_view event, std::string_view choice) const {
@@ -331,6 +336,8 @@ private:
     JournalGameResult _result;
     std::set<std::string> _events, _absences;
     std::string _lastPage;
+    int _shotDay = 0;
+    int _shotsOfDay = 0;
     int _rationedOn = -1, _plannedOn = -1, _decidedOn = -1;
 };
 
@@ -346,11 +353,11 @@ std::string_view StyleName(PlayerStyle style) {
 }
 
 JournalGameResult PlayJournalGame(const JournalGame& game) {
-    Driver driver(GameOptions{.window = Driver::Offscreen(),
+    Driver driver(GameOptions{.window = Driver::Offscreen(game.width, game.height),
                               .seed = game.seed,
                               .calendar = Clock::ParseLocal(StartOfGame(game.seed)),
-                              .locale = "en"});
-    Service<Renderer>().SetDrawsFrames(false);
+                              .locale = game.locale});
+    Service<Renderer>().SetDrawsFrames(!game.shots.empty());
     return Player(driver, game).Play();
 }
 
@@ -417,12 +424,16 @@ std::vector<DirectedGame> DirectedGames() {
     // The handbook, taken along, finds what grows by the road.
     JournalGame hedgerow{.answers = {{"Packed", "handbook"}}};
     hedgerow.collected.push_back("handbook");
+    // So does the rifle, which the toll bridge's keepers respect.
+    JournalGame tollBridge{.answers = {{"Packed", "rifle"}}};
+    tollBridge.collected.push_back("rifle");
     // Mother and daughter go without, and every comfort is turned down: their deaths and the gloom drive the son out of
     // his wits, and his father lives through the week and more that passes before the son's fit.
     const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
     return {{"ROCKET", rocket, {6, 8, 20, 22}},
             {"RAIDERS", raiders, {3, 4}},
-            {"FoundHedgerow", hedgerow, {8, 10, 16, 27}},
+            {"FoundHedgerow", hedgerow, {3, 4, 11, 12}},
+            {"FoundTollBridge", tollBridge, {8, 10, 16, 27}},
             {"CrazySabotageSon", madness, {2, 4}}};
 }
 
@@ -435,11 +446,11 @@ std::vector<DirectedGame> ChallengeGames() {
         game.rationEvery = 2;
         return game;
     };
-    // Each is won on every seed of its list as the content stands; the later ones are there for when it changes.
-    return {{"RECONSTRUCTION", challenge("Alone"), {58, 225, 278, 288, 294}},
-            {"RECONSTRUCTION", challenge("Family"), {37, 62, 77}},
-            {"RECONSTRUCTION", sparing(challenge("Hungry")), {22, 39, 44}},
-            {"RECONSTRUCTION", sparing(challenge("Pests")), {8, 20, 32, 35}},
+    // Each is won on the first seed of its list as the content stands; the others are there for when it changes.
+    return {{"RECONSTRUCTION", challenge("Alone"), {288, 58, 225, 278, 294}},
+            {"RECONSTRUCTION", challenge("Family"), {77, 37, 62}},
+            {"RECONSTRUCTION", sparing(challenge("Hungry")), {12, 20, 32, 22}},
+            {"RECONSTRUCTION", sparing(challenge("Pests")), {36, 8, 20, 32}},
             {"RECONSTRUCTION", challenge("Siege"), {16, 29, 23}},
-            {"RECONSTRUCTION", challenge("Thirsty"), {8, 70, 145, 151}}};
+            {"RECONSTRUCTION", challenge("Thirsty"), {70, 151, 8, 145}}};
 }

@@ -1,5 +1,6 @@
 #include "data/items/Item.h"
 #include "engine/animation/Animator.h"
+#include "engine/model/Outline.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,13 +75,20 @@ INSTANTIATE_TEST_SUITE_P(Places, PlayerSightTest,
                                          Placement{{0, 0, -2}, false},        // behind
                                          Placement{{0, 0.8f, 1.8f}, true}));  // on a table
 
-TEST_F(PlayerInteractionTest, AWallHidesWhatIsBehindIt) {
-    EnterHouse(Supply("radio", {0, 0, 3}) +
-               ", {name: Wall, layer: Wall, position: [0, 0, 1.9], "
-               "components: {BoxCollider: {center: [0, 1.5, 0], size: [6, 3, 0.2]}}}");
-    Interaction().EnableInteraction(true, true, true);
-    Wait(0.2f);
-    EXPECT_EQ(Interaction().CurrentTarget(), nullptr);
+TEST_F(PlayerInteractionTest, AWallHidesWhatIsBehindItAndWhatIsSetIntoIt) {
+    // The line of sight from the one whose place lies within the wall's thickness starts inside the wall.
+    for (const float behind : {3.0f, 1.85f}) {
+        EnterHouse(Supply("radio", {0, 0.5f, behind}) +
+                   ", {name: Wall, layer: Wall, position: [0, 0, 1.9], "
+                   "components: {BoxCollider: {center: [0, 1.5, 0], size: [6, 3, 0.2]}}}");
+        Interaction().EnableInteraction(true, true, true);
+        Wait(0.2f);
+        EXPECT_EQ(Interaction().CurrentTarget(), nullptr) << behind;
+        EXPECT_NE(Get<Outline>("radio").GetColor(), Interaction().TargetHighlightColor()) << behind;
+        Tap(TAP);
+        Wait(1);
+        EXPECT_TRUE(Carried().IsInventoryEmpty()) << behind;
+    }
 }
 
 TEST_F(PlayerInteractionTest, NothingIsTargetedBeforeGrabbingIsAllowed) {
@@ -139,6 +147,25 @@ TEST_F(PlayerAtHatchTest, ATapWithTheBackToTheHatchDoesNothingAtAll) {
     Wait(1);
     EXPECT_FALSE(Shelf().Contains("food"));
     EXPECT_EQ(Carried().Weight(), 1);
+}
+
+TEST_F(PlayerAtHatchTest, WhatATapWouldNotTakeDoesNotGlowAsTheTargetAndWhatGlowsIsTaken) {
+    // With full arms by the hatch a tap drops, or does nothing facing away: the water ahead is not for taking.
+    EnterWithHatch(180);
+    const std::string water = Supply("water", {0.3f, 0, -1.5f});
+    Build("[" + water + "]");
+    Wait(0.3f);
+    const Outline& outline = Get<Outline>("water");
+    EXPECT_TRUE(outline.IsOn());
+    EXPECT_EQ(outline.GetColor(), Interaction().HighlightColor());
+    EXPECT_EQ(Get<Outline>("radio").GetColor(), Interaction().HighlightColor()) << "behind the parent";
+
+    Carried().ResetInventory();
+    Wait(0.3f);
+    EXPECT_EQ(outline.GetColor(), Interaction().TargetHighlightColor());
+    Tap(TAP);
+    Wait(1);
+    EXPECT_EQ(Carried().LastItemAdded(), &ItemOf("water"));
 }
 
 }  // namespace

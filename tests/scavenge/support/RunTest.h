@@ -8,6 +8,7 @@
 #include "data/options/Settings.h"
 #include "data/session/GameSessionData.h"
 #include "data/setups/GameSetup.h"
+#include "engine/content/Assets.h"
 #include "engine/core/EnumNames.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/storage/Preferences.h"
@@ -42,6 +43,19 @@ protected:
         setup->SetGameTime(gameTime);
         Session().SetSetup(setup);
         return *setup;
+    }
+
+    /// A full run of the father's in a house, of `gameTime` seconds after a preparation of `prepareTime`, without items
+    /// of its own.
+    void ChooseFullRun(int gameTime = 60, int prepareTime = 3) {
+        WriteContent("resources/Setups/Test/Run.yaml", fmt::format(R"(type: GameSetup
+_gameType: FULL
+_prepareTime: {}
+_gameTime: {}
+_levelData: {{_playerTemplate: "template:Player/Dad"}}
+)",
+                                                                   prepareTime, gameTime));
+        Session().SetSetup(engine::Assets::Load<GameSetup>("Setups/Test/Run", engine::Sharing::Fresh));
     }
 
     /// As if the player had closed the overlay of the controls in an earlier game of that type.

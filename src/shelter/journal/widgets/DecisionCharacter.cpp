@@ -18,6 +18,11 @@ namespace {
 constexpr float TAP_GUARD = 0.25f;
 constexpr char OVERLAY_NAME[] = "Disabled";
 
+// The marks, by why a member cannot be chosen.
+constexpr char MARK_AWAY[] = "mark_away";
+constexpr char MARK_MISSING[] = "mark_missing";
+constexpr char MARK_UNFIT[] = "choice_disabled";
+
 }  // namespace
 
 void DecisionCharacter::Describe(engine::TypeBuilder<DecisionCharacter>& type) {
@@ -28,6 +33,7 @@ void DecisionCharacter::Describe(engine::TypeBuilder<DecisionCharacter>& type) {
         .Field("_highlightable", &DecisionCharacter::_highlightable)
         .Field("_destroyOnWrongData", &DecisionCharacter::_destroyOnWrongData)
         .Property("DecisionCharDisabled", &DecisionCharacter::DecisionCharDisabled)
+        .Property("DisabledMark", &DecisionCharacter::DisabledMark)
         .Property("IsChosen", &DecisionCharacter::IsChosen)
         .Method("Refresh", &DecisionCharacter::Refresh)
         .Method("Reset", &DecisionCharacter::Reset)
@@ -40,6 +46,13 @@ Character* DecisionCharacter::DecisionChar() const {
 
 bool DecisionCharacter::DecisionCharDisabled() const {
     return !CharacterManager::IsCharAvailable(_char.Get());
+}
+
+std::string DecisionCharacter::DisabledMark() const {
+    const Character* member = _char.Get();
+    if (!member || member->Dead() || member->Gone()) return MARK_MISSING;
+    if (member->AwayOnExpedition()) return MARK_AWAY;
+    return MARK_UNFIT;
 }
 
 void DecisionCharacter::OnFirstActivation() {
@@ -63,8 +76,9 @@ void DecisionCharacter::OnFirstActivation() {
 void DecisionCharacter::Retire(engine::Object* overlay) {
     // Nobody to stand for: the widget stays crossed out for good.
     if (overlay) {
-        if (auto* binding = overlay->Find<zdProxyPropertyBinding>()) binding->Destroy();
+        for (zdProxyPropertyBinding* binding : overlay->FindAllBelow<zdProxyPropertyBinding>()) binding->Destroy();
         if (auto* look = overlay->Find<zdControl>()) look->SetIsVisible(true);
+        if (auto* mark = overlay->Find<zdSprite>()) mark->SetSpriteName(DisabledMark());
         TurnOn(false);
     }
     Refresh();

@@ -1,6 +1,7 @@
 // The base of everything that can be chosen on a page of the journal. It sits beside a sprite, which it dims while it
 // is not chosen, and may stand for a family member. A choice lasts until the end of the day. A child of the sprite
-// named "Disabled" gets the widget through its proxy, so that the scene can cross it out.
+// named "Disabled" gets the widget through its proxy, so that the scene can mark it: a member who is away on a trip,
+// one who is missing or dead, and one at home who cannot be chosen each get a mark of their own shape.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     Character* DecisionChar() const;
     virtual bool DecisionCharDisabled() const;
+    /// The sprite of the mark laid over it while it cannot be chosen.
+    virtual std::string DisabledMark() const;
     bool IsChosen() const { return _active; }
 
     void OnMouseDown();

@@ -52,6 +52,10 @@ bool EventItem::IsWater() const {
     return _itemName == Tags::ITEM_WATER;
 }
 
+std::string EventItem::DisabledMark() const {
+    return "choice_disabled";
+}
+
 bool EventItem::DecisionItemDisabled() const {
     const SurvivalControl* control = SurvivalControl::Find();
     if (!control) return true;

@@ -20,6 +20,8 @@ public:
 
     /// Whether the family cannot spare it.
     bool DecisionItemDisabled() const;
+    /// A thing that cannot be chosen is crossed out, whatever the reason.
+    std::string DisabledMark() const override;
 
     bool Activate() override;
     void OnFirstActivation() override;

@@ -1,0 +1,255 @@
+// The journal's words read against the shelter in which they are chosen: a text that names a member of the family is
+// written only while that member is at home and alive, and one that counts the stores only at that count. Both are
+// promises that the content makes with its conditions, its words and its ranges; nothing at run time would notice
+// a broken one.
+#include <map>
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "app/Game.h"
+#include "data/text/Localization.h"
+#include "data/text/TextCollection.h"
+#include "engine/content/Assets.h"
+#include "shelter/events/SurvivalEvent.h"
+#include "shelter/family/RationManager.h"
+#include "tests/data/support/ServicesTest.h"
+#include "tests/shelter/support/ShelterGameTest.h"
+
+namespace {
+
+using Action = EEventEffectAction;
+using Condition = EEventCondition;
+using Members = std::set<std::string>;
+
+/// The family by the names that the texts call them.
+const std::map<std::string, std::string> NAMES = {
+    {"dad", "Burrel"}, {"mom", "Veradine"}, {"daughter", "Odalie"}, {"son", "Wick"}};
+
+/// What takes a member out of the shelter for the rest of the day.
+constexpr Action TAKES_AWAY[] = {Action::SET_DEAD, Action::SET_GONE, Action::SEND_EXPEDITION};
+
+/// An effect aimed at a member takes place, and so writes, only while the member is alive and not out on a trip.
+bool ActsOnlyOnOneAtHome(const EventEffect& effect) {
+    return !effect.CanBeRunOnExpeditionChars() && effect.Action() != Action::SET_ALIVE &&
+           effect.Action() != Action::SHOW && effect.Action() != Action::HIDE && NAMES.contains(effect.Target());
+}
+
+/// The members of whom the conditions make sure that they are at home and alive, or that they are not, in which case
+/// the text speaks of their absence.
+Members Vouched(const std::vector<EventCondition>& conditions) {
+    Members vouched;
+    for (const EventCondition& condition : conditions) {
+        const Condition type = condition.ConditionType();
+        const bool present = type == Condition::IS_CHAR_AVAILABLE && !condition.Negate();
+        const bool absent = (type == Condition::IS_CHAR_DEAD || type == Condition::IS_CHAR_GONE ||
+                             type == Condition::IS_CHAR_ON_EXPEDITION) &&
+                            !condition.Negate();
+        if (condition.ExclusiveCondition() && (present || absent)) vouched.insert(condition.Target());
+    }
+    return vouched;
+}
+
+class JournalWordsTest : public ServicesTest {
+protected:
+    JournalWordsTest() {
+        Game::RegisterTypes();
+        StartServices();
+    }
+
+    static Members Named(const std::string& key) {
+        const std::string text = Localized(key);
+        Members named;
+        for (const auto& [member, name] : NAMES) {
+            if (std::regex_search(text, std::regex("\\b" + name + "\\b"))) named.insert(member);
+        }
+        return named;
+    }
+
+    /// A text that names somebody for whom nothing vouches.
+    void Check(const std::string& where, const std::string& key, const Members& vouched) {
+        if (key.empty()) return;
+        for (const std::string& member : Named(key)) {
+            ++namings;
+            if (!vouched.contains(member)) faults.push_back(where + ": " + key + " names " + member);
+        }
+    }
+
+    /// A list of effects runs in order on one day: what the day's record vouches for holds until an effect takes the
+    /// member away, after which only an effect's own conditions do.
+    void CheckEffects(const std::string& where, const SurvivalEvent::Effects& effects, Members vouched) {
+        for (const EventEffect& effect : effects) {
+            Members own = Vouched(effect.Conditions());
+            own.insert(vouched.begin(), vouched.end());
+            if (ActsOnlyOnOneAtHome(effect)) own.insert(effect.Target());
+            Check(where, effect.Description(), own);
+            Check(where, effect.ShortDescription(), own);
+            if (std::ranges::find(TAKES_AWAY, effect.Action()) != std::end(TAKES_AWAY)) {
+                if (effect.Target() == "ALL_CHARS_IN_SHELTER") vouched.clear();
+                vouched.erase(effect.Target());
+            }
+        }
+    }
+
+    std::vector<std::string> faults;
+    int namings = 0;
+};
+
+}  // namespace
+
+TEST_F(JournalWordsTest, ATextThatNamesAMemberIsChosenOnlyWhileTheMemberIsHomeAndAlive) {
+    for (const char* folder : {"Story", "Regular", "Peace", "PostExpeditions", "Absence", "Tutorial", "Custom"}) {
+        // A story's step may be run by name, which skips the record's conditions; its effects must see to it.
+        const bool conditionsHold = folder != std::string_view("Story");
+        for (const auto& record : engine::Assets::LoadAll<SurvivalEvent>(std::string("Events/") + folder)) {
+            const Members vouched = conditionsHold ? Vouched(record->Conditions()) : Members{};
+            const std::string& name = record->Name();
+            for (const std::string& key : record->Descriptions()) Check(name, key, vouched);
+            for (const auto* effects :
+                 {&record->PreEffects(), &record->SuccessEffects(), &record->FailEffects(), &record->PostEffects()}) {
+                CheckEffects(name, *effects, vouched);
+            }
+            // Days have passed by then.
+            CheckEffects(name + " (delayed)", record->DelayedEffects(), {});
+        }
+    }
+
+    // A report's line is chosen by the state of the member that its words name; the first page's, by who came down,
+    // and it speaks of those who did not.
+    for (const auto& collection : engine::Assets::LoadAll<TextCollection>("Texts/Shelter")) {
+        const bool firstPage = collection->Name() == "Intro";
+        for (const TextEntry& entry : collection->Entries()) {
+            Members chosenBy;
+            for (int i = 0; i < entry.ParamCount(); ++i) chosenBy.insert(entry.GetParam(i).value_or(""));
+            for (const std::string& member : Named(entry.Text())) {
+                ++namings;
+                if (!chosenBy.contains(member) && !firstPage) {
+                    faults.push_back(collection->Name() + ": " + entry.Text() + " names " + member);
+                }
+            }
+        }
+    }
+    EXPECT_GT(namings, 300);
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+namespace {
+
+/// "one thimble", "two cans", "three tins of soup", "a single bottle".
+const std::regex COUNTED(R"(\b(one|two|three|four|five|six|single)\b(?: \w+)? (can|tin|bottle|thimble)s?\b)",
+                         std::regex::icase);
+
+int CountOf(const std::string& word) {
+    static const std::map<std::string, int> numbers = {{"one", 1},  {"single", 1}, {"two", 2}, {"three", 3},
+                                                       {"four", 4}, {"five", 5},   {"six", 6}};
+    std::string lower = word;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return numbers.at(lower);
+}
+
+}  // namespace
+
+TEST_F(JournalWordsTest, ATextThatCountsTheStoresIsChosenAtThatCount) {
+    // The morning's words for the stores, with the amounts at which the shelter asks for them.
+    const RationManager rations;
+    const std::map<std::string, std::pair<float, float>> asked = {
+        {"nofood", {0, 0}},
+        {"nowater", {0, 0}},
+        {"lowfood", {0, static_cast<float>(rations.LowFoodValue())}},
+        {"lowwater", {0, static_cast<float>(rations.LowWaterValue())}}};
+    std::vector<std::string> faults;
+    int ranges = 0;
+    for (const auto& collection : engine::Assets::LoadAll<TextCollection>("Texts/Shelter")) {
+        for (const TextEntry& entry : collection->Entries()) {
+            const auto words = asked.find(entry.GetParam(0).value_or(""));
+            if (entry.ParamCount() != 1 || words == asked.end()) continue;
+            const std::string where = collection->Name() + ": " + entry.Text();
+            const auto [low, high] = words->second;
+            if (entry.HasStock()) {
+                ++ranges;
+                if (entry.Stock()[0] < low || entry.Stock()[1] > high || entry.Stock()[0] > entry.Stock()[1]) {
+                    faults.push_back(where + " has a range that its words are never asked at");
+                }
+            } else if (low != high && std::regex_search(Localized(entry.Text()), COUNTED)) {
+                faults.push_back(where + " counts the stores but may be chosen at any amount");
+            }
+        }
+    }
+    EXPECT_GE(ranges, 4);
+
+    // What a record gives or takes is listed beside its text, and the two agree.
+    for (const auto& record : engine::Assets::LoadAll<SurvivalEvent>("Events")) {
+        for (const auto* effects : {&record->PreEffects(), &record->SuccessEffects(), &record->FailEffects(),
+                                    &record->PostEffects(), &record->DelayedEffects()}) {
+            for (const EventEffect& effect : *effects) {
+                const std::string text = Localized(effect.Description());
+                for (auto m = std::sregex_iterator(text.begin(), text.end(), COUNTED); m != std::sregex_iterator();
+                     ++m) {
+                    const std::string thing = (*m)[2];
+                    const bool soup = thing == "can" || thing == "tin";
+                    const Action gain = soup ? Action::ADD_FOOD : Action::ADD_WATER;
+                    const Action loss = soup ? Action::REMOVE_FOOD : Action::REMOVE_WATER;
+                    std::set<int> listed;
+                    for (const EventEffect& other : *effects) {
+                        // A ration's effect of no value moves one.
+                        if (other.Action() == gain || other.Action() == loss) listed.insert(std::max(1, other.Value()));
+                    }
+                    // Nothing listed: the text tells of a can that the player handed over.
+                    if (!listed.empty() && !listed.contains(CountOf((*m)[1]))) {
+                        faults.push_back(record->Name() + ": " + effect.Description() + " says " + m->str());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+namespace {
+
+class JournalLinesTest : public ShelterGameTest {};
+
+}  // namespace
+
+TEST_F(JournalLinesTest, ALineComesBackOnlyAfterAWeekAndOneThatCountsOnlyAtItsCount) {
+    SetUpFamilyRun();
+    EnterShelter();
+    EventManager& events = Events();
+
+    // Wick's quiet days have eight lines, one more than a week needs.
+    std::map<std::string, int> saidOn;
+    for (int day = 2; day < 40; ++day) {
+        Session().SetDaysSurvived(day);
+        const std::string line = events.GetStatusInfo({"son", "nochange"}, false);
+        ASSERT_FALSE(line.empty());
+        if (const auto said = saidOn.find(line); said != saidOn.end()) {
+            EXPECT_GE(day - said->second, EventManager::REPEAT_WINDOW_DAYS) << line << " again on day " << day;
+        }
+        saidOn[line] = day;
+    }
+    EXPECT_EQ(saidOn.size(), 8U);
+
+    // "We have one thimble" is for the last of the water, not for two and a half bottles.
+    std::set<std::string> plenty, little;
+    for (int day = 40; day < 100; ++day) {
+        Session().SetDaysSurvived(day);
+        plenty.insert(events.GetStatusInfo({"lowwater"}, false, 2.5f));
+        little.insert(events.GetStatusInfo({"lowwater"}, false, 0.5f));
+    }
+    EXPECT_THAT(plenty, testing::Not(testing::Contains("srv_status_lowwater_6")));
+    EXPECT_THAT(little, testing::Contains("srv_status_lowwater_6"));
+    EXPECT_THAT(plenty, testing::Not(testing::Contains("")));
+}
+
+TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {
+    SetUpFamilyRun();
+    EnterShelter();
+    for (const char* name : {"dad", "mom"}) Member(name).SetHunger(0);
+    ASSERT_TRUE(Member("mom").SetDead(EDeathReason::HUNGER));
+
+    std::string page;
+    Events().GetRationInfo(page);
+    EXPECT_THAT(page, testing::HasSubstr(Localized("srv_ration_dad_hungry")));
+    EXPECT_THAT(page, testing::Not(testing::HasSubstr(Localized("srv_ration_mom_hungry"))));
+}

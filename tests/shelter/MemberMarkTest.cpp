@@ -1,0 +1,38 @@
+// The marks on the journal's portraits of members who cannot be chosen: away, missing, or at home and unfit.
+#include <gmock/gmock.h>
+
+#include "kit/text/sprites/zdSprite.h"
+#include "tests/shelter/support/HomeTest.h"
+
+namespace {
+
+class MemberMarkTest : public HomeTest {
+protected:
+    MemberMarkTest() {
+        // The row looks its member up as it first wakes, so it waits for her.
+        EnterShelter("        - {name: MomRow, active: false, template: Shelter/RationRow, with: {member: mom, y: 0}}");
+        mom = &Member("mom");
+        GetObject("MomRow").SetActive(true);
+        Frames(2);
+    }
+
+    static const zdSprite& Mark() { return Get<zdSprite>("MomRow/Portrait/Disabled"); }
+
+    Character* mom = nullptr;
+};
+
+TEST_F(MemberMarkTest, AMemberAwayAndAMemberMissingAreMarkedApart) {
+    EXPECT_FALSE(Mark().GetIsVisibleRaw()) << "at home, she is fed like anyone";
+
+    mom->GoOnExpedition(4, 4, true, true, true);
+    Frames(2);
+    EXPECT_TRUE(Mark().GetIsVisibleRaw());
+    EXPECT_EQ(Mark().SpriteName(), "mark_away");
+
+    mom->SetGone(true);
+    Frames(2);
+    EXPECT_TRUE(Mark().GetIsVisibleRaw());
+    EXPECT_EQ(Mark().SpriteName(), "mark_missing");
+}
+
+}  // namespace
