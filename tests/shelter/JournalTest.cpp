@@ -142,14 +142,15 @@ protected:
     }
 };
 
-TEST_F(JournalPagesTest, TheTextIsCutIntoPagesLessTheBreaksNearItsEnd) {
+TEST_F(JournalPagesTest, TheTextIsCutIntoPagesOfWholeLinesAndBlankLinesAtItsEndMakeNone) {
     EXPECT_EQ(Pages("a"), 1);
     EXPECT_EQ(Pages("a<br>b"), 1);
-    // Eleven characters: too short for breaks to be counted at its end.
     EXPECT_EQ(Pages("a<br>b<br>c"), 2);
-    // A break within the last twelve characters takes one line off the third; they are characters, not bytes.
-    EXPECT_EQ(Pages("a<br>b<br>cccccccc"), 1);
-    EXPECT_EQ(Pages("a<br>b<br>ąąąąąąąą"), 1);
+    // A third line near the end of the text still needs a page of its own, or it would never be shown.
+    EXPECT_EQ(Pages("a<br>b<br>cccccccc"), 2);
+    EXPECT_EQ(Pages("a<br>b<br>ąąąąąąąą"), 2);
+    EXPECT_EQ(Pages("a<br>b<br><br><br>"), 1);
+    EXPECT_EQ(Pages("a<br>b<br><br><br>c"), 2);
 }
 
 }  // namespace

@@ -180,6 +180,26 @@ Vec2 zdRichTextLabel::ContentSize() const {
     return _markup ? _markup->viewportBox->Size : size;
 }
 
+std::vector<zdRichTextLabel::Line> zdRichTextLabel::Lines() const {
+    std::vector<Line> lines;
+    if (!_markup) return lines;
+    const zdMarkupBox* last = nullptr;
+    // A word or a picture is an inline box without children; the box that holds it is its line. An empty line is a
+    // block without children.
+    const auto visit = [&](const auto& self, const zdMarkupBox& box) -> void {
+        for (const auto& child : box.Children()) self(self, *child);
+        if (!box.Children().empty() || !box.Parent || box.Display == zdMarkupDisplayType::block) return;
+        if (box.Parent != last) {
+            last = box.Parent;
+            const float top = last->GetOffset().y;
+            lines.push_back({top, top + last->Size.y, ""});
+        }
+        if (const zdMarkupBoxText* word = box.AsText()) lines.back().words += word->Text();
+    };
+    visit(visit, *_markup->viewportBox);
+    return lines;
+}
+
 // Life
 
 void zdRichTextLabel::OnCreated() {

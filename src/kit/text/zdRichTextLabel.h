@@ -71,6 +71,14 @@ public:
     void SetAutoHeight(bool value);
     /// As of the last layout; the control's size before the first.
     engine::Vec2 ContentSize() const;
+    /// A line of the laid-out text that holds words or pictures, in pixels from the top of the content.
+    struct Line {
+        float top = 0;
+        float bottom = 0;
+        std::string words;  // its words, each followed by what stood after it
+    };
+    /// The lines that hold words or pictures, from the top down, as of the last layout. Empty lines are left out.
+    std::vector<Line> Lines() const;
     /// Lays out a changed text now, although a label does so only when it is drawn: one that is hidden or faded out
     /// would otherwise report the size of an older text.
     void LayOut() { LayOutIfInvalidated(); }
