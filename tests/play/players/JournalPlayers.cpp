@@ -169,6 +169,11 @@ private:
         if (page.empty() || page == _lastPage) return;
         _lastPage = page;
         _setup.read(day, fmt::format("---- day {}, {} ----\n{}", day, EnumName(state), page));
+        if (!_setup.shots.empty()) {
+            _shotsOfDay = day == _shotDay ? _shotsOfDay + 1 : 1;
+            _shotDay = day;
+            _game.Shot(_setup.shots / fmt::format("day{:03}-{:02}-{}.png", day, _shotsOfDay, EnumName(state)));
+        }
     }
 
     void Tell(int day, std::string_view event, std::string_view choice) const {
@@ -331,6 +336,8 @@ private:
     JournalGameResult _result;
     std::set<std::string> _events, _absences;
     std::string _lastPage;
+    int _shotDay = 0;
+    int _shotsOfDay = 0;
     int _rationedOn = -1, _plannedOn = -1, _decidedOn = -1;
 };
 
@@ -346,11 +353,11 @@ std::string_view StyleName(PlayerStyle style) {
 }
 
 JournalGameResult PlayJournalGame(const JournalGame& game) {
-    Driver driver(GameOptions{.window = Driver::Offscreen(),
+    Driver driver(GameOptions{.window = Driver::Offscreen(game.width, game.height),
                               .seed = game.seed,
                               .calendar = Clock::ParseLocal(StartOfGame(game.seed)),
-                              .locale = "en"});
-    Service<Renderer>().SetDrawsFrames(false);
+                              .locale = game.locale});
+    Service<Renderer>().SetDrawsFrames(!game.shots.empty());
     return Player(driver, game).Play();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -43,6 +44,12 @@ struct JournalGame {
     int dayLimit = 120;
     /// Gets each page of the journal as it is turned to, in plain words, and each choice made as "[Event: choice]".
     std::function<void(int day, const std::string& page)> read;
+    /// When set, a picture of each page that is read goes into this folder, named by its day and its place in it.
+    std::filesystem::path shots;
+    /// The language of the game, as a locale, and the window's size in pixels.
+    std::string locale = "en";
+    int width = 1280;
+    int height = 720;
 };
 
 struct JournalGameResult {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -38,8 +39,7 @@ json ToJson(const JournalGameResult& result) {
             {"prizeWon", result.prizeWon},   {"errors", result.errors}};
 }
 
-int Read(std::uint32_t seed, PlayerStyle style, EGameDifficulty difficulty, const std::string& setup) {
-    JournalGame game{.seed = seed, .style = style, .difficulty = difficulty};
+int Read(JournalGame game, const std::string& setup) {
     if (!setup.empty()) game.setup = setup;
     game.read = [](int, const std::string& page) { std::cout << '\n' << page << '\n'; };
     const JournalGameResult result = PlayJournalGame(game);
@@ -312,6 +312,11 @@ int main(int argc, char** argv) {
 
     std::string setup;
     read->add_option("--setup", setup, "The setup played, by its resource path; the full game when left out");
+    JournalGame shown;
+    read->add_option("--shots", shown.shots, "A folder for a picture of each page as it is read");
+    read->add_option("--locale", shown.locale, "The game's language, as a locale such as en or ja_JP");
+    std::string size = "1280x720";
+    read->add_option("--size", size, "The window's size in pixels, as WxH");
 
     int seeds = 200;
     std::size_t jobs = 4;
@@ -347,8 +352,13 @@ int main(int argc, char** argv) {
     });
     try {
         if (read->parsed()) {
-            return Read(seed, style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM,
-                        *engine::ParseEnum<EGameDifficulty>(difficulty), setup);
+            shown.seed = seed;
+            shown.style = style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM;
+            shown.difficulty = *engine::ParseEnum<EGameDifficulty>(difficulty);
+            if (std::sscanf(size.c_str(), "%dx%d", &shown.width, &shown.height) != 2)
+                throw std::runtime_error("--size is WxH, as 1280x720: " + size);
+            if (!shown.shots.empty()) std::filesystem::create_directories(shown.shots);
+            return Read(shown, setup);
         }
         if (directed->parsed()) return Directed(reads, challengeGames, every);
         if (challenges->parsed()) return Challenges(seeds, seed, jobs, only, packs, lines);
