@@ -85,6 +85,8 @@ public:
     void SetExpeditionText(const std::string& text, const std::string& dadText, const std::string& momText,
                            const std::string& daughterText, const std::string& sonText);
     void SetRationText(const std::string& text);
+    /// A member's line on the expedition page, broken so that it stays within its label in a language without blanks.
+    static std::string WrappedToFit(const zdLabel& label, const std::string& text);
     /// An empty text stands for the status buffer.
     void SetStatusText(std::string_view text = {});
     /// Appends the paragraphs to the status buffer and shows that.

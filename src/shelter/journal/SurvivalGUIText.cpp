@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/base/WordWrapper.h"
 #include "data/options/Settings.h"
 #include "data/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/controls/zdPanel.h"
+#include "kit/text/fonts/zdFontBase.h"
 #include "kit/text/zdRichTextLabel.h"
 #include "screens/common/Wrapped.h"
 #include "shelter/TheShelter.h"
@@ -173,10 +175,21 @@ void SurvivalGUI::SetExpeditionText(const std::string& text, const std::string& 
                                     const std::string& daughterText, const std::string& sonText) {
     if (_expeditionStatusLabel) _expeditionStatusLabel->SetText(text);
     _currentExpeditionText = text;
-    if (_expeditionDadLabel) _expeditionDadLabel->SetText(dadText);
-    if (_expeditionMomLabel) _expeditionMomLabel->SetText(momText);
-    if (_expeditionDaughterLabel) _expeditionDaughterLabel->SetText(daughterText);
-    if (_expeditionSonLabel) _expeditionSonLabel->SetText(sonText);
+    for (const auto& [label, line] :
+         {std::pair{&_expeditionDadLabel, &dadText}, std::pair{&_expeditionMomLabel, &momText},
+          std::pair{&_expeditionDaughterLabel, &daughterText}, std::pair{&_expeditionSonLabel, &sonText}}) {
+        if (*label) (*label)->SetText(WrappedToFit(**label, *line));
+    }
+}
+
+std::string SurvivalGUI::WrappedToFit(const zdLabel& label, const std::string& text) {
+    const zdFontBase* font = label.Font();
+    if (!font || !WordWrapper::DoesCurrentLanguageWordwrap()) return text;
+    // The wrapper lets a text one character longer than the line through unbroken; the line is one shorter, so that
+    // such a text still fits.
+    const float characterSize = std::ceil(label.TextScale() * static_cast<float>(font->FontSize()));
+    const int characters = characterSize > 0 ? static_cast<int>(label.Width() / characterSize) : 0;
+    return WordWrapper::GetInstance().WrapText(text, characters - 1, WordWrapper::EWrapAlgorithm::Dynamic);
 }
 
 void SurvivalGUI::SetRationText(const std::string& text) {
