@@ -7,6 +7,7 @@
 #include "data/text/TextCollection.h"
 #include "engine/content/Assets.h"
 #include "engine/platform/Device.h"
+#include "engine/text/Unicode.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/controls/zdPanel.h"
 #include "kit/text/zdRichTextLabel.h"
@@ -87,7 +88,9 @@ TEST_F(JournalFitTest, EveryLineOfTheExpeditionPageFitsItsPlaceInEveryLanguage) 
         Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(false);
         Get<zdPanel>("Screen/Journal/Page/Expedition").SetIsVisible(true);
         auto& outlook = Get<zdRichTextLabel>("Screen/Journal/Page/Expedition/Text");
-        auto& member = Get<zdLabel>("Screen/Journal/Page/Expedition/MomLine");
+        constexpr std::string_view MEMBERS = "Screen/Journal/Page/Expedition/Members/";
+        auto& member = Get<zdLabel>(fmt::format("{}MomLine", MEMBERS));
+        std::string longest;
         OpenWindow(1920, 1080);
         // Open, as the morning opens it.
         Get<zdControl>("Screen/Journal/Page").SetRelativePosition({0, 0, 0});
@@ -107,8 +110,18 @@ TEST_F(JournalFitTest, EveryLineOfTheExpeditionPageFitsItsPlaceInEveryLanguage) 
                 const std::optional<engine::ShownText> shown = member.GetShownText();
                 ASSERT_TRUE(shown) << entry.Text();
                 EXPECT_FALSE(shown->overflows) << entry.Text() << ": " << member.Text();
+                if (engine::CharacterCount(text) > engine::CharacterCount(longest)) longest = text;
             }
         }
+        // The four lines, each as long as the longest, still stand one under another within their place.
+        for (const char* line : {"DadLine", "MomLine", "DaughterLine", "SonLine"}) {
+            auto& label = Get<zdLabel>(fmt::format("{}{}", MEMBERS, line));
+            label.SetText(SurvivalGUI::WrappedToFit(label, longest));
+        }
+        Frames(2);
+        const auto& last = Get<zdLabel>(fmt::format("{}SonLine", MEMBERS));
+        const auto& column = Get<zdControl>(std::string(MEMBERS.substr(0, MEMBERS.size() - 1)));
+        EXPECT_LE(last.RelativePosition().y + last.Size().y, column.Size().y) << longest;
         EXPECT_GT(outlooks, 5);
         EXPECT_GT(members, 40);
     }
