@@ -93,18 +93,23 @@ TEST_F(JournalTest, ARationRowShowsWholePartAndExtraRations) {
     - {name: r1, components: {zdSprite: {}}}
     - {name: r2, components: {zdSprite: {}}}
     - {name: r3, components: {zdSprite: {}}}
-    - {name: extra, components: {zdLabel: {}}}
+    - name: extra
+      components: {zdLabel: {}}
+      children: [{name: Leftover, components: {zdSprite: {}}}]
 )");
     std::vector<engine::Ref<zdSprite>> row;
     for (const char* name : {"r0", "r1", "r2", "r3"}) row.emplace_back(&Get<zdSprite>(name));
     zdLabel& extra = Get<zdLabel>("extra");
+    const zdSprite& leftover = Get<zdSprite>("extra/Leftover");
     struct Case {
         float stock;
         int full;
         float part;
         std::string extra;
+        float leftover;  // the part beyond the row, drawn after the "+"
     };
-    for (const Case& c : {Case{2.5f, 2, 0.5f, ""}, Case{5.5f, 4, 0, "+1"}, Case{4.5f, 4, 0, "+"}, Case{0, 0, 0, ""}}) {
+    for (const Case& c : {Case{2.5f, 2, 0.5f, "", 0}, Case{5.5f, 4, 0, "+1", 0.5f}, Case{4.5f, 4, 0, "+", 0.5f},
+                          Case{6, 4, 0, "+2", 0}, Case{0, 0, 0, "", 0}}) {
         SurvivalGUI::ShowRationPanelValue(c.stock, row, &extra);
         int full = 0;
         for (const auto& sprite : row) full += sprite->GetIsVisibleRaw() && sprite->FillAmount() == 1;
@@ -115,6 +120,10 @@ TEST_F(JournalTest, ARationRowShowsWholePartAndExtraRations) {
         EXPECT_EQ(extra.GetIsVisibleRaw(), !c.extra.empty()) << c.stock;
         if (!c.extra.empty()) {
             EXPECT_EQ(extra.Text(), c.extra);
+        }
+        EXPECT_EQ(leftover.GetIsVisibleRaw(), c.leftover > 0) << c.stock;
+        if (c.leftover > 0) {
+            EXPECT_FLOAT_EQ(leftover.FillAmount(), c.leftover) << c.stock;
         }
     }
 }
