@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/text/Localization.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/text/sprites/zdSprite.h"
 #include "shelter/journal/JournalTextEntry.h"
@@ -39,6 +40,17 @@ TEST(JournalTextEntry, SpacingFollowsTheNextParagraph) {
         EXPECT_EQ(entry.PostSpacingBreaks(), c.breaks)
             << static_cast<int>(c.type) << " before " << static_cast<int>(c.next);
     }
+}
+
+TEST_F(JournalTest, TheExpeditionPageSaysWhyOneWhoIsNotAtHomeCannotGo) {
+    Character& mom = Member("mom");
+    EXPECT_THAT(Events().GetExpeditionInfoCharacter("mom"), testing::HasSubstr("Veradine"));
+    mom.SetGone(true);
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_mom_null_gone"));
+    mom.SetGone(false);
+    mom.SetDead(EDeathReason::THIRST);
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_mom_null_dead"));
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("grandma"), "");
 }
 
 TEST_F(JournalTest, KeysAreReplacedWhereTheyStand) {

@@ -77,6 +77,7 @@ void zdRichTextLabel::Describe(engine::TypeBuilder<zdRichTextLabel>& type) {
         .Field("blankTextureSprite", &Self::blankTextureSprite)
         .Field("align", &Self::align)
         .Field("allowScrolling", &Self::allowScrolling)
+        .Field("showsPages", &Self::showsPages)
         .Field("horzScrollbar", &Self::horzScrollbar)
         .Field("vertScrollbar", &Self::vertScrollbar)
         .Field("useScrollMomentum", &Self::useScrollMomentum)
@@ -348,8 +349,9 @@ std::optional<engine::ShownText> zdRichTextLabel::GetShownText() {
         line = box.Parent;
         words += word->Text();
         overflows |= !word->IsWhitespace() && offset.x + box.Size.x > size.x + 1;
+        overflows |= showsPages && offset.y + box.Size.y > size.y + 1;
     });
-    overflows |= ContentSize().y - scrollPosition.y > size.y + 1;
+    if (!showsPages) overflows |= ContentSize().y - scrollPosition.y > size.y + 1;
 
     const std::string_view shown = engine::Trim(words);
     if (shown.empty()) return std::nullopt;

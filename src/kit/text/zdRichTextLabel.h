@@ -85,6 +85,10 @@ public:
 
     // Scrolling
 
+    /// Whether its owner shows the text page by page, scrolling it a page at a time: what lies below the view is then
+    /// on a later page, and only a line that the view's edge cuts is lost.
+    bool ShowsPages() const { return showsPages; }
+    void SetShowsPages(bool value) { showsPages = value; }
     bool AllowScrolling() const { return allowScrolling; }
     void SetAllowScrolling(bool value);
     bool UseScrollMomentum() const { return useScrollMomentum; }
@@ -193,6 +197,7 @@ private:
     std::string blankTextureSprite;
     zdMarkupTextAlign align = zdMarkupTextAlign::Left;
     bool allowScrolling = false;
+    bool showsPages = false;
     engine::Ref<zdScrollbar> horzScrollbar;
     engine::Ref<zdScrollbar> vertScrollbar;
     bool useScrollMomentum = false;
