@@ -444,7 +444,7 @@ std::vector<DirectedGame> ChallengeGames() {
     };
     // Each is won on every seed of its list as the content stands; the later ones are there for when it changes.
     return {{"RECONSTRUCTION", challenge("Alone"), {58, 225, 278, 288, 294}},
-            {"RECONSTRUCTION", challenge("Family"), {37, 62, 77}},
+            {"RECONSTRUCTION", challenge("Family"), {15, 16, 20, 35, 48}},
             {"RECONSTRUCTION", sparing(challenge("Hungry")), {22, 39, 44}},
             {"RECONSTRUCTION", sparing(challenge("Pests")), {8, 20, 32, 35}},
             {"RECONSTRUCTION", challenge("Siege"), {16, 29, 23}},
