@@ -52,18 +52,17 @@ T& Only(std::string_view path) {
     return *component;
 }
 
-/// The live shelter, which read its events when its game began. A continued game has them read again, which took
-/// nearly all of each input's time and added a copy of every event each time; so they are read again only for a save
-/// that names events of its own, where the reading is what is searched.
+/// The live shelter, whose events were read when its game began. A continued game has them read again, from the
+/// game's own records, which took nearly all of each input's time and added a copy of every event each time; what a
+/// save can say about them is only which folder of the records to read, and that is checked by the event manager's
+/// own tests.
 class ShelterWithItsEvents final : public ISavedShelter {
 public:
     explicit ShelterWithItsEvents(SurvivalControl& shelter) : _shelter(shelter) {}
 
     void SaveGame(engine::NrbfWriter& file) const override { _shelter.SaveGame(file); }
     void LoadGame(engine::NrbfReader& file) override { _shelter.LoadGame(file); }
-    void PrepareToLoad() override {
-        if (!GameSessionData::Instance()->CustomEventsPath().empty()) _shelter.PrepareToLoad();
-    }
+    void PrepareToLoad() override {}
 
 private:
     SurvivalControl& _shelter;
