@@ -315,9 +315,8 @@ TEST(FileSafetyPlayTest, ASecondGameOnTheSameFolderSaysPlainlyThatItIsInUseAndWr
     {
         GameProcess game(Content::ProgramFolder() / "brinkhold-drive", {"--data", data.Path().string()},
                          logs.Path() / "second.log", logs.Path());
-        EXPECT_TRUE(game.WaitForLog("is already running with the game's folder", 1, std::chrono::seconds(60)))
-            << game.Log();
-        EXPECT_EQ(game.QuitAndWait(), 1);
+        EXPECT_EQ(game.WaitForExit(std::chrono::seconds(60)), 1) << game.Log();
+        EXPECT_THAT(game.Log(), testing::HasSubstr("is already running with the game's folder")) << game.Log();
     }
     EXPECT_EQ(Read(data.Path(), OPTIONS), options);
     for (const std::string& command : WritesOfEveryKind(1)) Command(*first, command);
