@@ -27,8 +27,10 @@ using namespace engine;
 
 Game::Game(const GameOptions& options) {
     RegisterTypes();
+    // Held before the window opens, so that a second game on the same folder ends without showing one.
+    auto dataFolder = options.dataFolder.empty() ? nullptr : std::make_unique<DataFolder>(options.dataFolder);
     if (options.window) ProvideService(std::make_unique<Window>(*options.window));
-    if (!options.dataFolder.empty()) ProvideService(std::make_unique<DataFolder>(options.dataFolder));
+    if (dataFolder) ProvideService(std::move(dataFolder));
     if (!options.cloudFolder.empty()) ProvideService(std::make_unique<CloudFolder>(options.cloudFolder));
     if (!options.contentFolder.empty()) Content::AddFolder(options.contentFolder);
     if (options.calendar) Clock::SetNow(*options.calendar);

@@ -33,7 +33,8 @@ class Game {
 public:
     static constexpr const char* TITLE = "Brinkhold!";
 
-    /// Throws std::runtime_error when the window cannot be opened.
+    /// Throws std::runtime_error when the window cannot be opened, and engine::FolderInUse when another game is
+    /// using the data folder.
     explicit Game(const GameOptions& options);
     /// Quits in order.
     ~Game() { _world.Quit(); }

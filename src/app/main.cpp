@@ -1,6 +1,5 @@
 #include <chrono>
 #include <random>
-#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -8,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/LargePages.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
@@ -18,9 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* VERSION = "Brinkhold! " BRINKHOLD_VERSION;
-
-/// Keeps the game from spinning on a display that does not pace it.
-constexpr auto SHORTEST_FRAME = std::chrono::microseconds(4000);
 
 void ShowIcon(Window& window) {
     const auto file = Texture::ReadFile("atlases/Icon");
@@ -38,9 +35,10 @@ void Play(const GameOptions& options) {
     ShowIcon(window);
     Service<AudioDevice>().OpenSpeakers();
 
+    FramePacer pacer(window.ShortestFrame());
     auto lastFrame = std::chrono::steady_clock::now();
     while (!World::IsQuitRequested()) {
-        std::this_thread::sleep_until(lastFrame + SHORTEST_FRAME);
+        pacer.WaitForFrame();
         window.PollEvents();
         const auto now = std::chrono::steady_clock::now();
         game.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());

@@ -24,6 +24,7 @@
 #include "engine/storage/Files.h"
 #include "engine/text/Format.h"
 #include "shelter/control/SurvivalControl.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -300,4 +301,33 @@ TEST(FileSafetyPlayTest, AFullDiskDuringEachKindOfWriteKeepsTheOldFilesAndTheGam
 
     Checker checker;
     EXPECT_EQ(checker.Fault(disk.Path()), "");
+}
+
+TEST(FileSafetyPlayTest, ASecondGameOnTheSameFolderSaysPlainlyThatItIsInUseAndWritesNothing) {
+    TempFolder data;
+    TempFolder logs;
+    std::optional<Driver> first(GameOptions{.dataFolder = data.Path(), .locale = "en"});
+    RunCommands(*first, IntoTheShelter());
+    for (const std::string& command : WritesOfEveryKind(0)) Command(*first, command);
+    const std::optional<std::string> options = Read(data.Path(), OPTIONS);
+    ASSERT_TRUE(options) << "the first game wrote no options";
+
+    {
+        GameProcess game(Content::ProgramFolder() / "brinkhold-drive", {"--data", data.Path().string()},
+                         logs.Path() / "second.log", logs.Path());
+        EXPECT_EQ(game.WaitForExit(std::chrono::seconds(60)), 1) << game.Log();
+        EXPECT_THAT(game.Log(), testing::HasSubstr("is already running with the game's folder")) << game.Log();
+    }
+    EXPECT_EQ(Read(data.Path(), OPTIONS), options);
+    for (const std::string& command : WritesOfEveryKind(1)) Command(*first, command);
+    EXPECT_NE(Read(data.Path(), OPTIONS), options) << "the first game no longer writes";
+
+    // Once the first has ended, the folder is free.
+    first.reset();
+    const std::optional<std::string> lastOptions = Read(data.Path(), OPTIONS);
+    Driver next(GameOptions{.dataFolder = data.Path(), .locale = "en"});
+    for (const char* command : {"until main_menu 60", "set Settings.VolumeSfx 0.7", "call Settings.ApplySettings"}) {
+        Command(next, command);
+    }
+    EXPECT_NE(Read(data.Path(), OPTIONS), lastOptions);
 }

@@ -2,6 +2,7 @@
 
 #include "data/setups/GameSetup.h"
 #include "engine/ui/UiImage.h"
+#include "screens/common/Portions.h"
 #include "screens/conclusion/ConclusionControl.h"
 #include "screens/loading/CircleFader.h"
 #include "tests/screens/support/ScreensTest.h"
@@ -31,6 +32,15 @@ protected:
     }
     static ConclusionData& Data() { return Session().Conclusion(); }
 };
+
+TEST(PortionText, WritesWholePortionsAndTheNearestQuarter) {
+    const struct {
+        float amount;
+        const char* text;
+    } cases[] = {{0, "0"}, {0.25f, "\u00BC"}, {4.75f, "4\u00BE"}, {7.5f, "7\u00BD"},
+                 {3, "3"}, {2.6f, "2\u00BD"}, {2.9f, "3"},        {-1, "0"}};
+    for (const auto& c : cases) EXPECT_EQ(PortionText(c.amount), c.text) << c.amount;
+}
 
 TEST_F(ConclusionTest, ARecordSplitsAfterItsLastColon) {
     Enter();

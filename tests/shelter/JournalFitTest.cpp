@@ -4,11 +4,15 @@
 
 #include "app/Game.h"
 #include "data/text/Localization.h"
+#include "data/text/TextCollection.h"
 #include "engine/content/Assets.h"
 #include "engine/platform/Device.h"
+#include "engine/text/Unicode.h"
+#include "kit/controls/zdLabel.h"
 #include "kit/controls/zdPanel.h"
 #include "kit/text/zdRichTextLabel.h"
 #include "shelter/events/SurvivalEvent.h"
+#include "shelter/journal/SurvivalGUI.h"
 #include "tests/data/support/ServicesTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -73,6 +77,53 @@ TEST_F(JournalFitTest, EveryQuestionFitsItsPageInEveryLanguage) {
         const auto tooLong = TooLong({"test_fits", "test_long"});
         ASSERT_EQ(tooLong.size(), 1U);
         EXPECT_THAT(tooLong[0], testing::StartsWith("test_long needs"));
+    }
+}
+
+TEST_F(JournalFitTest, EveryLineOfTheExpeditionPageFitsItsPlaceInEveryLanguage) {
+    const auto texts = engine::Assets::Load<TextCollection>("Texts/Shelter/Expedition");
+    for (const char* locale : {"en", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        OpenJournal(locale);
+        Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(false);
+        Get<zdPanel>("Screen/Journal/Page/Expedition").SetIsVisible(true);
+        auto& outlook = Get<zdRichTextLabel>("Screen/Journal/Page/Expedition/Text");
+        constexpr std::string_view MEMBERS = "Screen/Journal/Page/Expedition/Members/";
+        auto& member = Get<zdLabel>(fmt::format("{}MomLine", MEMBERS));
+        std::string longest;
+        OpenWindow(1920, 1080);
+        // Open, as the morning opens it.
+        Get<zdControl>("Screen/Journal/Page").SetRelativePosition({0, 0, 0});
+        int members = 0, outlooks = 0;
+        for (int i = 0; i < texts->Length(); ++i) {
+            const TextEntry& entry = *(*texts)[i];
+            const std::string text = Localized(entry.Text());
+            if (entry.TestParam("status")) {
+                ++outlooks;
+                outlook.SetText(text);
+                outlook.RenderMultiple();
+                EXPECT_LE(outlook.ContentSize().y, outlook.Size().y) << entry.Text();
+            } else if (!entry.TestParam("absence")) {
+                ++members;
+                member.SetText(SurvivalGUI::WrappedToFit(member, text));
+                Frames(1);
+                const std::optional<engine::ShownText> shown = member.GetShownText();
+                ASSERT_TRUE(shown) << entry.Text();
+                EXPECT_FALSE(shown->overflows) << entry.Text() << ": " << member.Text();
+                if (engine::CharacterCount(text) > engine::CharacterCount(longest)) longest = text;
+            }
+        }
+        // The four lines, each as long as the longest, still stand one under another within their place.
+        for (const char* line : {"DadLine", "MomLine", "DaughterLine", "SonLine"}) {
+            auto& label = Get<zdLabel>(fmt::format("{}{}", MEMBERS, line));
+            label.SetText(SurvivalGUI::WrappedToFit(label, longest));
+        }
+        Frames(2);
+        const auto& last = Get<zdLabel>(fmt::format("{}SonLine", MEMBERS));
+        const auto& column = Get<zdControl>(std::string(MEMBERS.substr(0, MEMBERS.size() - 1)));
+        EXPECT_LE(last.RelativePosition().y + last.Size().y, column.Size().y) << longest;
+        EXPECT_GT(outlooks, 5);
+        EXPECT_GT(members, 40);
     }
 }
 

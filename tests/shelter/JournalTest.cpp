@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/text/Localization.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/text/sprites/zdSprite.h"
 #include "shelter/journal/JournalTextEntry.h"
@@ -39,6 +40,17 @@ TEST(JournalTextEntry, SpacingFollowsTheNextParagraph) {
         EXPECT_EQ(entry.PostSpacingBreaks(), c.breaks)
             << static_cast<int>(c.type) << " before " << static_cast<int>(c.next);
     }
+}
+
+TEST_F(JournalTest, TheExpeditionPageSaysWhyOneWhoIsNotAtHomeCannotGo) {
+    Character& mom = Member("mom");
+    EXPECT_THAT(Events().GetExpeditionInfoCharacter("mom"), testing::HasSubstr("Veradine"));
+    mom.SetGone(true);
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_mom_null_gone"));
+    mom.SetGone(false);
+    mom.SetDead(EDeathReason::THIRST);
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_mom_null_dead"));
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("grandma"), "");
 }
 
 TEST_F(JournalTest, KeysAreReplacedWhereTheyStand) {
@@ -93,18 +105,23 @@ TEST_F(JournalTest, ARationRowShowsWholePartAndExtraRations) {
     - {name: r1, components: {zdSprite: {}}}
     - {name: r2, components: {zdSprite: {}}}
     - {name: r3, components: {zdSprite: {}}}
-    - {name: extra, components: {zdLabel: {}}}
+    - name: extra
+      components: {zdLabel: {}}
+      children: [{name: Leftover, components: {zdSprite: {}}}]
 )");
     std::vector<engine::Ref<zdSprite>> row;
     for (const char* name : {"r0", "r1", "r2", "r3"}) row.emplace_back(&Get<zdSprite>(name));
     zdLabel& extra = Get<zdLabel>("extra");
+    const zdSprite& leftover = Get<zdSprite>("extra/Leftover");
     struct Case {
         float stock;
         int full;
         float part;
         std::string extra;
+        float leftover;  // the part beyond the row, drawn after the "+"
     };
-    for (const Case& c : {Case{2.5f, 2, 0.5f, ""}, Case{5.5f, 4, 0, "+1"}, Case{4.5f, 4, 0, "+"}, Case{0, 0, 0, ""}}) {
+    for (const Case& c : {Case{2.5f, 2, 0.5f, "", 0}, Case{5.5f, 4, 0, "+1", 0.5f}, Case{4.5f, 4, 0, "+", 0.5f},
+                          Case{6, 4, 0, "+2", 0}, Case{0, 0, 0, "", 0}}) {
         SurvivalGUI::ShowRationPanelValue(c.stock, row, &extra);
         int full = 0;
         for (const auto& sprite : row) full += sprite->GetIsVisibleRaw() && sprite->FillAmount() == 1;
@@ -115,6 +132,10 @@ TEST_F(JournalTest, ARationRowShowsWholePartAndExtraRations) {
         EXPECT_EQ(extra.GetIsVisibleRaw(), !c.extra.empty()) << c.stock;
         if (!c.extra.empty()) {
             EXPECT_EQ(extra.Text(), c.extra);
+        }
+        EXPECT_EQ(leftover.GetIsVisibleRaw(), c.leftover > 0) << c.stock;
+        if (c.leftover > 0) {
+            EXPECT_FLOAT_EQ(leftover.FillAmount(), c.leftover) << c.stock;
         }
     }
 }
@@ -142,14 +163,15 @@ protected:
     }
 };
 
-TEST_F(JournalPagesTest, TheTextIsCutIntoPagesLessTheBreaksNearItsEnd) {
+TEST_F(JournalPagesTest, TheTextIsCutIntoPagesOfWholeLinesAndBlankLinesAtItsEndMakeNone) {
     EXPECT_EQ(Pages("a"), 1);
     EXPECT_EQ(Pages("a<br>b"), 1);
-    // Eleven characters: too short for breaks to be counted at its end.
     EXPECT_EQ(Pages("a<br>b<br>c"), 2);
-    // A break within the last twelve characters takes one line off the third; they are characters, not bytes.
-    EXPECT_EQ(Pages("a<br>b<br>cccccccc"), 1);
-    EXPECT_EQ(Pages("a<br>b<br>ąąąąąąąą"), 1);
+    // A third line near the end of the text still needs a page of its own, or it would never be shown.
+    EXPECT_EQ(Pages("a<br>b<br>cccccccc"), 2);
+    EXPECT_EQ(Pages("a<br>b<br>ąąąąąąąą"), 2);
+    EXPECT_EQ(Pages("a<br>b<br><br><br>"), 1);
+    EXPECT_EQ(Pages("a<br>b<br><br><br>c"), 2);
 }
 
 }  // namespace

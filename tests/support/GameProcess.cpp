@@ -49,10 +49,14 @@ GameProcess::~GameProcess() {
 }
 
 int GameProcess::QuitAndWait() {
+    kill(_process, SIGTERM);
+    return WaitForExit(std::chrono::seconds(20));
+}
+
+int GameProcess::WaitForExit(std::chrono::seconds patience) {
     const pid_t process = std::exchange(_process, 0);
-    kill(process, SIGTERM);
     int status = 0;
-    for (const auto deadline = Clock::now() + std::chrono::seconds(20); Clock::now() < deadline;) {
+    for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;) {
         if (waitpid(process, &status, WNOHANG) == process) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

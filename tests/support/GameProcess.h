@@ -23,6 +23,9 @@ public:
     /// Asks the game to quit as the desktop would, and returns its exit status: -1 when it crashed or had to be
     /// killed.
     int QuitAndWait();
+    /// Waits for the game to end by itself and returns its exit status: -1 when it crashed, or did not end in time and
+    /// had to be killed.
+    int WaitForExit(std::chrono::seconds patience);
 
     pid_t Id() const { return _process; }
     std::string Log() const;

@@ -19,7 +19,7 @@ namespace {
 // The one that sees Debian's Python packages.
 constexpr const char* PYTHON = "/usr/bin/python3";
 constexpr const char* LOOPBACK = "127.0.0.1";
-constexpr std::array KIND_NAMES{"http", "https", "smtp", "plain-smtp", "ftp", "hanging", "refusing"};
+constexpr std::array KIND_NAMES{"http", "https", "smtp", "plain-smtp", "ftp", "plain-ftp", "hanging", "refusing"};
 
 std::filesystem::path Script() {
     return engine::Content::ProgramFolder() / "fixtures/net/server.py";

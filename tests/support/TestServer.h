@@ -21,8 +21,10 @@ public:
         Smtp,
         /// Offers no TLS and takes any mail.
         PlainSmtp,
-        /// Wants ACCOUNT, and stores into Files().
+        /// Wants TLS with a self-signed certificate and ACCOUNT, and stores into Files().
         Ftp,
+        /// The same without TLS.
+        PlainFtp,
         /// Takes the connection and never says a word.
         Hanging,
         Refusing,

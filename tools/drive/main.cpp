@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     commandLine.add_option("--seed", options.seed, "Of the random numbers");
     commandLine.add_option_function<std::string>("--clock", readClock, "Where the calendar starts");
+    commandLine.add_option_function<std::string>(
+        "--locale", [&](const std::string& locale) { options.locale = locale; },
+        "The device's language, such as ja_JP (en)");
     commandLine.add_flag("--no-draw", skipsDrawing, "Skip the GL work of the frames; shots still work");
     CLI11_PARSE(commandLine, argc, argv);
 

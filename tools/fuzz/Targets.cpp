@@ -52,6 +52,22 @@ T& Only(std::string_view path) {
     return *component;
 }
 
+/// The live shelter, whose events were read when its game began. A continued game has them read again, from the
+/// game's own records, which took nearly all of each input's time and added a copy of every event each time; what a
+/// save can say about them is only which folder of the records to read, and that is checked by the event manager's
+/// own tests.
+class ShelterWithItsEvents final : public ISavedShelter {
+public:
+    explicit ShelterWithItsEvents(SurvivalControl& shelter) : _shelter(shelter) {}
+
+    void SaveGame(engine::NrbfWriter& file) const override { _shelter.SaveGame(file); }
+    void LoadGame(engine::NrbfReader& file) override { _shelter.LoadGame(file); }
+    void PrepareToLoad() override {}
+
+private:
+    SurvivalControl& _shelter;
+};
+
 constexpr FuzzTarget TARGETS[] = {
     {"save", &FuzzGame::Save},         {"statistics", &FuzzGame::Statistics}, {"options", &FuzzGame::Options},
     {"language", &FuzzGame::Language}, {"rich-text", &FuzzGame::RichText},    {"label-markup", &FuzzGame::LabelMarkup},
@@ -72,7 +88,10 @@ void FuzzGame::Save(std::string_view bytes) {
     if (ReplaceFile(file, bytes, Durability::Cached)) throw std::runtime_error("the save file cannot be written");
     GameSessionData& session = *GameSessionData::Instance();
     session.SetToLoad(true);
-    session.Load(Scene::Find<SurvivalControl>(), Tags::SAVEFILE);
+    SurvivalControl* live = Scene::Find<SurvivalControl>();
+    if (!live) throw std::runtime_error("the shelter is gone");
+    ShelterWithItsEvents shelter(*live);
+    session.Load(&shelter, Tags::SAVEFILE);
 }
 
 void FuzzGame::Statistics(std::string_view bytes) {

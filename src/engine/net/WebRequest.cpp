@@ -1,11 +1,13 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/net/Transfer.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* WEB_PROTOCOLS = "http,https";
+constexpr const char* ENCRYPTED_WEB_PROTOCOLS = "https";
 constexpr long MAX_REDIRECTIONS = 5;
 
 std::string Escaped(std::string_view name) {
@@ -22,10 +24,17 @@ std::string FileAddress(const std::string& server, std::string_view folder, std:
     return address + Escaped(fileName);
 }
 
+bool IsEncrypted(std::string_view address) {
+    constexpr std::string_view SCHEME = "https://";
+    return EqualsIgnoringCase(address.substr(0, SCHEME.size()), SCHEME);
+}
+
 }  // namespace
 
 WebRequest WebRequest::Get(const std::string& address) {
     auto transfer = std::make_unique<Transfer>(address, WEB_PROTOCOLS);
+    // What was asked for over TLS must not be answered in the clear, where anyone on the way could change it.
+    if (IsEncrypted(address)) transfer->Set(CURLOPT_REDIR_PROTOCOLS_STR, ENCRYPTED_WEB_PROTOCOLS);
     transfer->Set(CURLOPT_FOLLOWLOCATION, 1L);
     transfer->Set(CURLOPT_MAXREDIRS, MAX_REDIRECTIONS);
     return WebRequest(std::move(transfer));
@@ -46,7 +55,8 @@ WebRequest WebRequest::Post(const std::string& address, const WebForm& form) {
 WebRequest WebRequest::Upload(const std::string& server, std::string_view folder, std::string_view fileName,
                               std::string bytes, const Account& account) {
     auto transfer = std::make_unique<Transfer>(FileAddress(server, folder, fileName), "ftp,ftps");
-    transfer->Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // The account would otherwise cross in the clear.
+    transfer->Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     transfer->LogIn(account);
     transfer->SetUpload(std::move(bytes));
     return WebRequest(std::move(transfer));

@@ -19,13 +19,13 @@ class Transfer;
 
 class WebRequest {
 public:
-    /// Fetches an http or https address, following redirections.
+    /// Fetches an http or https address, following redirections; from https only to https.
     static WebRequest Get(const std::string& address);
 
     /// Posts a multipart form to an http or https address.
     static WebRequest Post(const std::string& address, const WebForm& form);
 
-    /// Stores a file in a folder of an ftp server, over TLS when the server offers it.
+    /// Stores a file in a folder of an ftp server, over TLS or not at all.
     static WebRequest Upload(const std::string& server, std::string_view folder, std::string_view fileName,
                              std::string bytes, const Account& account);
 

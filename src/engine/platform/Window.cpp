@@ -21,6 +21,10 @@ constexpr int LARGE_BLOCK_BYTES = 1 << 20;  // and more are mapped each on its o
 constexpr int SMALLEST_WIDTH = 480;
 constexpr int SMALLEST_HEIGHT = 270;
 constexpr int LONGEST_SLEEP_MILLISECONDS = 250;
+constexpr int USUAL_REFRESH_HERTZ = 60;
+/// A display's rate is told in whole hertz (59.94 as 59 or 60), and a frame loop held to a slower rate than the real
+/// one would now and then miss a refresh.
+constexpr double REFRESH_ALLOWANCE = 0.98;
 
 // clang-format off
 constexpr std::pair<SDL_Scancode, Key> NAMED_KEYS[] = {
@@ -100,6 +104,15 @@ void Post(SDL_Window* window, const SDL_Event& event) {
     }
 }
 
+std::chrono::nanoseconds ShortestFrameOf(int display) {
+    using namespace std::chrono;
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return duration_cast<nanoseconds>(seconds(1)) / USUAL_REFRESH_HERTZ;
+    }
+    return duration_cast<nanoseconds>(duration<double>(REFRESH_ALLOWANCE / mode.refresh_rate));
+}
+
 void ReadDisplay(int display) {
     float dpi = 0;
     if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
@@ -158,9 +171,11 @@ void Window::Open(const WindowOptions& options) {
     if (!_context) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({}).", SDL_GetError()));
 
     if (!options.offscreen) {
+        // Drivers may accept this and still not wait, so the frame loop paces itself as well.
         SDL_GL_SetSwapInterval(1);
         SDL_SetWindowMinimumSize(_window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
         ReadDisplay(SDL_GetWindowDisplayIndex(_window));
+        _shortestFrame = ShortestFrameOf(SDL_GetWindowDisplayIndex(_window));
     }
     UpdateScreen();
 }

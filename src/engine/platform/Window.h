@@ -2,6 +2,7 @@
 // `FindService<Window>()` tells whether GL may be called, and the context outlives every other service.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,8 +32,11 @@ public:
 
     /// Posts what the devices did to Input and keeps Screen true. Closing the window, or SIGTERM, requests a quit.
     void PollEvents();
-    /// Shows the frame, at the display's pace.
+    /// Shows the frame, at the display's pace where the display keeps one.
     void Present();
+    /// How soon a frame may follow the last: a little less than the display's refresh, so as never to hold back a
+    /// display that keeps its own pace; a sixtieth of a second where the display does not tell its rate.
+    std::chrono::nanoseconds ShortestFrame() const { return _shortestFrame; }
 
     bool IsMinimized() const;
     /// Sleeps until something happens.
@@ -48,6 +52,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    std::chrono::nanoseconds _shortestFrame{};  // none offscreen, where there is no display to keep pace with
 };
 
 }  // namespace engine

@@ -11,6 +11,15 @@
 #include "engine/storage/DataFolder.h"
 
 namespace engine {
+namespace {
+
+bool WouldOverflow(const std::filesystem::path& log, std::size_t moreBytes) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(log, error);
+    return !error && bytes + moreBytes > Analytics::MAX_LOG_BYTES;
+}
+
+}  // namespace
 
 void Analytics::Record(std::string_view event, const Values& values) {
     const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(Clock::Now()));
@@ -19,10 +28,17 @@ void Analytics::Record(std::string_view event, const Values& values) {
         std::visit([&](auto number) { line["values"][entry.first] = number; }, entry.second);
     }
 
+    const std::string text = line.dump() + '\n';
     const DataFolder& folder = Service<DataFolder>();
     std::filesystem::create_directories(folder.Path());
-    std::ofstream log(folder.File(LOG_FILE), std::ios::app);
-    log << line << std::endl;
+    const std::filesystem::path path = folder.File(LOG_FILE);
+    if (WouldOverflow(path, text.size())) {
+        std::error_code error;
+        std::filesystem::rename(path, folder.File(OLDER_LOG_FILE), error);
+        if (error) throw std::runtime_error("The full analytics log could not be set aside: " + error.message());
+    }
+    std::ofstream log(path, std::ios::app);
+    log << text << std::flush;
     if (!log) throw std::runtime_error("The analytics log could not be written.");
 }
 

@@ -1,9 +1,19 @@
 #include "engine/storage/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -12,6 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* GAME_FOLDER = "brinkhold";
+/// Its lock, not its content, tells that a game is using the folder; the system drops the lock when the game ends,
+/// however it ends.
+constexpr const char* HOLD_FILE = ".in-use";
 
 fs::path MakeScratchFolder() {
     std::string path = (fs::temp_directory_path() / "brinkhold-XXXXXX").string();
@@ -28,11 +41,35 @@ fs::path PathFromEnvironment(const char* variable) {
 
 DataFolder::DataFolder() : _path(MakeScratchFolder()), _isScratch(true) {}
 
-DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {}
+DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {
+    Hold();
+}
 
 DataFolder::~DataFolder() {
+    if (_hold >= 0) close(_hold);
     std::error_code ignored;
     if (_isScratch) fs::remove_all(_path, ignored);
+}
+
+void DataFolder::Hold() {
+    std::error_code error;
+    fs::create_directories(_path, error);
+    const fs::path file = File(HOLD_FILE);
+    _hold = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (_hold < 0) {
+        Log::Warning("The game's folder {} cannot be held: {}", _path.string(), std::strerror(errno));
+        return;
+    }
+    if (flock(_hold, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    close(std::exchange(_hold, -1));
+    if (reason != EWOULDBLOCK) {
+        Log::Warning("The game's folder {} cannot be held: {}", _path.string(), std::strerror(reason));
+        return;
+    }
+    throw FolderInUse(fmt::format(
+        "Another Brinkhold! is already running with the game's folder {}. Close it, then start this one again.",
+        _path.string()));
 }
 
 fs::path DataFolder::StandardPath() {

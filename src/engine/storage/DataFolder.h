@@ -1,9 +1,11 @@
 // The folder that holds what the player makes: the saved game, the options, the preferences.
 // The app provides it as a service before anything runs. A world that was given none gets a scratch folder, which
 // goes away with it, so only a program that asks for the player's real folder can touch it.
+// A game holds its folder for as long as it runs, so that a second game on the same folder cannot undo its writes.
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 namespace engine {
@@ -11,7 +13,8 @@ namespace engine {
 class DataFolder {
 public:
     DataFolder();
-    /// The folder is made when the first file is written.
+    /// Makes the folder and holds it. Throws FolderInUse when another game holds it; a folder that cannot be made
+    /// is not held, and its writes fail as they come.
     explicit DataFolder(std::filesystem::path path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -26,8 +29,16 @@ public:
     std::filesystem::path File(std::string_view name) const;
 
 private:
+    void Hold();
+
     std::filesystem::path _path;
     bool _isScratch = false;
+    int _hold = -1;  // a file in the folder, locked while it is open
+};
+
+class FolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 }  // namespace engine

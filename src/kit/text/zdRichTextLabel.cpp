@@ -77,6 +77,7 @@ void zdRichTextLabel::Describe(engine::TypeBuilder<zdRichTextLabel>& type) {
         .Field("blankTextureSprite", &Self::blankTextureSprite)
         .Field("align", &Self::align)
         .Field("allowScrolling", &Self::allowScrolling)
+        .Field("showsPages", &Self::showsPages)
         .Field("horzScrollbar", &Self::horzScrollbar)
         .Field("vertScrollbar", &Self::vertScrollbar)
         .Field("useScrollMomentum", &Self::useScrollMomentum)
@@ -178,6 +179,26 @@ void zdRichTextLabel::SetAutoHeight(bool value) {
 
 Vec2 zdRichTextLabel::ContentSize() const {
     return _markup ? _markup->viewportBox->Size : size;
+}
+
+std::vector<zdRichTextLabel::Line> zdRichTextLabel::Lines() const {
+    std::vector<Line> lines;
+    if (!_markup) return lines;
+    const zdMarkupBox* last = nullptr;
+    // A word or a picture is an inline box without children; the box that holds it is its line. An empty line is a
+    // block without children.
+    const auto visit = [&](const auto& self, const zdMarkupBox& box) -> void {
+        for (const auto& child : box.Children()) self(self, *child);
+        if (!box.Children().empty() || !box.Parent || box.Display == zdMarkupDisplayType::block) return;
+        if (box.Parent != last) {
+            last = box.Parent;
+            const float top = last->GetOffset().y;
+            lines.push_back({top, top + last->Size.y, ""});
+        }
+        if (const zdMarkupBoxText* word = box.AsText()) lines.back().words += word->Text();
+    };
+    visit(visit, *_markup->viewportBox);
+    return lines;
 }
 
 // Life
@@ -328,8 +349,9 @@ std::optional<engine::ShownText> zdRichTextLabel::GetShownText() {
         line = box.Parent;
         words += word->Text();
         overflows |= !word->IsWhitespace() && offset.x + box.Size.x > size.x + 1;
+        overflows |= showsPages && offset.y + box.Size.y > size.y + 1;
     });
-    overflows |= ContentSize().y - scrollPosition.y > size.y + 1;
+    if (!showsPages) overflows |= ContentSize().y - scrollPosition.y > size.y + 1;
 
     const std::string_view shown = engine::Trim(words);
     if (shown.empty()) return std::nullopt;

@@ -71,12 +71,24 @@ public:
     void SetAutoHeight(bool value);
     /// As of the last layout; the control's size before the first.
     engine::Vec2 ContentSize() const;
+    /// A line of the laid-out text that holds words or pictures, in pixels from the top of the content.
+    struct Line {
+        float top = 0;
+        float bottom = 0;
+        std::string words;  // its words, each followed by what stood after it
+    };
+    /// The lines that hold words or pictures, from the top down, as of the last layout. Empty lines are left out.
+    std::vector<Line> Lines() const;
     /// Lays out a changed text now, although a label does so only when it is drawn: one that is hidden or faded out
     /// would otherwise report the size of an older text.
     void LayOut() { LayOutIfInvalidated(); }
 
     // Scrolling
 
+    /// Whether its owner shows the text page by page, scrolling it a page at a time: what lies below the view is then
+    /// on a later page, and only a line that the view's edge cuts is lost.
+    bool ShowsPages() const { return showsPages; }
+    void SetShowsPages(bool value) { showsPages = value; }
     bool AllowScrolling() const { return allowScrolling; }
     void SetAllowScrolling(bool value);
     bool UseScrollMomentum() const { return useScrollMomentum; }
@@ -185,6 +197,7 @@ private:
     std::string blankTextureSprite;
     zdMarkupTextAlign align = zdMarkupTextAlign::Left;
     bool allowScrolling = false;
+    bool showsPages = false;
     engine::Ref<zdScrollbar> horzScrollbar;
     engine::Ref<zdScrollbar> vertScrollbar;
     bool useScrollMomentum = false;

@@ -11,7 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
 #include "engine/text/Unicode.h"
-#include "engine/ui/UiRect.h"
+#include "screens/common/Portions.h"
 #include "screens/loading/CircleFader.h"
 #include "screens/loading/GUIHelper.h"
 #include "screens/loading/Loading.h"
@@ -40,13 +40,6 @@ EGameType GameType() {
 /// Whether the family counts as alive: only a parent who reached the shelter can be.
 bool AliveFlag() {
     return Session() && Session()->GotToBunker() && Session()->Conclusion().ControlCharsAlive();
-}
-
-void Place(Wrapped& text, Vec2 size, Vec2 position) {
-    if (auto* rect = text.GetObject().Find<UiRect>()) {
-        rect->SetSize(size);
-        rect->SetAnchoredPosition(position);
-    }
 }
 
 void Show(const Ref<UiImage>& image, bool show) {
@@ -161,13 +154,9 @@ Routine ConclusionControl::PlayJingle() {
 
 void ConclusionControl::GenerateConclusionStats() {
     if (!_conclusionLeftLabel || !_conclusionLeftValue || !_conclusionRightLabel || !_conclusionRightValue) return;
+    // The columns stand where the scene puts them in every language: they are wide enough for a label in Japanese
+    // on one line, and its value beside it.
     const std::string language = Settings::Data() ? Settings::Data()->CurrentLanguageCode() : "";
-    if (language == "JA" || language == "ZH") {
-        Place(*_conclusionLeftLabel, {190, 350}, {170, 270});
-        Place(*_conclusionRightLabel, {180, 350}, {-855, 270});
-        Place(*_conclusionLeftValue, {650, 350}, {600, 270});
-        Place(*_conclusionRightValue, {650, 350}, {-440, 270});
-    }
     for (const Ref<Wrapped>* text :
          {&_conclusionLeftLabel, &_conclusionLeftValue, &_conclusionRightLabel, &_conclusionRightValue})
         (*text)->SetText("");
@@ -177,8 +166,8 @@ void ConclusionControl::GenerateConclusionStats() {
         const ConclusionData& data = Session()->Conclusion();
         const auto number = [](auto value) { return std::to_string(value); };
         AddRecord(Localized("conclusion_score_days_survived"), {number(data.DaysSurvived())}, 0);
-        AddRecord(Localized("conclusion_score_water_consumed"), {FloatText(data.WaterConsumed())}, 0);
-        AddRecord(Localized("conclusion_score_soup_consumed"), {FloatText(data.FoodConsumed())}, 0);
+        AddRecord(Localized("conclusion_score_water_consumed"), {PortionText(data.WaterConsumed())}, 0);
+        AddRecord(Localized("conclusion_score_soup_consumed"), {PortionText(data.FoodConsumed())}, 0);
         AddRecord(Localized("conclusion_score_times_defended_bunker"), {number(data.TimesDefendedBunker())}, 0);
         AddRecord(Localized("conclusion_score_yes_decisions"), {number(data.YesCount())}, 1);
         AddRecord(Localized("conclusion_score_no_decisions"), {number(data.NoCount())}, 1);

@@ -32,6 +32,15 @@ enum StoryParam { INDEX, DAY, PRIORITY };
 
 constexpr int NEVER_SAID = std::numeric_limits<int>::min();
 
+/// Why a member cannot go out, as the expedition texts name it after the member and "null".
+constexpr char GONE_WORD[] = "gone";
+
+std::string_view WhyNotGoing(const Character& member) {
+    if (member.Dead()) return Tags::PARAM_DEAD;
+    if (member.AwayOnExpedition()) return Tags::PARAM_EXPEDITION;
+    return GONE_WORD;
+}
+
 }  // namespace
 
 std::string EventManager::Pick(const Collection& collection, const Words& words, bool localized,
@@ -95,6 +104,11 @@ std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterN
     if (!member) return {};
     Words words;
     member->GenerateStatusConfigurationExpedition(words);
+    // One who cannot go at all is "null"; the page says why, where the texts have a line for it.
+    if (words == Words{Tags::PARAM_NULL}) {
+        const Words why{std::string(characterName), Tags::PARAM_NULL, std::string(WhyNotGoing(*member))};
+        if (std::string text = GetExpeditionInfo(why, true); !text.empty()) return text;
+    }
     return GetExpeditionInfo(words, true);
 }
 

@@ -85,6 +85,8 @@ public:
     void SetExpeditionText(const std::string& text, const std::string& dadText, const std::string& momText,
                            const std::string& daughterText, const std::string& sonText);
     void SetRationText(const std::string& text);
+    /// A member's line on the expedition page, broken so that it stays within its label in a language without blanks.
+    static std::string WrappedToFit(const zdLabel& label, const std::string& text);
     /// An empty text stands for the status buffer.
     void SetStatusText(std::string_view text = {});
     /// Appends the paragraphs to the status buffer and shows that.
@@ -102,6 +104,8 @@ public:
 
     /// Counts the pages and turns to the first.
     void ProcessStatusTextPages(std::string_view append = {}, int pageAppend = 0);
+    /// Where each status page begins, in pixels from the top of the text.
+    const std::vector<float>& StatusPageTops() const { return _statusPageTops; }
     void ResetStatus();
     /// Scrolls the label `pageIndex` to the current page, or with `toEnd` to its bottom or top.
     void ScrollStatusPage(int pageIndex, bool down, bool toEnd);
@@ -197,6 +201,10 @@ private:
     void InitializeInfoControls();
     std::optional<int> FindPlaceBetween(EJournalTextEntryType prevEntryType, EJournalTextEntryType nextEntryType) const;
     void ShowOnStatusLabels(const std::string& text);
+    /// The height of a page as the scene made it; a label shows less of it when the next line would not fit.
+    float StatusPageHeight();
+    /// Scrolls the label to the page's first line, and ends its view above the next page's.
+    void ShowStatusPageOn(zdRichTextLabel& label, int page);
     void RubOutDoodle(std::optional<std::string>& name, int& page);
     zdPanel* ItemPanelFor(const SurvivalEvent& e) const;
     void ShowTooltip(zdLabel& label, bool show, const std::string& val, float offset, engine::Vec2 position);
@@ -234,7 +242,9 @@ private:
     std::vector<engine::Ref<zdAtlas>> _additionalContentAtlases;
 
     bool _canFlipStatusPage = true;
-    float _lastStatusDiff = 0;  // pixels left blank on the last page
+    float _lastStatusDiff = 0;              // pixels left blank on the last page
+    float _statusPageHeight = 0;            // pixels; 0 until the first page is laid out
+    std::vector<float> _statusPageTops{0};  // pixels into the status text
     int _currentStatusPage = 0;
     int _statusPages = 1;
     int _currentlyUsedStatusLabel = 0;

@@ -31,6 +31,8 @@ constexpr char CHARACTER_PANEL[] = "CharacterPanel";
 constexpr char NO_QUESTION[] = "none";
 constexpr char COUNTED_ICON_FORMAT[] = "{0}_{1}";
 constexpr char EXTRA_RATIONS_FORMAT[] = "+{0}";
+/// The picture, under the "+n" label after a ration row, of the part of a ration that is left beyond it.
+constexpr char LEFTOVER_RATION[] = "Leftover";
 
 void SetVisible(zdControl* control, bool visible) {
     if (control) control->SetIsVisible(visible);
@@ -165,6 +167,10 @@ void SurvivalGUI::ShowRationPanelValue(float val, const std::vector<engine::Ref<
     const int count = static_cast<int>(rations.size());
     const int whole = engine::FloorToInt(val);
     SetVisible(extraRations, false);
+    // A part ration beyond the row is drawn after the "+" as the row draws one, partly filled, so that the "+" is
+    // never left to stand for it alone.
+    zdSprite* leftover = extraRations ? extraRations->Find<zdSprite>(LEFTOVER_RATION) : nullptr;
+    if (leftover) leftover->SetIsVisible(false);
     for (int i = 0; i < count; ++i) {
         if (zdSprite* sprite = rations[i].Get()) {
             sprite->SetIsVisible(i < whole);
@@ -186,6 +192,10 @@ void SurvivalGUI::ShowRationPanelValue(float val, const std::vector<engine::Ref<
         }
     } else {
         SetVisible(extraRations, true);
+        if (leftover) {
+            leftover->SetIsVisible(true);
+            leftover->SetFillAmount(part);
+        }
     }
 }
 

@@ -1,11 +1,14 @@
 // The journal's paragraphs, its texts, and the status text cut into pages.
+#include <algorithm>
 #include <cmath>
 
+#include "data/base/WordWrapper.h"
 #include "data/options/Settings.h"
 #include "data/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/controls/zdPanel.h"
+#include "kit/text/fonts/zdFontBase.h"
 #include "kit/text/zdRichTextLabel.h"
 #include "screens/common/Wrapped.h"
 #include "shelter/TheShelter.h"
@@ -172,10 +175,21 @@ void SurvivalGUI::SetExpeditionText(const std::string& text, const std::string& 
                                     const std::string& daughterText, const std::string& sonText) {
     if (_expeditionStatusLabel) _expeditionStatusLabel->SetText(text);
     _currentExpeditionText = text;
-    if (_expeditionDadLabel) _expeditionDadLabel->SetText(dadText);
-    if (_expeditionMomLabel) _expeditionMomLabel->SetText(momText);
-    if (_expeditionDaughterLabel) _expeditionDaughterLabel->SetText(daughterText);
-    if (_expeditionSonLabel) _expeditionSonLabel->SetText(sonText);
+    for (const auto& [label, line] :
+         {std::pair{&_expeditionDadLabel, &dadText}, std::pair{&_expeditionMomLabel, &momText},
+          std::pair{&_expeditionDaughterLabel, &daughterText}, std::pair{&_expeditionSonLabel, &sonText}}) {
+        if (*label) (*label)->SetText(WrappedToFit(**label, *line));
+    }
+}
+
+std::string SurvivalGUI::WrappedToFit(const zdLabel& label, const std::string& text) {
+    const zdFontBase* font = label.Font();
+    if (!font || !WordWrapper::DoesCurrentLanguageWordwrap()) return text;
+    // The wrapper lets a text one character longer than the line through unbroken; the line is one shorter, so that
+    // such a text still fits.
+    const float characterSize = std::ceil(label.TextScale() * static_cast<float>(font->FontSize()));
+    const int characters = characterSize > 0 ? static_cast<int>(label.Width() / characterSize) : 0;
+    return WordWrapper::GetInstance().WrapText(text, characters - 1, WordWrapper::EWrapAlgorithm::Dynamic);
 }
 
 void SurvivalGUI::SetRationText(const std::string& text) {
@@ -232,12 +246,80 @@ void SurvivalGUI::AddLineBreak(std::string& sb, int count, bool testIfNotEmpty, 
 
 // Pages
 
+namespace {
+
+using Line = zdRichTextLabel::Line;
+
+/// A page that ends with a sentence leaves at least this share of itself filled; otherwise it ends after any line.
+constexpr float LEAST_FILL_AT_SENTENCE = 0.5f;
+/// Pixels by which a line may pass the page's foot and still count as whole: layouts round to pixels.
+constexpr float FIT_TOLERANCE = 0.5f;
+
+bool HasLetters(std::string_view words) {
+    for (std::size_t at = 0; at < words.size();) {
+        if (engine::IsLetter(engine::NextCharacter(words, at))) return true;
+    }
+    return false;
+}
+
+/// Whether the last word ends with a full stop, a question or an exclamation, in any script, before closing quotes.
+bool EndsSentence(std::string_view words) {
+    static constexpr std::u32string_view CLOSERS = U"\"'\u2019\u201D)\u300D\u300F\uFF09";
+    static constexpr std::u32string_view ENDS = U".!?\u2026\u3002\uFF01\uFF1F";
+    char32_t last = 0;
+    for (std::size_t at = 0; at < words.size();) {
+        const char32_t character = engine::NextCharacter(words, at);
+        if (!engine::IsWhiteSpace(character) && CLOSERS.find(character) == std::u32string_view::npos) last = character;
+    }
+    return ENDS.find(last) != std::u32string_view::npos;
+}
+
+/// A page may begin at line `next` when it starts a sentence or a paragraph: a page of pictures and counts alone
+/// would be parted from what they belong to.
+bool EndsThought(const std::vector<Line>& lines, std::size_t next) {
+    const Line& before = lines[next - 1];
+    const bool gap = lines[next].top > before.bottom + FIT_TOLERANCE;
+    return gap || EndsSentence(before.words) || !HasLetters(before.words);
+}
+
+/// The first line of the page after the one that begins with line `first` at `top`, given that line `overflow` runs
+/// past it.
+std::size_t NextPageStart(const std::vector<Line>& lines, std::size_t first, float top, std::size_t overflow,
+                          float pageHeight) {
+    for (std::size_t next = overflow; next > first; --next) {
+        if (!HasLetters(lines[next].words)) continue;
+        if (lines[next - 1].bottom - top < pageHeight * LEAST_FILL_AT_SENTENCE) break;
+        if (EndsThought(lines, next)) return next;
+    }
+    for (std::size_t next = overflow; next > first; --next) {
+        if (HasLetters(lines[next].words)) return next;
+    }
+    return overflow;
+}
+
+/// Where each page begins: at the first line that the page before cannot show whole. A page rather ends with a
+/// sentence or a paragraph, where that leaves it at least half full, and a line of pictures and counts stays with the
+/// words above it. The first page begins at the top, whatever stands there.
+std::vector<float> PageTops(const std::vector<Line>& lines, float pageHeight) {
+    std::vector<float> tops{0};
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == first || lines[i].bottom - tops.back() <= pageHeight + FIT_TOLERANCE) continue;
+        first = NextPageStart(lines, first, tops.back(), i, pageHeight);
+        tops.push_back(lines[first].top);
+        i = first;
+    }
+    return tops;
+}
+
+}  // namespace
+
 void SurvivalGUI::ProcessStatusTextPages(std::string_view append, int pageAppend) {
     if (_statusPagesLabels.empty() || !_statusPagesLabels.front()) return;
     zdRichTextLabel& label = *_statusPagesLabels.front();
+    const float pageHeight = StatusPageHeight();
     // The label may be hidden or faded out, and lays its text out only when drawn: do it now.
     label.LayOut();
-    const float pageHeight = label.Size().y;
     const float fontSize = static_cast<float>(label.FontSize());
     const float content = label.ContentSize().y;
 
@@ -255,35 +337,55 @@ void SurvivalGUI::ProcessStatusTextPages(std::string_view append, int pageAppend
         }
     }
     if (pages <= MAX_PAGES && frac != 0) {
-        _lastStatusDiff = static_cast<float>(pages) * pageHeight - trimmed;
-        const int padding = fontSize > 0 ? engine::RoundToInt(_lastStatusDiff / fontSize) : 0;
+        const float blank = static_cast<float>(pages) * pageHeight - trimmed;
+        const int padding = fontSize > 0 ? engine::RoundToInt(blank / fontSize) : 0;
         AddLineBreak(_statusText, padding, true, true, 0);
     }
     _statusText += append;
     if (Settings::Data()->DoesCurrentLanguageWordwrap()) std::erase(_statusText, '\n');
     _currentStatusText = _statusText;
     ShowOnStatusLabels(_currentStatusText);
-    _statusPages = pageAppend + pages;
+
+    // The pages are cut from the lines as they now stand, so that none is cut in two or shown twice.
+    label.LayOut();
+    const std::vector<Line> lines = label.Lines();
+    _statusPageTops = PageTops(lines, pageHeight);
+    _statusPages = pageAppend + static_cast<int>(_statusPageTops.size());
+    if (!lines.empty()) _lastStatusDiff = pageHeight - (lines.back().bottom - _statusPageTops.back());
+    for (const engine::Ref<zdRichTextLabel>& shown : _statusPagesLabels) {
+        if (shown) ShowStatusPageOn(*shown, 0);
+    }
+}
+
+float SurvivalGUI::StatusPageHeight() {
+    if (_statusPageHeight <= 0 && !_statusPagesLabels.empty() && _statusPagesLabels.front())
+        _statusPageHeight = _statusPagesLabels.front()->Size().y;
+    return _statusPageHeight;
+}
+
+void SurvivalGUI::ShowStatusPageOn(zdRichTextLabel& label, int page) {
+    const float pageHeight = StatusPageHeight();
+    const int last = static_cast<int>(_statusPageTops.size()) - 1;
+    page = std::clamp(page, 0, last);
+    const float top = _statusPageTops[page];
+    const float shown = page < last ? std::min(pageHeight, _statusPageTops[page + 1] - top) : pageHeight;
+    label.SetHeight(shown);
+    label.ForceScrollPosition({0, top});
 }
 
 void SurvivalGUI::ResetStatus() {
     _statusPages = 1;
+    _statusPageTops = {0};
     ShowOnStatusLabels({});
+    for (const engine::Ref<zdRichTextLabel>& label : _statusPagesLabels) {
+        if (label) ShowStatusPageOn(*label, 0);
+    }
 }
 
 void SurvivalGUI::ScrollStatusPage(int pageIndex, bool down, bool toEnd) {
     if (pageIndex < 0 || pageIndex >= static_cast<int>(_statusPagesLabels.size())) return;
     zdRichTextLabel* label = _statusPagesLabels[pageIndex].Get();
     if (!label) return;
-    if (toEnd) {
-        if (down) {
-            label->ScrollToBottom();
-        } else {
-            label->ScrollToTop();
-        }
-        return;
-    }
-    const zdRichTextLabel* first = _statusPagesLabels.front().Get();
-    const float pageHeight = first ? first->Size().y : label->Size().y;
-    label->ForceScrollPosition({0, pageHeight * static_cast<float>(_currentStatusPage)});
+    const int lastPage = static_cast<int>(_statusPageTops.size()) - 1;
+    ShowStatusPageOn(*label, toEnd ? (down ? lastPage : 0) : _currentStatusPage);
 }

@@ -110,6 +110,27 @@ TEST_F(Network, AnImageDownloadEndsWithAPictureOrAnError) {
     EXPECT_THAT(fetch("/absent.png").Error(), HasSubstr("404"));
 }
 
+TEST_F(Network, AnEncryptedDownloadIsNeverRedirectedIntoTheClear) {
+    TestServer plain(Kind::Http);
+    TestServer server(Kind::Https);
+    server.Trust();
+    Bitmap dot(1, 1);
+    for (const TestServer* host : {&plain, &server}) ASSERT_TRUE(dot.WritePng(host->Files() / "dot.png"));
+    const auto fetch = [](const std::string& address) {
+        ImageDownload download(address);
+        while (!download.Poll()) std::this_thread::sleep_for(1ms);
+        return download;
+    };
+
+    EXPECT_TRUE(fetch(server.Address("https") + "/redirect//dot.png").Picture().has_value());
+    EXPECT_TRUE(fetch(plain.Address() + "/redirect/" + server.Address("https") + "/dot.png").Picture().has_value());
+    for (const char* scheme : {"https", "HTTPS"}) {
+        const ImageDownload downgraded = fetch(server.Address(scheme) + "/redirect/" + plain.Address() + "/dot.png");
+        EXPECT_FALSE(downgraded.Picture().has_value());
+        EXPECT_THAT(downgraded.Error(), HasSubstr("not supported"));
+    }
+}
+
 TEST_F(Network, AnEndlessAnswerIsGivenUp) {
     TestServer server(Kind::Http);
     server.Put("huge", "");
@@ -156,6 +177,7 @@ TEST_F(Network, WithoutSettingsNothingIsTried) {
 
 TEST_F(Network, AFileIsStoredByFtpOnlyWithTheRightAccount) {
     TestServer server(Kind::Ftp);
+    server.Trust();
     std::filesystem::create_directory(server.Files() / "logs");
 
     ExpectFailure(Upload(server, "intruder.txt", {"tester", "wrong"}), "530");
@@ -165,6 +187,18 @@ TEST_F(Network, AFileIsStoredByFtpOnlyWithTheRightAccount) {
     const WebRequest request = Upload(server, "run #1?.txt", TestServer::ACCOUNT);
     EXPECT_TRUE(request.Succeeded()) << request.Error();
     EXPECT_EQ(server.Stored("logs/run #1?.txt"), "one\0two\n"s);
+}
+
+TEST_F(Network, TheFtpAccountNeverCrossesInTheClearNorToAnUntrustedServer) {
+    TestServer plain(Kind::PlainFtp);
+    TestServer server(Kind::Ftp);
+    for (const TestServer* host : {&plain, &server}) std::filesystem::create_directory(host->Files() / "logs");
+
+    EXPECT_FALSE(Upload(plain, "run.txt", TestServer::ACCOUNT).Succeeded());
+    ExpectFailure(Upload(server, "run.txt", TestServer::ACCOUNT), "certificate");
+
+    EXPECT_TRUE(std::filesystem::is_empty(plain.Files() / "logs"));
+    EXPECT_TRUE(std::filesystem::is_empty(server.Files() / "logs"));
 }
 
 TEST_F(Network, AMailArrivesWithItsTextUnchanged) {

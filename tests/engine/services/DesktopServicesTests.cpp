@@ -89,6 +89,24 @@ TEST_F(DesktopServices, AnalyticsEventsAreAppendedToTheLogOrThrow) {
     EXPECT_THROW(Analytics::Record("Soup", {}), std::runtime_error);
 }
 
+TEST_F(DesktopServices, AFullAnalyticsLogMakesWayForANewOneAndReplacesTheOlder) {
+    const DataFolder& folder = Service<DataFolder>();
+    const std::filesystem::path log = folder.File(Analytics::LOG_FILE);
+    const std::filesystem::path older = folder.File(Analytics::OLDER_LOG_FILE);
+    const std::string nearlyFull(Analytics::MAX_LOG_BYTES - 10, 'x');
+    ASSERT_FALSE(ReplaceFile(older, "the oldest events\n"));
+    ASSERT_FALSE(ReplaceFile(log, nearlyFull));
+
+    Analytics::Record("Soup", {});
+
+    EXPECT_EQ(ReadFile(older), nearlyFull);
+    EXPECT_THAT(ReadFile(log).value_or(""), testing::StartsWith(R"({"event":"Soup")"));
+    for (int event = 0; event < 20'000; ++event) Analytics::Record("Soup", {{"spoons", event}});
+    EXPECT_LE(std::filesystem::file_size(log), Analytics::MAX_LOG_BYTES);
+    EXPECT_LE(std::filesystem::file_size(older), Analytics::MAX_LOG_BYTES);
+    EXPECT_THAT(ReadFile(log).value_or(""), testing::EndsWith("\"spoons\":19999}}\n"));
+}
+
 TEST_F(DesktopServices, TheHostEndsTheGameAndKnowsNothingElse) {
     EXPECT_THROW(HostActivity::GetInstance("Phone"), std::runtime_error);
     const HostActivity host = HostActivity::GetInstance(HostActivity::DESKTOP_CLASS);

@@ -315,6 +315,7 @@ int main(int argc, char** argv) {
     JournalGame shown;
     read->add_option("--shots", shown.shots, "A folder for a picture of each page as it is read");
     read->add_option("--locale", shown.locale, "The game's language, as a locale such as en or ja_JP");
+    read->add_option("--days", shown.dayLimit, "The days played at most");
     std::string size = "1280x720";
     read->add_option("--size", size, "The window's size in pixels, as WxH");
 

@@ -53,6 +53,7 @@ protected:
         _foodGroup: /Screen/Scene/can_group
         _waterGroup: /Screen/Scene/bottle_group
       _characterManager: {{_controlChars: [dad, mom]}}
+      _eventManager: {{_expeditionTexts: Texts/Shelter/Expedition}}
       _survivalGUI: {{_tooltip1: /Screen/Tip1, _tooltip2: /Screen/Tip2{3}}}
 - name: Screen
   template: Kit/Screen
