@@ -81,8 +81,10 @@ engine::Routine Settings::LoadSettings(std::filesystem::path filepath, std::func
     if (text) lines = engine::SplitLines(*text);
 
     for (const std::string_view line : lines) {
-        const int keyLength = engine::CharacterCount(line.substr(0, line.find(DEFAULT_SETTINGS_DIVIDER)));
-        for (int frame = 0; frame < keyLength; ++frame) {
+        // A line that is no option, however long, costs no frames.
+        const std::string_view key = line.substr(0, line.find(DEFAULT_SETTINGS_DIVIDER));
+        const int frames = IsOwnKey(key) ? engine::CharacterCount(key) : 0;
+        for (int frame = 0; frame < frames; ++frame) {
             co_await engine::NextFrame();
         }
         ReadLine(line);
@@ -90,6 +92,11 @@ engine::Routine Settings::LoadSettings(std::filesystem::path filepath, std::func
     _isSettingsLoad = true;
     if (update) UpdateSettings();
     if (text && onLoad) onLoad();
+}
+
+bool Settings::IsOwnKey(std::string_view key) const {
+    const auto isKey = [key](const auto& option) { return option.key == key; };
+    return key == LANGUAGE_STR || std::ranges::any_of(Options(), isKey) || _controls.contains(std::string(key));
 }
 
 void Settings::ReadLine(std::string_view line) {
