@@ -20,7 +20,9 @@ std::filesystem::path InDataFolder(std::string_view filename) {
 /// one of its messages readable. None when it can.
 std::optional<std::string> SaveFault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
-    if (bytes.size() > GameSessionData::MOST_SAVE_BYTES) return fmt::format("it holds {} bytes", bytes.size());
+    if (bytes.size() > GameSessionData::MOST_SAVE_BYTES) {
+        return fmt::format("it holds {} bytes, far more than a save can need", bytes.size());
+    }
     try {
         engine::NrbfReader file(bytes);
         const engine::NrbfValue version = file.Read();
