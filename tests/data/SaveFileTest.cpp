@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Assets.h"
+#include "engine/core/Clock.h"
 #include "tests/data/support/FakeShelter.h"
 #include "tests/data/support/ServicesTest.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/LogCapture.h"
 
 using engine::NrbfValue;
@@ -79,7 +81,8 @@ TEST_F(SaveFileTest, EveryValueHasItsPlaceAndIsWrittenBackByteForByte) {
 
     engine::RemoveFile(DataFile(Tags::SAVEFILE));
     std::optional<std::string> announced;
-    game.on_save_game.Add(&game, [&](const std::string& path) { announced = engine::ReadFile(path); });
+    game.on_save_game.Add(
+        &game, [&](const std::string& path) { announced = engine::ReadFile(path, GameSessionData::MOST_SAVE_BYTES); });
     game.Save(&shelter);
     EXPECT_EQ(announced, Bytes(GAME));
 }
@@ -119,11 +122,27 @@ TEST_F(SaveFileTest, ADamagedFileIsDeletedAndLeadsBackToTheMenu) {
     EXPECT_EQ(engine::Scene::Name(), "main_menu");
 }
 
-TEST_F(SaveFileTest, AFileOfAnotherVersionGoesAtStartUpAndWhenTheMenuAsks) {
-    for (const std::string& bytes : {Bytes({10007}), Bytes({"10008"}), std::string("noise"), std::string()}) {
+TEST_F(SaveFileTest, AFileOfAnotherVersionGoesAtStartUpAndWhenTheMenuAsksAndTheLogSaysWhy) {
+    const struct {
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {Bytes({10007}), "it is of the save version 10007, and this game reads 10008"},
+        {ReadFixture("files/saves/other-version.sav"), "it is of the save version 10009"},
+        {ReadFixture("files/saves/version-as-float.sav"), "its version is not a whole number"},
+        {Bytes({"10008"}), "its version is not a whole number"},
+        {ReadFixture("files/saves/empty.sav"), "it is empty"},
+        {ReadFixture("files/saves/noise.sav"), "a message has no header"},
+        {ReadFixture("files/saves/cut.sav"), "the data is cut off"},
+    };
+    for (const auto& [bytes, why] : cases) {
+        SCOPED_TRACE(why);
+        const LogCapture log;
         WriteData(Tags::SAVEFILE, bytes);
         EXPECT_FALSE(Session().CanBeLoaded());
         EXPECT_FALSE(ReadData(Tags::SAVEFILE));
+        EXPECT_THAT(log.warnings, testing::ElementsAre(
+                                      testing::AllOf(testing::HasSubstr("has been deleted"), testing::HasSubstr(why))));
     }
     for (const int version : {10008, 10007}) {
         WriteData(Tags::SAVEFILE, Bytes({version}));
@@ -152,13 +171,31 @@ TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousGameAndAnnouncesNothing) {
     EXPECT_EQ(log.errors.size() + log.warnings.size(), 3u);
 }
 
-TEST_F(SaveFileTest, ACloudCopyReplacesTheWholeFileAndAnEmptyOneRemovesIt) {
+TEST_F(SaveFileTest, OnlyACloudCopyThatCanBeContinuedReplacesTheSave) {
     WriteData(Tags::SAVEFILE, Bytes(GAME));
     std::vector<bool> answers;
     Session().on_can_be_loaded.Add(&Session(), [&](bool can) { answers.push_back(can); });
-    Session().SaveGameFromGoogle("short");
-    EXPECT_EQ(ReadData(Tags::SAVEFILE), "short");
-    Session().SaveGameFromGoogle("");
-    EXPECT_FALSE(ReadData(Tags::SAVEFILE));
-    EXPECT_THAT(answers, testing::ElementsAre(true, false));
+    const LogCapture log;
+    for (const char* copy : {"empty", "version-as-float", "other-version", "cut", "noise"}) {
+        Session().SaveGameFromGoogle(ReadFixture(fmt::format("files/saves/{}.sav", copy)));
+        EXPECT_EQ(ReadData(Tags::SAVEFILE), Bytes(GAME)) << copy;
+    }
+    Session().SaveGameFromGoogle(std::string(GameSessionData::MOST_SAVE_BYTES + 1, 'x'));
+    EXPECT_EQ(ReadData(Tags::SAVEFILE), Bytes(GAME));
+    EXPECT_EQ(log.warnings.size(), 6u);
+    EXPECT_THAT(log.warnings, testing::Each(testing::HasSubstr("is kept")));
+    EXPECT_THAT(answers, testing::IsEmpty());
+
+    std::vector<NrbfValue> later = GAME;
+    later[7] = 13;
+    Session().SaveGameFromGoogle(Bytes(later));
+    EXPECT_EQ(ReadData(Tags::SAVEFILE), Bytes(later));
+    EXPECT_THAT(answers, testing::ElementsAre(true));
+
+    // The copy that this device made of it comes back alike, and leaves the file untouched.
+    const auto written = engine::LastWriteTime(DataFile(Tags::SAVEFILE));
+    engine::Clock::SetNow(engine::Clock::Now() + std::chrono::minutes(5));
+    Session().SaveGameFromGoogle(Bytes(later));
+    EXPECT_EQ(engine::LastWriteTime(DataFile(Tags::SAVEFILE)), written);
+    EXPECT_THAT(answers, testing::ElementsAre(true));
 }

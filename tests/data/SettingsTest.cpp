@@ -113,7 +113,8 @@ TEST_F(SettingsTest, RejectingGoesBackToTheFileOrWithoutOneToTheDefaults) {
     EXPECT_EQ(Written(), DEFAULTS);
     EXPECT_EQ(Localized(Tags::SECONDS_FORMAT), "{0} s");
 
-    WriteData(FILE_NAME, ALL_CHANGED);
+    // A frame for each letter of the options' own keys; lines that are none cost nothing, however long.
+    WriteData(FILE_NAME, std::string(400'000, 'x') + "\n" + std::string(400'000, 'y') + "=1\n" + ALL_CHANGED);
     Options().RejectSettings();
     Frames(120);
     EXPECT_EQ(Sound().VolumeSfx(), 1);

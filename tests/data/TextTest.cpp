@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "data/text/LanguageBook.h"
 #include "engine/content/Assets.h"
+#include "engine/scene/Object.h"
 #include "engine/storage/Nrbf.h"
+#include "kit/text/zdLanguageManager.h"
 #include "tests/data/support/ServicesTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -66,4 +69,26 @@ TEST_F(TextTest, TheTableIsJoinedFromItsPieces) {
     EXPECT_EQ(Localized("test_blank"), "test_blank");
     EXPECT_EQ(Localized("test_swapped"), "test_swapped");
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("test_c.csv:1")));
+}
+
+TEST_F(TextTest, ABrokenRowCostsThatRowAloneAndTheLogSaysWhichFileAndLine) {
+    StartServices();
+    const LogCapture log;
+    const auto book = LanguageBook::LoadFile("files/broken-text");
+    ASSERT_NE(book, nullptr);
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre("files/broken-text/b_unclosed.csv:2: a quote is never closed; the row is left out",
+                                     "files/broken-text/c_stray.csv:2: a quoted text runs past its line and ends "
+                                     "inside a cell; the row is left out",
+                                     "files/broken-text/d_empty.csv: the table is empty"));
+
+    auto& table = engine::Object::Create("Languages").Add<zdLanguageManager>();
+    table.SetDataFile(book);
+    table.LoadLanguage(zdLanguageCode::JA);
+    const std::pair<const char*, const char*> cases[] = {
+        {"hello", "こんにちは"}, {"bye", "さようなら"}, {"after", "後"},    {"second", "二番目"},
+        {"third", "三番目"},     {"open", "open"},      {"first", "first"},
+    };
+    for (const auto& [key, text] : cases) EXPECT_EQ(table.GetValue(key), text) << key;
+    EXPECT_EQ(log.errors.size(), 3u) << "the book reads without a fault";
 }

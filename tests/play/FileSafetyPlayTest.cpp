@@ -73,7 +73,7 @@ int Setting(const char* name, int fallback) {
 }
 
 std::optional<std::string> Read(const std::filesystem::path& folder, std::string_view name) {
-    return ReadFile(folder / name);
+    return ReadFile(folder / name, GameSessionData::MOST_SAVE_BYTES);
 }
 
 /// The game, in the shelter, that tells whole files from broken ones by reading them as it would at start.

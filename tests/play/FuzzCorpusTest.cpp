@@ -29,7 +29,7 @@ TEST(FuzzCorpusTest, EveryReaderTakesEveryInputOfItsCorpus) {
         EXPECT_FALSE(inputs.empty()) << target.name << " has no corpus";
         for (const std::filesystem::path& input : inputs) {
             SCOPED_TRACE(input.string());
-            EXPECT_NO_THROW((game.*target.run)(engine::ReadFile(input).value()));
+            EXPECT_NO_THROW((game.*target.run)(engine::ReadFile(input, engine::MEBIBYTE).value()));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "data/Tags.h"
+#include "data/session/GameSessionData.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -50,7 +51,7 @@ protected:
             Run("call SurvivalControl.PushState");
             Run("wait 0.5");
         }
-        return ReadFile(SaveFile()).value_or("");
+        return ReadFile(SaveFile(), GameSessionData::MOST_SAVE_BYTES).value_or("");
     }
 
     std::filesystem::path SaveFile() const { return data.Path() / std::string_view(Tags::SAVEFILE).substr(1); }

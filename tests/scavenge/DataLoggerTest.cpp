@@ -78,7 +78,7 @@ TEST_F(DataLoggerTest, TheLogIsOneLineThatTheServerTakesAndTheFileGoes) {
     const auto files = Logs();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].filename(), "2016371459.txt");
-    EXPECT_EQ(ReadFile(files[0]), text);
+    EXPECT_EQ(ReadFile(files[0], MEBIBYTE), text);
 
     EXPECT_TRUE(FramesUntil([] { return Logs().empty(); })) << "taken, so deleted";
     const auto received = server.Received();

@@ -144,7 +144,7 @@ public:
     static std::filesystem::path DataFilepath();
     /// Returns whether there was a file. A value that does not parse gives 0 or false.
     bool LoadSettings(const std::filesystem::path& filepath, bool update);
-    /// The same at a frame for each character of a key. `onLoad` is called if there was a file.
+    /// The same at a frame for each character of each of the file's own keys. `onLoad` is called if there was a file.
     engine::Routine LoadSettings(std::filesystem::path filepath, std::function<void()> onLoad, bool update);
     /// A file that cannot be written is logged; the options then hold until the game ends.
     void SaveSettings(const std::filesystem::path& filepath, bool cleanup);
@@ -170,6 +170,8 @@ private:
     void StepLanguage(int step);
     /// Tells the word wrapper, and so the kit, whether the language wraps.
     void PublishLanguage() const;
+    /// Whether the file is written with the key: the language's, an option's or a control's.
+    bool IsOwnKey(std::string_view key) const;
     void ReadLine(std::string_view line);
     std::string FileText() const;
     void FinishSaving(const std::filesystem::path& filepath, std::string_view text, bool cleanup);

@@ -16,6 +16,9 @@ namespace {
 /// And one more for each of the controls.
 constexpr std::size_t SLOW_WRITE_FRAMES = 3;
 
+/// The options take a few hundred bytes.
+constexpr std::uintmax_t MOST_OPTIONS_BYTES = engine::MEBIBYTE;
+
 void WriteOptions(const std::filesystem::path& file, std::string_view text) {
     if (const std::error_code error = engine::ReplaceFile(file, text)) {
         engine::Log::Warning("Cannot save the options to {}: {}", file.string(), error.message());
@@ -62,7 +65,7 @@ std::filesystem::path Settings::DataFilepath() {
 }
 
 bool Settings::LoadSettings(const std::filesystem::path& filepath, bool update) {
-    const std::optional<std::string> text = engine::ReadFile(filepath);
+    const std::optional<std::string> text = engine::ReadFile(filepath, MOST_OPTIONS_BYTES);
     if (text) {
         for (const std::string_view line : engine::SplitLines(*text)) ReadLine(line);
     }
@@ -73,13 +76,15 @@ bool Settings::LoadSettings(const std::filesystem::path& filepath, bool update) 
 }
 
 engine::Routine Settings::LoadSettings(std::filesystem::path filepath, std::function<void()> onLoad, bool update) {
-    const std::optional<std::string> text = engine::ReadFile(filepath);
+    const std::optional<std::string> text = engine::ReadFile(filepath, MOST_OPTIONS_BYTES);
     std::vector<std::string_view> lines;
     if (text) lines = engine::SplitLines(*text);
 
     for (const std::string_view line : lines) {
-        const int keyLength = engine::CharacterCount(line.substr(0, line.find(DEFAULT_SETTINGS_DIVIDER)));
-        for (int frame = 0; frame < keyLength; ++frame) {
+        // A line that is no option, however long, costs no frames.
+        const std::string_view key = line.substr(0, line.find(DEFAULT_SETTINGS_DIVIDER));
+        const int frames = IsOwnKey(key) ? engine::CharacterCount(key) : 0;
+        for (int frame = 0; frame < frames; ++frame) {
             co_await engine::NextFrame();
         }
         ReadLine(line);
@@ -87,6 +92,11 @@ engine::Routine Settings::LoadSettings(std::filesystem::path filepath, std::func
     _isSettingsLoad = true;
     if (update) UpdateSettings();
     if (text && onLoad) onLoad();
+}
+
+bool Settings::IsOwnKey(std::string_view key) const {
+    const auto isKey = [key](const auto& option) { return option.key == key; };
+    return key == LANGUAGE_STR || std::ranges::any_of(Options(), isKey) || _controls.contains(std::string(key));
 }
 
 void Settings::ReadLine(std::string_view line) {

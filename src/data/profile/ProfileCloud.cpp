@@ -239,14 +239,17 @@ void Profile::MergeRecord(const Statistic& cloud) {
 
 void Profile::OnSaveGame(const std::string& fileName) {
     if (!SocialFacade::IsAuthenticated()) return;
-    const std::optional<std::string> bytes = engine::FileExists(fileName) ? engine::ReadFile(fileName) : "";
+    const std::optional<std::string> bytes =
+        engine::FileExists(fileName) ? engine::ReadFile(fileName, GameSessionData::MOST_SAVE_BYTES) : "";
     if (!bytes) return Log::Warning("Cannot read {} to upload it", fileName);
     if (bytes->empty()) return ForgetCloudSave();
 
     const auto onOpened = [bytes](SavedGameStatus status, const SavedGame& file) {
         if (status != SavedGameStatus::Success || !GameSessionData::Instance() || IsNewerThanLocalSave(file)) return;
-        SocialFacade::SaveGame(file, *bytes, [](SavedGameStatus written, const SavedGame&) {
+        SocialFacade::SaveGame(file, *bytes, [bytes](SavedGameStatus written, const SavedGame& copy) {
             Log::Message("Save file to google games end with status: {}", engine::EnumName(written));
+            const auto session = GameSessionData::Instance();
+            if (written == SavedGameStatus::Success && session) session->MatchCloudCopy(*bytes, copy.lastModified);
         });
         SetMarker(Tags::GAMESAVEFILE);
     };

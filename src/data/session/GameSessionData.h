@@ -25,13 +25,15 @@ class GameSessionData : public engine::Component {
 public:
     static constexpr char MEDKIT_ITEM_NAME[] = "firstaid";
     static constexpr int GLOBAL_GAME_TIME = Tags::GLOBAL_GAME_TIME;
+    /// A save of a long game takes some tens of kilobytes; a file far beyond this is taken for damaged.
+    static constexpr std::uintmax_t MOST_SAVE_BYTES = 32 * 1024 * 1024;
 
     static void Describe(engine::TypeBuilder<GameSessionData>& type);
     static engine::Ref<GameSessionData> Instance() { return Singleton<GameSessionData>::Get(); }
 
     /// After each save, with the file's path.
     engine::Event<const std::string&> on_save_game;
-    /// After a cloud copy has replaced the save file (true) or, being empty, removed it (false).
+    /// After a cloud copy has replaced the save file, with true.
     engine::Event<bool> on_can_be_loaded;
     /// After the save file of a finished game was deleted.
     engine::Event<> on_save_deleted;
@@ -179,7 +181,8 @@ public:
     /// False when nothing was loaded. A damaged file is deleted and the main menu follows at the end of the frame; the
     /// shelter is then half built, and its caller must not start a day.
     bool Load(ISavedShelter* survivalControl, std::string_view filename);
-    /// Whether the file is absent or begins with this build's save version.
+    /// Whether the file is absent or can be continued: of this build's save version, and every message readable. Why
+    /// not is logged.
     bool ValidateSaveFile(bool deleteOnError, std::string_view filename);
     /// Deletes a file that cannot be.
     bool CanBeLoaded();
@@ -187,8 +190,12 @@ public:
     bool DeleteSavefile();
     /// Whether something from that moment is newer than the file, or there is no file.
     bool IsNewVersion(std::chrono::system_clock::time_point lastModified, std::string_view filename) const;
-    /// Replaces the save file with a cloud copy, unexamined.
+    /// Replaces the save file with a cloud copy that passes the checks of ValidateSaveFile, as a save replaces it. Any
+    /// other copy leaves the save file as it was and is logged; one like the file changes nothing.
     void SaveGameFromGoogle(std::string_view data);
+    /// After the bytes were uploaded as the cloud copy at that moment: while the file still holds them, it takes the
+    /// copy's age, so that its own copy does not pass for a newer game at the next start.
+    void MatchCloudCopy(std::string_view uploaded, std::chrono::system_clock::time_point copied);
 
 private:
     int CountAvailableItems(bool skipRations) const;

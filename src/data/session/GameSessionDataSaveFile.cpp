@@ -1,6 +1,5 @@
 #include "data/session/GameSessionData.h"
 
-#include "data/IErrorReporter.h"
 #include "data/SceneNames.h"
 #include "data/options/Settings.h"
 #include "engine/core/Clock.h"
@@ -9,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Nrbf.h"
+#include "engine/text/Format.h"
 
 namespace {
 
@@ -16,14 +16,30 @@ std::filesystem::path InDataFolder(std::string_view filename) {
     return engine::Service<engine::DataFolder>().File(filename);
 }
 
-bool HasCurrentVersion(const std::filesystem::path& path) {
-    const std::string bytes = engine::ReadFile(path).value_or("");
-    try {
-        return engine::NrbfReader(bytes).ReadInt() == Settings::SaveVersion;
-    } catch (const engine::DataError& error) {
-        IErrorReporter::Report(error.what(), "Reading the version of " + path.string());
-        return false;
+/// Why a save cannot be continued, found as a load would find it: it must be of this build's save version, and every
+/// one of its messages readable. None when it can.
+std::optional<std::string> SaveFault(std::string_view bytes) {
+    if (bytes.empty()) return "it is empty";
+    if (bytes.size() > GameSessionData::MOST_SAVE_BYTES) {
+        return fmt::format("it holds {} bytes, far more than a save can need", bytes.size());
     }
+    try {
+        engine::NrbfReader file(bytes);
+        const engine::NrbfValue version = file.Read();
+        const int* number = std::get_if<int>(&version);
+        if (!number) return "its version is not a whole number";
+        if (*number != Settings::SaveVersion) {
+            return fmt::format("it is of the save version {}, and this game reads {}", *number, Settings::SaveVersion);
+        }
+        while (!file.AtEnd()) file.Read();
+    } catch (const engine::DataError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSave(const std::filesystem::path& path) {
+    return engine::ReadFile(path, GameSessionData::MOST_SAVE_BYTES);
 }
 
 }  // namespace
@@ -63,7 +79,7 @@ bool GameSessionData::Load(ISavedShelter* survivalControl, std::string_view file
 }
 
 void GameSessionData::LoadFile(ISavedShelter& survivalControl, const std::filesystem::path& path) {
-    const std::string bytes = engine::ReadFile(path).value_or("");
+    const std::string bytes = ReadSave(path).value_or("");
     engine::NrbfReader file(bytes);
     if (file.ReadInt() != Settings::SaveVersion) throw engine::DataError("it is of another version");
 
@@ -126,8 +142,13 @@ bool GameSessionData::ReplaceSaveFile(std::string_view bytes) const {
 bool GameSessionData::ValidateSaveFile(bool deleteOnError, std::string_view filename) {
     if (filename.empty()) return true;
     const std::filesystem::path path = InDataFolder(filename);
-    if (!engine::FileExists(path) || HasCurrentVersion(path)) return true;
+    if (!engine::FileExists(path)) return true;
+    const std::optional<std::string> bytes = ReadSave(path);
+    const std::optional<std::string> fault = bytes ? SaveFault(*bytes) : "it cannot be read";
+    if (!fault) return true;
 
+    engine::Log::Warning("The saved game {} cannot be continued{}: {}", path.string(),
+                         deleteOnError ? " and has been deleted" : "", *fault);
     if (deleteOnError) engine::RemoveFile(_saveFilename);
     return false;
 }
@@ -150,10 +171,16 @@ bool GameSessionData::IsNewVersion(std::chrono::system_clock::time_point lastMod
 }
 
 void GameSessionData::SaveGameFromGoogle(std::string_view data) {
-    if (data.empty()) {
-        engine::RemoveFile(_saveFilename);
-        on_can_be_loaded.Raise(false);
-    } else if (ReplaceSaveFile(data)) {
-        on_can_be_loaded.Raise(true);
+    // No file and an empty copy are alike too: no game on either side.
+    if (ReadSave(_saveFilename).value_or("") == data) return;
+    if (const std::optional<std::string> fault = SaveFault(data)) {
+        engine::Log::Warning("The saved game in the cloud cannot be continued, so {} is kept: {}",
+                             _saveFilename.string(), *fault);
+        return;
     }
+    if (ReplaceSaveFile(data)) on_can_be_loaded.Raise(true);
+}
+
+void GameSessionData::MatchCloudCopy(std::string_view uploaded, std::chrono::system_clock::time_point copied) {
+    if (ReadSave(_saveFilename) == uploaded) engine::SetLastWriteTime(_saveFilename, copied);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include <zstd.h>
 
 #include "engine/core/Bytes.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -115,13 +115,14 @@ void Bitmap::Set(int x, int y, Color32 color) {
 
 bool Bitmap::WritePng(const std::filesystem::path& file) const {
     if (_bytes.empty()) return false;
-    std::ofstream stream(file, std::ios::binary);
+    std::string png;
     const auto write = [](void* target, void* bytes, int count) {
-        static_cast<std::ofstream*>(target)->write(static_cast<const char*>(bytes), count);
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), count);
     };
     const int channels = RowBytes() / _width;
-    return stbi_write_png_to_func(write, &stream, _width, _height, channels, Row(_height - 1), -RowBytes()) &&
-           stream.flush();
+    // Through a file made anew, like every other that the game writes: never into a link planted at its name.
+    return stbi_write_png_to_func(write, &png, _width, _height, channels, Row(_height - 1), -RowBytes()) &&
+           !ReplaceFile(file, png, Durability::Cached);
 }
 
 }  // namespace engine

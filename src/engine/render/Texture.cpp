@@ -20,6 +20,8 @@ namespace {
 constexpr std::string_view EXTENSIONS[] = {".pixels", ".png"};
 // Enough of the start of a file to tell its size.
 constexpr std::size_t HEADER_BYTES = 64;
+/// The largest sheet of pictures takes a few mebibytes.
+constexpr std::uintmax_t MOST_PICTURE_BYTES = 64 * MEBIBYTE;
 
 /// The name in the content and the file of the picture at `path`, whichever kind of file it is.
 std::optional<std::pair<std::string, std::filesystem::path>> FindPicture(std::string_view path) {
@@ -48,7 +50,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 std::optional<std::pair<std::string, std::string>> Texture::ReadFile(std::string_view path) {
     std::optional<std::pair<std::string, std::filesystem::path>> found = FindPicture(path);
     if (!found) return std::nullopt;
-    std::optional<std::string> bytes = engine::ReadFile(found->second);
+    std::optional<std::string> bytes = engine::ReadFile(found->second, MOST_PICTURE_BYTES);
     if (!bytes) return std::nullopt;
     return std::pair(std::move(*bytes), std::move(found->first));
 }
@@ -79,7 +81,7 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
 }
 
 std::optional<Texture::Decoded> Texture::DecodeFile(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = engine::ReadFile(file);
+    const std::optional<std::string> bytes = engine::ReadFile(file, MOST_PICTURE_BYTES);
     std::optional<Bitmap> pixels = bytes ? Bitmap::Decode(*bytes) : std::nullopt;
     if (!pixels) return std::nullopt;
     Decoded decoded{.pixels = std::move(*pixels)};

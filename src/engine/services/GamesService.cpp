@@ -22,13 +22,17 @@ constexpr std::string_view SAVES = "saves";                // a line with the ti
 
 constexpr double UNLOCKED_PERCENT = 100;
 
+// An achievement's or a board's entry holds a number or two; a saved game's is far below this.
+constexpr std::uintmax_t MOST_RECORD_BYTES = MEBIBYTE;
+constexpr std::uintmax_t MOST_SAVED_GAME_BYTES = 64 * MEBIBYTE;
+
 std::filesystem::path CloudFile(std::string_view section, std::string_view name) {
     return Service<CloudFolder>().File(section, name);
 }
 
 double ReadProgress(const std::string& achievementId) {
     double percent = 0;
-    std::istringstream(ReadFile(CloudFile(ACHIEVEMENTS, achievementId)).value_or("")) >> percent;
+    std::istringstream(ReadFile(CloudFile(ACHIEVEMENTS, achievementId), MOST_RECORD_BYTES).value_or("")) >> percent;
     return percent;
 }
 
@@ -39,7 +43,7 @@ struct ScoreRange {
 
 std::optional<ScoreRange> ReadScores(const std::string& boardId) {
     ScoreRange range;
-    std::istringstream text(ReadFile(CloudFile(SCORES, boardId)).value_or(""));
+    std::istringstream text(ReadFile(CloudFile(SCORES, boardId), MOST_RECORD_BYTES).value_or(""));
     if (text >> range.lowest >> range.highest) return range;
     return std::nullopt;
 }
@@ -56,7 +60,9 @@ std::optional<StoredGame> ReadStoredGame(const std::string& name) {
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return stored;
 
-    std::istringstream content(ReadFile(file).value_or(""));
+    const std::optional<std::string> bytes = ReadFile(file, MOST_SAVED_GAME_BYTES);
+    if (!bytes) return std::nullopt;
+    std::istringstream content(*bytes);
     std::int64_t nanoseconds = 0;
     content >> nanoseconds;
     std::getline(content.ignore(), stored.game.description);

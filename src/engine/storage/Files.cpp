@@ -1,10 +1,13 @@
 #include "engine/storage/Files.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -12,36 +15,88 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+/// Less the user's mask, as for any file that the game makes.
+constexpr mode_t NEW_FILE_MODE = 0666;
+constexpr int NEW_FILE_FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+/// A fifo or a device must not keep the game waiting: it is refused once open.
+constexpr int READ_FLAGS = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteBytes(const fs::path& path, std::string_view bytes, Durability durability) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) return LastError();
-    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) return LastError();
-    if (std::fflush(file.get()) != 0) return LastError();
-    if (durability == Durability::Flushed && fsync(fileno(file.get())) != 0) return LastError();
-    return std::fclose(file.release()) == 0 ? std::error_code() : LastError();
+/// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+
+    int Get() const { return _descriptor; }
+    /// The error of closing it, which for a file just written can be the first word of a full disk.
+    std::error_code Close() { return close(std::exchange(_descriptor, -1)) == 0 ? std::error_code() : LastError(); }
+
+private:
+    int _descriptor;
+};
+
+/// A file of our own at `path`. Whatever stood there, such as one left by a write that was cut short or a link planted
+/// to lead the bytes elsewhere, is unlinked, never followed; should something take its place again, this fails.
+Descriptor CreateAnew(const fs::path& path) {
+    int descriptor = open(path.c_str(), NEW_FILE_FLAGS, NEW_FILE_MODE);
+    if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0) {
+        descriptor = open(path.c_str(), NEW_FILE_FLAGS, NEW_FILE_MODE);
+    }
+    return Descriptor(descriptor);
+}
+
+std::error_code WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return LastError();
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+std::error_code WriteBytes(Descriptor& file, std::string_view bytes, Durability durability) {
+    if (const std::error_code error = WriteAll(file.Get(), bytes)) return error;
+    if (durability == Durability::Flushed && fsync(file.Get()) != 0) return LastError();
+    return file.Close();
+}
+
+std::error_code ReadAll(int descriptor, std::string& bytes) {
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t read = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return LastError();
+        if (read == 0) break;
+        filled += static_cast<std::size_t>(read);
+    }
+    bytes.resize(filled);
+    return {};
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
+std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t mostBytes) {
+    const Descriptor file(open(path.c_str(), READ_FLAGS));
+    struct stat status {};
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > mostBytes) {
+        Log::Warning("{} holds {} bytes, far more than such a file can need ({} at most), and is taken for damaged",
+                     path.string(), size, mostBytes);
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    if (std::ferror(file.get())) return std::nullopt;
+    if (ReadAll(file.Get(), bytes)) return std::nullopt;
     return bytes;
 }
 
@@ -51,9 +106,11 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, Durabi
     if (error) return error;
 
     const fs::path temporary = fs::path(path) += ".tmp";
-    error = WriteBytes(temporary, bytes, durability);
+    Descriptor file = CreateAnew(temporary);
+    if (file.Get() < 0) return LastError();
+    error = WriteBytes(file, bytes, durability);
     if (!error) fs::rename(temporary, path, error);
-    if (error && FileExists(temporary)) RemoveFile(temporary);
+    if (error) RemoveFile(temporary);
     return error;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,11 +18,16 @@ enum class Durability {
     Cached,
 };
 
-/// None when `path` is not a readable regular file.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// A mebibyte, for the bounds on what a kind of file may hold.
+constexpr std::uintmax_t MEBIBYTE = 1024 * 1024;
 
-/// Writes a temporary file and renames it to `path`, making missing folders on the way. Whatever happens, `path`
-/// holds either all the old bytes or all the new. Returns the error, which is false on success.
+/// None when `path` is not a readable regular file, or when it holds more than `mostBytes`: far more than any real
+/// file of its kind, so that reading it would only take the memory and the time. That is logged.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t mostBytes);
+
+/// Writes a temporary file beside `path` and renames it to `path`, making missing folders on the way. The temporary
+/// file is always made anew, never through a link or into a file that stood there. Whatever happens, `path` holds
+/// either all the old bytes or all the new. Returns the error, which is false on success.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                           Durability durability = Durability::Flushed);
 

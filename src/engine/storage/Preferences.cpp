@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+/// Records, achievements and marks take a few kilobytes.
+constexpr std::uintmax_t MOST_BYTES = 16 * MEBIBYTE;
 constexpr std::string_view FIRST_LINE = "preferences 1";
 constexpr std::string_view LAST_LINE = "end";
 constexpr std::string_view TYPE_NAMES[] = {"int", "float", "string"};
@@ -125,7 +127,7 @@ void Preferences::OnQuit() {
 
 void Preferences::Load() {
     if (!FileExists(_file)) return;
-    const std::string text = ReadFile(_file).value_or("");
+    const std::string text = ReadFile(_file, MOST_BYTES).value_or("");
     const std::vector<std::string_view> lines = SplitLines(text);
 
     bool sound = lines.size() >= 2 && lines.front() == FIRST_LINE && lines.back() == LAST_LINE;

@@ -1,12 +1,15 @@
 #include "kit/text/zdLanguageManager.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
 #include "kit/core/zdControl.h"
+#include "kit/text/zdLanguageTable.h"
 
 namespace {
 
@@ -23,27 +26,6 @@ constexpr std::pair<engine::SystemLanguage, zdLanguageCode> SYSTEM_LANGUAGES[] =
     {Spanish, ES}, {Swedish, SV}, {Thai, TH}, {Turkish, TR}, {Ukrainian, UK}, {Vietnamese, VI}, {Unknown, EN}
 };
 // clang-format on
-
-/// Returns the position after the row. An empty last cell is not kept.
-std::size_t ParseRow(std::string_view text, std::size_t position, std::vector<std::string>& cells) {
-    cells.assign(1, {});
-    bool isQuoted = false;
-    while (position < text.size()) {
-        const char character = text[position++];
-        if (character == '\n' && !isQuoted) break;
-        if (character == ',' && !isQuoted) {
-            cells.emplace_back();
-        } else if (character != '"') {
-            cells.back() += character;
-        } else if (isQuoted && position < text.size() && text[position] == '"') {
-            cells.back() += text[position++];
-        } else {
-            isQuoted = !isQuoted;
-        }
-    }
-    if (cells.back().empty()) cells.pop_back();
-    return position;
-}
 
 }  // namespace
 
@@ -92,16 +74,16 @@ void zdLanguageManager::OnFirstActivation() {
 }
 
 void zdLanguageManager::ParseDataFile() {
-    const std::string unified = engine::ReplaceAll(dataFile->Text(), "\r\n", "\n");
-    const std::string_view text = engine::Trim(unified);
+    const zdLanguageTable table = ReadLanguageTable(dataFile->Text());
+    const std::string name = dataFile->Name().empty() ? "the language table" : dataFile->Name();
+    for (const auto& [line, what] : table.damage)
+        engine::Log::Error("{}:{}: {}; the row is left out", name, line, what);
+    if (table.rows.empty()) return engine::Log::Error("{}: the table is empty", name);
 
-    std::vector<std::string> cells;
-    std::size_t position = ParseRow(text, 0, cells);
-    const std::size_t column = std::ranges::find(cells, engine::EnumName(currentLanguage)) - cells.begin();
-    if (column == cells.size()) return;
-
-    while (position < text.size()) {
-        position = ParseRow(text, position, cells);
-        if (!cells.empty()) strings[cells[0]] = column < cells.size() ? cells[column] : "";
+    const std::vector<std::string>& heading = table.rows.front().cells;
+    const std::size_t column = std::ranges::find(heading, engine::EnumName(currentLanguage)) - heading.begin();
+    if (column == heading.size()) return;
+    for (const zdTableRow& row : std::span(table.rows).subspan(1)) {
+        strings[row.cells[0]] = column < row.cells.size() ? row.cells[column] : "";
     }
 }

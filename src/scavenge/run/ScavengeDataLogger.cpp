@@ -29,6 +29,8 @@ using namespace engine;
 namespace {
 
 constexpr int RESERVED_SAMPLES = 600;
+/// A run's log takes some tens of kilobytes.
+constexpr std::uintmax_t MOST_LOG_BYTES = 64 * MEBIBYTE;
 constexpr char MAIL_SUBJECT[] = "[BKH][LOG]";
 
 /// At most 7 significant digits, with a point.
@@ -174,7 +176,7 @@ Routine ScavengeDataLogger::SendToWWW(std::filesystem::path path) {
     const std::string& server = Service<NetworkSettings>().telemetryServer;
     // Without a server the file stays where it is.
     if (server.empty()) co_return;
-    std::optional<std::string> bytes = ReadFile(path);
+    std::optional<std::string> bytes = ReadFile(path, MOST_LOG_BYTES);
     if (!bytes) co_return;
 
     WebForm form;
@@ -194,7 +196,7 @@ Routine ScavengeDataLogger::SendToFtp(std::string folderName, std::filesystem::p
                                       std::string pass) {
     const std::string& server = Service<NetworkSettings>().telemetryFtpServer;
     if (server.empty()) co_return;
-    std::optional<std::string> bytes = ReadFile(file);
+    std::optional<std::string> bytes = ReadFile(file, MOST_LOG_BYTES);
     if (!bytes) {
         if (auto reporter = ErrorReporter::I())
             reporter->SendRaport("Cannot read " + file.string(), Whereabouts(*this));

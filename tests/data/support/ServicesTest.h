@@ -66,7 +66,9 @@ protected:
     static void WriteData(std::string_view name, std::string_view bytes) {
         ASSERT_FALSE(engine::ReplaceFile(DataFile(name), bytes));
     }
-    static std::optional<std::string> ReadData(std::string_view name) { return engine::ReadFile(DataFile(name)); }
+    static std::optional<std::string> ReadData(std::string_view name) {
+        return engine::ReadFile(DataFile(name), GameSessionData::MOST_SAVE_BYTES);
+    }
 
 private:
     void UseDevice(std::string_view device) {

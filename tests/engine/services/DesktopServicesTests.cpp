@@ -80,7 +80,7 @@ TEST_F(DesktopServices, AnalyticsEventsAreAppendedToTheLogOrThrow) {
     Analytics::Record("Soup", {{"progress", 100.0f}});
 
     const std::filesystem::path log = Service<DataFolder>().File(Analytics::LOG_FILE);
-    EXPECT_EQ(ReadFile(log), R"({"event":"ItemsCollected","time":"1970-01-02T00:00:00Z","values":{"value":7}}
+    EXPECT_EQ(ReadFile(log, MEBIBYTE), R"({"event":"ItemsCollected","time":"1970-01-02T00:00:00Z","values":{"value":7}}
 {"event":"Soup","time":"1970-01-02T00:00:00Z","values":{"progress":100.0}}
 )");
 

@@ -45,16 +45,15 @@ TEST_F(LanguageTest, ReadsOneColumnOfTheTable) {
 TEST_F(LanguageTest, ABrokenTableGivesKeysAndNoCrash) {
     std::string endless(100'000, 'x');
     const std::string tables[] = {
-        "",
         "\n\n\n",
         "KEY",
         "KEY,DE",
-        "KEY,DE\nopen,\"never closed, not even\nat the end",
         "KEY,DE\n\xff\xfe,\xc3\nnext,\"\"\"",
         std::string("KEY,DE\nnul,a\0b", 13),
         "KEY,DE\n" + endless + "," + endless,
         ",,,,\n,,,,",
     };
+    const LogCapture log;
     for (const std::string& csv : tables) {
         SCOPED_TRACE(csv.substr(0, 30));
         const zdLanguageManager& table = Table(csv);
@@ -62,7 +61,30 @@ TEST_F(LanguageTest, ABrokenTableGivesKeysAndNoCrash) {
         GetObject("Languages").Destroy();
         Frames();
     }
-    EXPECT_EQ(Table("KEY,DE\nopen,\"never closed\nnext,x").GetValue("open"), "never closed\nnext,x");
+}
+
+TEST_F(LanguageTest, AStrayQuoteCostsItsRowAloneAndTheLogSaysWhere) {
+    LogCapture log;
+    const zdLanguageManager& table = Table(
+        "\n\nKEY,DE\n"
+        "runs,\"past its line\n"
+        "after,\"Danach\"\n"
+        "lines,\"erste\nzweite\",x\n"
+        "open,\"never closed\n"
+        "next,x");
+    const std::pair<const char*, const char*> cases[] = {
+        {"runs", "runs"}, {"after", "Danach"}, {"lines", "erste\nzweite"}, {"open", "open"}, {"next", "x"},
+    };
+    for (const auto& [key, text] : cases) EXPECT_EQ(table.GetValue(key), text) << key;
+    EXPECT_THAT(log.errors, testing::ElementsAre("the language table:4: a quoted text runs past its line and ends "
+                                                 "inside a cell; the row is left out",
+                                                 "the language table:8: a quote is never closed; the row is left out"));
+
+    GetObject("Languages").Destroy();
+    Frames();
+    log.errors.clear();
+    Table("");
+    EXPECT_THAT(log.errors, testing::ElementsAre("the language table: the table is empty"));
 }
 
 TEST_F(LanguageTest, LocalizedControlsTranslateTheirKeys) {
