@@ -1,6 +1,5 @@
 #include "engine/services/Analytics.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/chrono.h>
@@ -9,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Service.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -37,9 +37,9 @@ void Analytics::Record(std::string_view event, const Values& values) {
         std::filesystem::rename(path, folder.File(OLDER_LOG_FILE), error);
         if (error) throw std::runtime_error("The full analytics log could not be set aside: " + error.message());
     }
-    std::ofstream log(path, std::ios::app);
-    log << text << std::flush;
-    if (!log) throw std::runtime_error("The analytics log could not be written.");
+    if (const std::error_code error = AppendToFile(path, text)) {
+        throw std::runtime_error("The analytics log could not be written: " + error.message());
+    }
 }
 
 }  // namespace engine

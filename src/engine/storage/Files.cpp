@@ -18,6 +18,8 @@ namespace {
 /// Less the user's mask, as for any file that the game makes.
 constexpr mode_t NEW_FILE_MODE = 0666;
 constexpr int NEW_FILE_FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+/// A log grows where it lies, and is never reached through a link.
+constexpr int APPEND_FLAGS = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
 /// A fifo or a device must not keep the game waiting: it is refused once open.
 constexpr int READ_FLAGS = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
 
@@ -112,6 +114,13 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, Durabi
     if (!error) fs::rename(temporary, path, error);
     if (error) RemoveFile(temporary);
     return error;
+}
+
+std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
+    Descriptor file(open(path.c_str(), APPEND_FLAGS, NEW_FILE_MODE));
+    if (file.Get() < 0) return LastError();
+    if (const std::error_code error = WriteAll(file.Get(), bytes)) return error;
+    return file.Close();
 }
 
 bool FileExists(const fs::path& path) {

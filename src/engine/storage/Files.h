@@ -31,6 +31,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                           Durability durability = Durability::Flushed);
 
+/// Adds the bytes at the end of the file, which it makes when there is none; a link at `path` is never followed.
+/// Returns the error, which is false on success.
+[[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 bool FileExists(const std::filesystem::path& path);
 
 /// True when the file is gone afterwards, also when there was none.

@@ -99,12 +99,12 @@ TEST_F(DesktopServices, AFullAnalyticsLogMakesWayForANewOneAndReplacesTheOlder) 
 
     Analytics::Record("Soup", {});
 
-    EXPECT_EQ(ReadFile(older), nearlyFull);
-    EXPECT_THAT(ReadFile(log).value_or(""), testing::StartsWith(R"({"event":"Soup")"));
+    EXPECT_EQ(ReadFile(older, Analytics::MAX_LOG_BYTES), nearlyFull);
+    EXPECT_THAT(ReadFile(log, Analytics::MAX_LOG_BYTES).value_or(""), testing::StartsWith(R"({"event":"Soup")"));
     for (int event = 0; event < 20'000; ++event) Analytics::Record("Soup", {{"spoons", event}});
     EXPECT_LE(std::filesystem::file_size(log), Analytics::MAX_LOG_BYTES);
     EXPECT_LE(std::filesystem::file_size(older), Analytics::MAX_LOG_BYTES);
-    EXPECT_THAT(ReadFile(log).value_or(""), testing::EndsWith("\"spoons\":19999}}\n"));
+    EXPECT_THAT(ReadFile(log, Analytics::MAX_LOG_BYTES).value_or(""), testing::EndsWith("\"spoons\":19999}}\n"));
 }
 
 TEST_F(DesktopServices, TheHostEndsTheGameAndKnowsNothingElse) {

@@ -63,3 +63,18 @@ TEST(Files, AFileBeyondItsBoundIsNotReadAndTheLogSaysSo) {
     EXPECT_FALSE(ReadFile(folder.Path(), MEBIBYTE));
     EXPECT_FALSE(ReadFile(folder.Path() / "none", MEBIBYTE));
 }
+
+TEST(Files, ALogGrowsWhereItLiesAndNeverThroughALink) {
+    const TempFolder folder;
+    const TempFolder outside;
+    outside.Write("theirs", "someone else's");
+    const fs::path log = folder.Path() / "analytics.log";
+    EXPECT_FALSE(AppendToFile(log, "one\n"));
+    EXPECT_FALSE(AppendToFile(log, "two\n"));
+    EXPECT_EQ(ReadFile(log, MEBIBYTE), "one\ntwo\n");
+
+    fs::remove(log);
+    fs::create_symlink(outside.Path() / "theirs", log);
+    EXPECT_TRUE(AppendToFile(log, "three\n"));
+    EXPECT_EQ(outside.Read("theirs"), "someone else's");
+}
