@@ -14,13 +14,19 @@ struct Shape {
     int height;
 };
 
+/// Even a game that ends early in the shelter shows this many; a walk that has lost its way shows fewer.
+constexpr int FEWEST_SCREENS = 70;
+
 constexpr Shape SHAPES[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1680, 720}};
 
 class ScreenSweep : public testing::TestWithParam<std::tuple<const char*, Shape>> {};
 
 TEST_P(ScreenSweep, EveryScreenReadsWell) {
     const auto& [locale, shape] = GetParam();
-    EXPECT_THAT(SweepEveryScreen({.locale = locale, .width = shape.width, .height = shape.height}), testing::IsEmpty());
+    const auto [screens, faults] = SweepEveryScreen({.locale = locale, .width = shape.width, .height = shape.height});
+    EXPECT_THAT(faults, testing::IsEmpty());
+    // The menus, the setups, the challenges, the form, the house, a week of the journal and the endings.
+    EXPECT_GE(screens, FEWEST_SCREENS);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguageAndShape, ScreenSweep,

@@ -60,7 +60,7 @@ public:
         Service<Renderer>().SetDrawsFrames(!_options.shots.empty());
     }
 
-    std::vector<std::string> Run() {
+    SweepResult Run() {
         _game.Until("main_menu", 60);
         _game.Wait(1.5);
         Menus();
@@ -68,7 +68,7 @@ public:
         House();
         Shelter();
         Conclusions();
-        return std::move(_found);
+        return {_looks, std::move(_found)};
     }
 
 private:
@@ -246,6 +246,6 @@ private:
 
 }  // namespace
 
-std::vector<std::string> SweepEveryScreen(const SweepOptions& options) {
+SweepResult SweepEveryScreen(const SweepOptions& options) {
     return Sweep(options).Run();
 }

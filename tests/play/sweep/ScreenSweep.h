@@ -17,5 +17,10 @@ struct SweepOptions {
     std::filesystem::path shots;
 };
 
-/// What was seen, one line each, with the screen it was seen on. Empty when every screen reads well.
-std::vector<std::string> SweepEveryScreen(const SweepOptions& options);
+struct SweepResult {
+    int screens = 0;  // looked at
+    /// What was seen, one line each, with the screen it was seen on. Empty when every screen reads well.
+    std::vector<std::string> faults;
+};
+
+SweepResult SweepEveryScreen(const SweepOptions& options);

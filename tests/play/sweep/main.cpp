@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "--size takes WIDTHxHEIGHT, such as 1920x1080\n");
         return 2;
     }
-    const std::vector<std::string> faults = SweepEveryScreen(options);
+    const auto [screens, faults] = SweepEveryScreen(options);
     for (const std::string& fault : faults) fmt::print("{}\n", fault);
-    fmt::print("{} faults in {} at {}\n", faults.size(), options.locale, size);
+    fmt::print("{} faults on {} screens in {} at {}\n", faults.size(), screens, options.locale, size);
     std::fflush(stdout);  // before a sanitizer may end the program at its exit
     return faults.empty() ? 0 : 1;
 }
