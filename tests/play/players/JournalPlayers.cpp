@@ -430,18 +430,19 @@ std::vector<DirectedGame> DirectedGames() {
     // Mother and daughter go without, and every comfort is turned down: their deaths and the gloom drive the son out of
     // his wits, and his father lives through the week and more that passes before the son's fit.
     const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
-    return {{"ROCKET", rocket, {6, 8, 20, 22}},
-            {"RAIDERS", raiders, {3, 4}},
-            {"FoundHedgerow", hedgerow, {3, 4, 11, 12}},
-            {"FoundTollBridge", tollBridge, {8, 10, 16, 27}},
-            {"CrazySabotageSon", madness, {2, 4}}};
+    // And the other way about: father and son go without, and the daughter's wits go while her mother holds on.
+    const JournalGame daughtersMadness{.fed = {"mom", "daughter"}, .refuses = true};
+    return {
+        {"ROCKET", rocket, {6, 8, 20, 22}},          {"RAIDERS", raiders, {3, 4}},
+        {"FoundHedgerow", hedgerow, {3, 4, 11, 12}}, {"FoundTollBridge", tollBridge, {8, 10, 16, 27}},
+        {"CrazySabotageSon", madness, {2, 4}},       {"CrazySabotageDaughter", daughtersMadness, {5, 6, 7, 8, 9, 10}}};
 }
 
 std::vector<DirectedGame> ChallengeGames() {
     const auto challenge = [](std::string_view name) {
         return JournalGame{.setup = fmt::format("DLC/Setups/Challenge/Survival/{}", name)};
     };
-    // Those short of soup or water eat and drink on every other day, and so last until the trips bring more.
+    // The hungry eat and drink on every other day, and so last until the trips bring more.
     const auto sparing = [](JournalGame game) {
         game.rationEvery = 2;
         return game;
@@ -450,7 +451,7 @@ std::vector<DirectedGame> ChallengeGames() {
     return {{"RECONSTRUCTION", challenge("Alone"), {288, 58, 225, 278, 294}},
             {"RECONSTRUCTION", challenge("Family"), {15, 16, 20, 35, 48, 77, 37, 62}},
             {"RECONSTRUCTION", sparing(challenge("Hungry")), {12, 20, 32, 22, 39, 44}},
-            {"RECONSTRUCTION", sparing(challenge("Pests")), {36, 8, 20, 32, 35}},
+            {"RECONSTRUCTION", challenge("Pests"), {30, 45, 60}},
             {"RECONSTRUCTION", challenge("Siege"), {16, 29, 23}},
-            {"RECONSTRUCTION", challenge("Thirsty"), {70, 151, 8, 145}}};
+            {"RECONSTRUCTION", challenge("Thirsty"), {16, 52, 54, 70, 151}}};
 }
