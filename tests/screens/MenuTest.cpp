@@ -292,6 +292,17 @@ TEST_F(MenuTest, InJapaneseTheStartButtonsMakeRoomAndTheColumnStaysInLine) {
     for (size_t i = 0; i < english.size(); ++i) EXPECT_EQ(japanese[i], english[i] + 80) << i;
 }
 
+TEST_F(MenuTest, TheRecordsWriteSoupAndWaterInPortionsAsTheConclusionDoes) {
+    Profile& player = Settings::Data()->PlayerProfile();
+    player.SetRecord("WaterConsumed", 0.5f);
+    player.SetRecord("SoupConsumed", 4.75f);
+    LoadScene("main_menu");
+    Wait(1.5f);
+    const std::string& lines = Get<Wrapped>("Menu/Records/Lines").Text();
+    EXPECT_THAT(lines, testing::HasSubstr("Water drunk: ½"));
+    EXPECT_THAT(lines, testing::HasSubstr("Soup eaten: 4¾"));
+}
+
 TEST_F(MenuTest, ButtonsThatLeadNowhereAreShownOutOfUseAndTheStorePagesSayWhy) {
     // A fresh data folder has no game to carry on.
     const auto& carryOn = Get<UiButton>("Menu/Start/ContinueGame");
