@@ -1,14 +1,16 @@
 // The journal's pages turned as a player turns them, for the tests that play whole games.
 #pragma once
 
+#include <functional>
+
 #include "data/session/GameSessionData.h"
 #include "engine/scene/Scene.h"
 #include "shelter/control/SurvivalControl.h"
 #include "tools/drive/Driver.h"
 
 /// Turns the pages to the end of the day and waits for the next morning or the end. A question is answered yes, and an
-/// offer takes its first choice, before the page is turned.
-inline void PlayDayInTheJournal(Driver& game) {
+/// offer takes its first choice, before the page is turned. `look` is called on each page as it lies open.
+inline void PlayDayInTheJournal(Driver& game, const std::function<void()>& look = {}) {
     const GameSessionData& session = *GameSessionData::Instance();
     const auto ended = [] { return engine::Scene::Find<SurvivalControl>()->HasEnded(); };
     const int day = session.DaysSurvived();
@@ -16,6 +18,7 @@ inline void PlayDayInTheJournal(Driver& game) {
         if (game.FindTarget("JournalOpen")) {
             game.Tap("JournalOpen");
         } else {
+            if (look) look();
             for (const char* answer : {"ButtonYes", "Item1"}) {
                 if (!game.FindTarget(answer)) continue;
                 game.Tap(answer);

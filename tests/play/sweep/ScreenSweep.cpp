@@ -22,7 +22,6 @@ namespace {
 constexpr double PANEL_SECONDS = 0.8;  // for a panel to slide in and settle
 constexpr double REACH_SECONDS = 4;    // for a button to come within reach
 constexpr int JOURNAL_DAYS = 14;       // enough for page breaks, trips out and rations
-constexpr int PAGES_A_DAY = 12;        // more than any day has
 constexpr int CHALLENGE_SLOTS = 12;    // on one page of the list
 
 /// Every kind of ending that the conclusion words apart.
@@ -186,8 +185,10 @@ private:
         RunCommands(_game, IntoTheShelter());
         Look("shelter");
         const GameSessionData& session = *GameSessionData::Instance();
-        for (int day = 0; day < JOURNAL_DAYS && Scene::Name() == "level_survival"; ++day) {
-            JournalDay(fmt::format("day{:02}", session.DaysSurvived()));
+        for (int played = 0; played < JOURNAL_DAYS && Scene::Name() == "level_survival"; ++played) {
+            const std::string day = fmt::format("day{:02}", session.DaysSurvived());
+            int page = 0;
+            PlayDayInTheJournal(_game, [&] { Look(fmt::format("{}/page{}", day, page++)); });
         }
         if (Scene::Name() != "level_survival") return;
         _game.PressKey(Key::Escape);
@@ -195,29 +196,6 @@ private:
         Look("shelter/pause");
         _game.PressKey(Key::Escape);
         _game.Wait(PANEL_SECONDS);
-    }
-
-    /// Turns a day's pages as PlayDayInTheJournal does, looking at each.
-    void JournalDay(const std::string& day) {
-        const GameSessionData& session = *GameSessionData::Instance();
-        const int started = session.DaysSurvived();
-        for (int page = 0; page < PAGES_A_DAY && session.DaysSurvived() == started; ++page) {
-            if (Scene::Name() != "level_survival") return;
-            if (_game.FindTarget("JournalOpen")) {
-                _game.Tap("JournalOpen");
-                _game.Wait(PANEL_SECONDS);
-            }
-            Look(fmt::format("{}/page{}", day, page));
-            for (const char* answer : {"ButtonYes", "Item1"}) {
-                if (!_game.FindTarget(answer)) continue;
-                _game.Tap(answer);
-                _game.Wait(0.3);
-                break;
-            }
-            if (_game.FindTarget("JournalNext")) _game.Tap("JournalNext");
-            _game.Wait(PANEL_SECONDS);
-        }
-        _game.Wait(4);
     }
 
     /// After the days in the shelter, with figures that need formatting.
