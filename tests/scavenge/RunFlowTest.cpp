@@ -1,6 +1,7 @@
 // Whole runs in the shipped houses, from the session's setup to the request for the shelter scene.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "data/items/Item.h"
@@ -142,8 +143,11 @@ TEST_F(RunFlowTest, APlayerAwayFromTheHatchDucksAndOnlyWhatWasDroppedReachesTheS
     EXPECT_EQ(Session().CollectedItems(), dropped);
     EXPECT_NEAR(Session().ScavengeFinishedTime(), 4, 0.1f);
     EXPECT_EQ(Player().GetRecord<int>("PerishedScavenge"), 1);
-    EXPECT_EQ(Player().GetRecord<int>("TotalItemsCollected"), static_cast<int>(dropped.size()));
-    EXPECT_EQ(Player().GetRecord<int>("MostItemsCollected"), static_cast<int>(dropped.size()));
+    // The son came down with the soup; the records count the things alone.
+    const auto things = std::ranges::count_if(dropped, [](const std::string& name) { return name != "son"; });
+    ASSERT_LT(things, std::ssize(dropped));
+    EXPECT_EQ(Player().GetRecord<int>("TotalItemsCollected"), things);
+    EXPECT_EQ(Player().GetRecord<int>("MostItemsCollected"), things);
     EXPECT_TRUE(Player().IsAchievementUnlocked("ACH_NOT_MADE_IT"));
 }
 
