@@ -2,10 +2,12 @@
 // written only while that member is at home and alive, and one that counts the stores only at that count. Both are
 // promises that the content makes with its conditions, its words and its ranges; nothing at run time would notice
 // a broken one.
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
@@ -14,6 +16,7 @@
 #include "engine/content/Assets.h"
 #include "shelter/events/SurvivalEvent.h"
 #include "shelter/family/RationManager.h"
+#include "shelter/journal/SurvivalGUI.h"
 #include "tests/data/support/ServicesTest.h"
 #include "tests/shelter/support/ShelterGameTest.h"
 
@@ -115,16 +118,19 @@ TEST_F(JournalWordsTest, ATextThatNamesAMemberIsChosenOnlyWhileTheMemberIsHomeAn
         }
     }
 
-    // A report's line is chosen by the state of the member that its words name; the first page's, by who came down,
-    // and it speaks of those who did not.
+    // A report's line is chosen by the state of the member that its words name; the first day's, in the journal and
+    // in the story, by who came down, and it speaks of those who did not.
     for (const auto& collection : engine::Assets::LoadAll<TextCollection>("Texts/Shelter")) {
-        const bool firstPage = collection->Name() == "Intro";
         for (const TextEntry& entry : collection->Entries()) {
             Members chosenBy;
             for (int i = 0; i < entry.ParamCount(); ++i) chosenBy.insert(entry.GetParam(i).value_or(""));
+            const bool firstDay =
+                collection->Name() == "Intro" ||
+                (collection->Name() == "Short" &&
+                 std::ranges::all_of(chosenBy, [](const std::string& word) { return NAMES.contains(word); }));
             for (const std::string& member : Named(entry.Text())) {
                 ++namings;
-                if (!chosenBy.contains(member) && !firstPage) {
+                if (!chosenBy.contains(member) && !firstDay) {
                     faults.push_back(collection->Name() + ": " + entry.Text() + " names " + member);
                 }
             }
@@ -252,4 +258,56 @@ TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {
     Events().GetRationInfo(page);
     EXPECT_THAT(page, testing::HasSubstr(Localized("srv_ration_dad_hungry")));
     EXPECT_THAT(page, testing::Not(testing::HasSubstr(Localized("srv_ration_mom_hungry"))));
+}
+
+TEST_F(JournalLinesTest, TheFirstPageWeighsWhatWasCarriedDownAndNotWhoOrWhatWasFoundThere) {
+    // The shelter's own finds are listed as found, above the line that tells what was brought from the house.
+    WriteContent("resources/Test/Setups/Stocked.yaml",
+                 "type: GameSetup\n_gameType: FULL\n_difficulties: {_easy: {_itemsCollected: 6}}\n");
+    const struct {
+        std::vector<std::string> collected;
+        bool stocked;
+        const char* line;
+    } cases[] = {
+        {{"daughter"}, true, "srv_intro_lowitems"},
+        {{"daughter", "mom", "son", "food", "water"}, false, "srv_intro_lowitems"},
+        {{"daughter", "axe", "radio"}, true, "srv_intro_someitems"},
+        {{"axe", "radio", "cards", "map", "gasmask", "padlock"}, false, "srv_intro_manyitems"},
+    };
+    for (const auto& game : cases) {
+        Session().Reset();
+        SetUpRun(game.collected);
+        if (game.stocked) {
+            Session().SetSetup(engine::Assets::Load<GameSetup>("Test/Setups/Stocked"));
+            Session().SetDifficulty(EGameDifficulty::EASY);
+        }
+        EnterShelter();
+        WaitForMorning();
+        const std::string& page = Control().TheSurvivalGUI().StatusText();
+        const std::string said =
+            fmt::format("{} carried, stocked {}: {}", fmt::join(game.collected, " "), game.stocked, page);
+        if (game.stocked) {
+            ASSERT_FALSE(Session().ShelterStock().empty()) << said;
+        }
+        EXPECT_THAT(page, testing::HasSubstr(game.line)) << said;
+    }
+}
+
+TEST_F(JournalLinesTest, ThoseLeftUpstairsAreMissedNotMournedAndTheStoryNamesEveryone) {
+    SetUpRun({"daughter"});
+    EnterShelter();
+    WaitForMorning();
+
+    // The story's first line, which the last page prints, names who came down and who did not.
+    const std::vector<TextEntry> story = Events().GetRecordedStory(0, false, false);
+    ASSERT_FALSE(story.empty());
+    const std::string first = Localized(EventManager::GetStoryRecordText(story.front()));
+    for (const char* name : {"Burrel", "Veradine", "Odalie", "Wick"}) EXPECT_THAT(first, testing::HasSubstr(name));
+
+    // The trip page does not say that they have died: nobody knows.
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_mom_null_upstairs"));
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("son"), Localized("srv_expedition_son_null_upstairs"));
+    // One who came down and died is mourned.
+    ASSERT_TRUE(Member("daughter").SetDead(EDeathReason::THIRST));
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("daughter"), Localized("srv_expedition_daughter_null_dead"));
 }

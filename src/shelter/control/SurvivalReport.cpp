@@ -82,8 +82,8 @@ void SurvivalControl::GenerateIntro() {
                                                                                          : "muchwater";
     gui.AddTextEntry(_eventManager->GetIntroInfo({waterKey}, false, water), Type::INTRO_TEXT, 2, 0);
 
-    // The things listed above it count as much as those that the run carried down.
-    const int things = session.GetAvailableItemCount(true);
+    // The line tells how much was brought down from the house: what the shelter held already is listed as found.
+    const int things = session.CarriedThings();
     const char* itemsKey = things > _itemManager->ManyItemsValue()   ? "manyitems"
                            : things > _itemManager->SomeItemsValue() ? "someitems"
                                                                      : "lowitems";

@@ -34,8 +34,11 @@ constexpr int NEVER_SAID = std::numeric_limits<int>::min();
 
 /// Why a member cannot go out, as the expedition texts name it after the member and "null".
 constexpr char GONE_WORD[] = "gone";
+constexpr char UPSTAIRS_WORD[] = "upstairs";
 
 std::string_view WhyNotGoing(const Character& member) {
+    // One who never came down the ladder is not known to be dead, only not here.
+    if (member.Dead() && !member.GotToBunker()) return UPSTAIRS_WORD;
     if (member.Dead()) return Tags::PARAM_DEAD;
     if (member.AwayOnExpedition()) return Tags::PARAM_EXPEDITION;
     return GONE_WORD;

@@ -25,8 +25,8 @@ public:
     engine::Object* GetRandomFoodDecor() const;
     engine::Object* GetRandomWaterDecor() const;
 
-    /// The first day's report speaks of many, or of some, things above these counts: what is on the shelves but soup
-    /// and water, whether the run carried it down or the shelter had it already.
+    /// The first day's report speaks of many, or of some, things brought down from the house above these counts
+    /// (`GameSessionData::CarriedThings`).
     int ManyItemsValue() const { return _manyItemsValue; }
     int SomeItemsValue() const { return _someItemsValue; }
 

@@ -1,5 +1,7 @@
 // The session's lists of belongings, as the shelter changes them: they need its item registry, its rations and its
 // room, and so they live here.
+#include <algorithm>
+
 #include "data/Lists.h"
 #include "data/Tags.h"
 #include "data/items/Item.h"
@@ -34,6 +36,12 @@ void GameSessionData::Process() {
     _damagedItems.clear();
     // A copy: the collected list is read while the others grow.
     for (const std::string& entry : std::vector<std::string>(_collectedItems)) AddAvailableItem(entry, 1, true);
+}
+
+int GameSessionData::CarriedThings() const {
+    const auto thing = [](const std::string& name) { return !IsRation(name) && !IsFamilyMember(name); };
+    return static_cast<int>(std::ranges::count_if(_collectedItems, thing) +
+                            std::ranges::count_if(_suitcaseStock, thing));
 }
 
 bool GameSessionData::IsAvailable(std::string_view name, bool testExplorers) const {
