@@ -7,8 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/text/Localization.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scene.h"
+#include "shelter/control/SurvivalControl.h"
+#include "shelter/family/Character.h"
+#include "shelter/family/CharacterManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -30,17 +34,18 @@ protected:
         return answer;
     }
 
-    /// What the run hands over: the whole family, some soup and water, and a few things.
-    static void ComeDown(Driver& driver) {
+    /// What the run hands over: by default the whole family, some soup and water, and a few things.
+    static void ComeDown(Driver& driver,
+                         std::string_view collected = R"(["mom","daughter","son","food","food","water","water","axe",)"
+                                                      R"("radio"])") {
         Run(driver, "until main_menu 60");
-        for (
-            const char* command : {
-                R"(set GameSessionData.Setup "Setups/Full/Full")",
-                R"(set GameSessionData.Difficulty "NORMAL")",
-                "set GameSessionData.Alive true",
-                "set GameSessionData.GotToBunker true",
-                R"(set GameSessionData.CollectedItems ["mom","daughter","son","food","food","water","water","axe","radio"])",
-            }) {
+        for (const std::string& command : {
+                 std::string(R"(set GameSessionData.Setup "Setups/Full/Full")"),
+                 std::string(R"(set GameSessionData.Difficulty "NORMAL")"),
+                 std::string("set GameSessionData.Alive true"),
+                 std::string("set GameSessionData.GotToBunker true"),
+                 fmt::format("set GameSessionData.CollectedItems {}", collected),
+             }) {
             Run(driver, command);
         }
     }
@@ -170,4 +175,48 @@ TEST_F(ShelterPlayTest, EachPictureOfTheRoomHasItsOwnNameAndAThoughtShowsWhoHasG
             EXPECT_FALSE(shown(member + "_hungry")) << member << " thinks only of soup";
         }
     }
+}
+
+TEST_F(ShelterPlayTest, OneWhoIsNotHomeAndAliveHasNoThoughtOverTheHeadAndNoPlaceThatAnswersATap) {
+    auto driver = Launch();
+    // The mother never came down the ladder.
+    ComeDown(*driver, R"(["daughter","son","food","water"])");
+    Run(*driver, "load level_survival");
+    Run(*driver, "wait 5");
+    SurvivalControl& shelter = *engine::Scene::Find<SurvivalControl>();
+    CharacterManager& family = shelter.TheCharacterManager();
+    const auto shown = [&shelter](const std::string& name) { return shelter.IsShown(name); };
+
+    // Her place in the room is empty, and a tap there does not name her.
+    const std::optional<Driver::Target> dad = driver->FindTarget("TapDad");
+    ASSERT_TRUE(dad);
+    EXPECT_TRUE(driver->FindTarget("TapDaughter"));
+    EXPECT_FALSE(driver->FindTarget("TapMom"));
+    // Her place lies 220 of the room's 260-wide pixels to the right of his middle, and 20 above it.
+    const float scale = dad->rect.width / 260;
+    driver->Tap(dad->rect.Center() + engine::Vec2{220, -20} * scale);
+    Run(*driver, "wait 0.6");
+    EXPECT_FALSE(driver->Shows(Localized("srv_room_mom")));
+
+    // A thought goes with the one who has it, as soon as he dies or sets out.
+    const auto thinking = [&](const char* member) {
+        const std::string thought = std::string(member) + "_thirsty";
+        shelter.ShowItem(thought, true);
+        EXPECT_TRUE(shown(thought)) << member;
+        return thought;
+    };
+    const std::string son = thinking("son");
+    ASSERT_TRUE(family.GetCharacter("son", false)->SetDead(EDeathReason::THIRST));
+    EXPECT_FALSE(shown(son));
+    const std::string daughter = thinking("daughter");
+    family.GetCharacter("daughter", false)->GoOnExpedition(2, 3, true, true, false);
+    EXPECT_FALSE(shown(daughter));
+    // And none comes back for either of them, or for the mother, on the mornings after.
+    for (int day = 0; day < 2; ++day) PlayDay(*driver);
+    for (const char* member : {"mom", "son", "daughter"}) {
+        for (const char* thought : {"_hungry", "_thirsty", "_hungry_thirsty"}) {
+            EXPECT_FALSE(shown(std::string(member) + thought)) << member << thought;
+        }
+    }
+    EXPECT_THAT(Run(*driver, "stats"), HasSubstr(R"("errors":0)"));
 }

@@ -140,6 +140,29 @@ TEST_F(JournalWordsTest, ATextThatNamesAMemberIsChosenOnlyWhileTheMemberIsHomeAn
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+TEST_F(JournalWordsTest, AThoughtIsShownOnlyOverOneWhoIsHomeAndAlive) {
+    const std::regex thought(R"((dad|mom|daughter|son)_(hungry|thirsty|hungry_thirsty))");
+    std::vector<std::string> faults;
+    int shows = 0;
+    for (const auto& record : engine::Assets::LoadAll<SurvivalEvent>("Events")) {
+        for (const auto* effects : {&record->PreEffects(), &record->SuccessEffects(), &record->FailEffects(),
+                                    &record->PostEffects(), &record->DelayedEffects()}) {
+            for (const EventEffect& effect : *effects) {
+                std::smatch member;
+                if (effect.Action() != Action::SHOW || !std::regex_match(effect.Target(), member, thought)) continue;
+                ++shows;
+                const bool vouched = std::ranges::any_of(effect.Conditions(), [&member](const EventCondition& c) {
+                    return c.ConditionType() == Condition::IS_CHAR_AVAILABLE && !c.Negate() &&
+                           c.Target() == member[1].str();
+                });
+                if (!vouched) faults.push_back(record->Name() + " shows " + effect.Target());
+            }
+        }
+    }
+    EXPECT_GE(shows, 12);
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 namespace {
 
 /// "one thimble", "two cans", "three tins of soup", "a single bottle".

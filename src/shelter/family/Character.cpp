@@ -294,6 +294,11 @@ void Character::SetHungry(bool hungry) {
     SetHunger(Extreme(!hungry));
 }
 
+void Character::SetGone(bool value) {
+    _gone = value;
+    if (value) HideThoughts();
+}
+
 void Character::SetSpecial(bool value) {
     _special = value;
     if (!value) return;

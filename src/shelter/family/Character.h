@@ -110,7 +110,7 @@ public:
     void SetHungry(bool hungry);
     /// Has left for good.
     bool Gone() const { return _gone; }
-    void SetGone(bool value) { _gone = value; }
+    void SetGone(bool value);
     /// Is a mutant. This has nothing to do with the manager's special list.
     bool Special() const { return _special; }
     void SetSpecial(bool value);
@@ -217,9 +217,12 @@ public:
     // The picture.
 
     void AddBodyPart(std::shared_ptr<CharBodyPartData> data);
-    /// Chooses anew the parts that fit the present state.
+    /// Chooses anew the parts that fit the present state. One who is not in the room is neither drawn nor tapped.
     void Show();
     void Hide();
+    /// Takes away the thoughts over the member's head, which the mornings show: one who has died or left wants
+    /// nothing.
+    void HideThoughts() const;
     void OpenEyelids(bool open);
     void ShowBodyPart(EBodyPartType bodyPartType, bool show);
     CharBodyPartData* GetActiveBodyPart(EBodyPartType bodyPart) const;
@@ -269,6 +272,8 @@ private:
 
     BodyParts* PartsOf(EBodyPartType type);
     bool IsInThePicture() const;
+    /// The member's object holds every part of the figure.
+    void ShowFigure(bool show) const;
     int ShowLivingFigure();
     bool ShowBestSpecialMatch(const BodyParts& parts);
     CharBodyPartData* ShowBestMatch(const BodyParts& parts, int forceVariant);

@@ -9,6 +9,7 @@
 #include "data/setups/GameSetup.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "kit/core/zdControl.h"
 #include "shelter/TheShelter.h"
 #include "shelter/control/SurvivalControl.h"
 #include "shelter/family/Character.h"
@@ -22,6 +23,8 @@ constexpr int VARIANT_SCORE = 100;
 constexpr int PROGRESS_SCORE = 5;
 constexpr std::size_t MAX_LAYERS = 99;
 constexpr char SHOW_HAIR_PARAMETER[] = "showhair";
+/// The pictures over a member's head, named after the member: `dad_thirsty`.
+constexpr const char* THOUGHTS[] = {"_hungry", "_thirsty", "_hungry_thirsty"};
 
 }  // namespace
 
@@ -62,7 +65,10 @@ bool Character::IsInThePicture() const {
 void Character::Show() {
     if (!_object) _object = engine::Scene::Find(_name);
     Hide();
+    if (!CharacterManager::IsCharAvailable(this)) HideThoughts();
     if (!IsInThePicture()) return;
+    // The place that answers a tap on the member works while the figure is shown.
+    ShowFigure(true);
 
     int variant = 0;
     if (!ShowBestSpecialMatch(_specials)) {
@@ -91,6 +97,18 @@ int Character::ShowLivingFigure() {
 void Character::Hide() {
     for (const auto& part : _activeParts) ShowPart(*part, false);
     _activeParts.clear();
+    ShowFigure(false);
+}
+
+void Character::ShowFigure(bool show) const {
+    zdControl* figure = _object ? _object->Find<zdControl>() : nullptr;
+    if (figure) figure->SetIsVisible(show);
+}
+
+void Character::HideThoughts() const {
+    SurvivalControl* control = SurvivalControl::Find();
+    if (!control) return;
+    for (const char* thought : THOUGHTS) control->ShowItem(_name + thought, false);
 }
 
 bool Character::ShowBestSpecialMatch(const BodyParts& parts) {

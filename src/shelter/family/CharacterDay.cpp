@@ -233,6 +233,7 @@ bool Character::SetDead(EDeathReason reason) {
     _deathChanged = true;
     _awayOnExpedition = false;
     _forcedExpedition = false;
+    HideThoughts();
     if (const char* record = RecordOfDeath(reason)) TheShelter::Player().AddRecord(record, 1);
     return true;
 }

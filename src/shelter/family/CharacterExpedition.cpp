@@ -61,6 +61,7 @@ void Character::GoOnExpedition(int minDays, int maxDays, bool ignoreExpeditionEv
     _ignoreExpeditionRisks = ignoreExpeditionRisks;
     _forcedExpedition = forcedExpedition;
     _awayOnExpedition = true;
+    HideThoughts();
     ++_expeditionCount;
     _returnInDays = _expeditionTime = engine::Random::Int(minDays, maxDays + 1);
 
