@@ -96,6 +96,7 @@ private:
         std::string collected;
         for (const std::string& name : _setup.collected)
             collected += fmt::format("{}\"{}\"", collected.empty() ? "" : ",", name);
+        Run(fmt::format(R"(set GameSessionData.Character "{}")", EnumName(_setup.parent)));
         Run("set GameSessionData.Alive true");
         Run("set GameSessionData.GotToBunker true");
         Run(fmt::format("set GameSessionData.CollectedItems [{}]", collected));

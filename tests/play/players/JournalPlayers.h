@@ -27,6 +27,8 @@ struct JournalGame {
     /// The setup played, by its resource path. A survival challenge starts as its menu starts it: with the people and
     /// things that the challenge names, and `collected` is not used.
     std::string setup = "Setups/Full/Full";
+    /// The parent who ran through the house and came down.
+    ECharacter parent = ECharacter::DAD;
     /// What the run brought down to the shelter: family members and things, by name.
     std::vector<std::string> collected{"mom",   "daughter", "son",      "food",  "food",  "food",
                                        "food",  "water",    "water",    "water", "water", "axe",

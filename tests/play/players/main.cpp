@@ -318,6 +318,11 @@ int main(int argc, char** argv) {
     read->add_option("--days", shown.dayLimit, "The days played at most");
     std::string size = "1280x720";
     read->add_option("--size", size, "The window's size in pixels, as WxH");
+    read->add_option(
+        "--collected", shown.collected,
+        "What the run brought down, family and things, by name; the whole family and plenty when left out");
+    bool mother = false;
+    read->add_flag("--mother", mother, "The mother ran through the house, and the father is one of those carried");
 
     int seeds = 200;
     std::size_t jobs = 4;
@@ -356,6 +361,7 @@ int main(int argc, char** argv) {
             shown.seed = seed;
             shown.style = style == "careful" ? PlayerStyle::CAREFUL : PlayerStyle::RANDOM;
             shown.difficulty = *engine::ParseEnum<EGameDifficulty>(difficulty);
+            if (mother) shown.parent = ECharacter::MOM;
             if (std::sscanf(size.c_str(), "%dx%d", &shown.width, &shown.height) != 2)
                 throw std::runtime_error("--size is WxH, as 1280x720: " + size);
             if (!shown.shots.empty()) std::filesystem::create_directories(shown.shots);
