@@ -42,7 +42,10 @@ void SurvivalControl::ExecuteAbsence() {
     _eventManager->SetAbsenceFail(true);
     _interactionLock = true;
     for (const char* name : FAMILY) {
-        if (Character* member = _characterManager->GetCharacter(name, false)) member->Hide();
+        if (Character* member = _characterManager->GetCharacter(name, false)) {
+            member->Hide();
+            member->HideThoughts();
+        }
     }
     for (const char* name : SPECIALS) {
         if (Character* member = _characterManager->GetCharacter(name, true)) member->Hide();
