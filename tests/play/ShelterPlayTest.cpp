@@ -218,5 +218,10 @@ TEST_F(ShelterPlayTest, OneWhoIsNotHomeAndAliveHasNoThoughtOverTheHeadAndNoPlace
             EXPECT_FALSE(shown(std::string(member) + thought)) << member << thought;
         }
     }
+    // A family that leaves the shelter for good takes its thoughts along.
+    const std::string father = thinking("dad");
+    Run(*driver, R"(call SurvivalControl.ForceEnd ["ABSENCE_OTHERS", ""])");
+    Run(*driver, "wait 6");
+    EXPECT_FALSE(shown(father));
     EXPECT_THAT(Run(*driver, "stats"), HasSubstr(R"("errors":0)"));
 }
