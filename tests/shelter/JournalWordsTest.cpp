@@ -284,9 +284,10 @@ TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {
 }
 
 TEST_F(JournalLinesTest, TheFirstPageWeighsWhatWasCarriedDownAndNotWhoOrWhatWasFoundThere) {
-    // The shelter's own finds are listed as found, above the line that tells what was brought from the house.
+    // The shelter's own finds, and a suitcase found there with what it holds, are listed as found, above the line that
+    // tells what was brought from the house.
     WriteContent("resources/Test/Setups/Stocked.yaml",
-                 "type: GameSetup\n_gameType: FULL\n_difficulties: {_easy: {_itemsCollected: 6}}\n");
+                 "type: GameSetup\n_gameType: FULL\n_difficulties: {_easy: {_itemsCollected: 6, _suitcaseStock: 4}}\n");
     const struct {
         std::vector<std::string> collected;
         bool stocked;
@@ -295,6 +296,8 @@ TEST_F(JournalLinesTest, TheFirstPageWeighsWhatWasCarriedDownAndNotWhoOrWhatWasF
         {{"daughter"}, true, "srv_intro_lowitems"},
         {{"daughter", "mom", "son", "food", "water"}, false, "srv_intro_lowitems"},
         {{"daughter", "axe", "radio"}, true, "srv_intro_someitems"},
+        // What a suitcase held came down in it.
+        {{"suitcase"}, true, "srv_intro_someitems"},
         {{"axe", "radio", "cards", "map", "gasmask", "padlock"}, false, "srv_intro_manyitems"},
     };
     for (const auto& game : cases) {

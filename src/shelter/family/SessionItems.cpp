@@ -40,8 +40,10 @@ void GameSessionData::Process() {
 
 int GameSessionData::CarriedThings() const {
     const auto thing = [](const std::string& name) { return !IsRation(name) && !IsFamilyMember(name); };
+    // A suitcase found in the shelter did not bring its contents down from the house.
+    const bool suitcaseCarried = Lists::Contains(_collectedItems, Tags::ITEM_SUITCASE);
     return static_cast<int>(std::ranges::count_if(_collectedItems, thing) +
-                            std::ranges::count_if(_suitcaseStock, thing));
+                            (suitcaseCarried ? std::ranges::count_if(_suitcaseStock, thing) : 0));
 }
 
 bool GameSessionData::IsAvailable(std::string_view name, bool testExplorers) const {
