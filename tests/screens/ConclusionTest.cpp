@@ -72,8 +72,9 @@ TEST_F(ConclusionTest, AShelterGameListsItsStatisticsAndARunAloneNone) {
     EXPECT_THAT(Text("RightValues"), testing::HasSubstr("3 / 5\n"));
     EXPECT_TRUE(Get<UiImage>("Conclusion/Father").IsSwitchedOn());
     EXPECT_FALSE(Get<UiImage>("Conclusion/Mother").IsSwitchedOn());
+    // The father alone came up: the headline does not say all of us.
     EXPECT_EQ(Get<Wrapped>("Conclusion/Headline").Text(),
-              "WE CAME UP BLINKING, ALL OF US, AND THE KETTLE STILL WORKED.");
+              "WE CAME UP BLINKING INTO THE DAYLIGHT, AND THE KETTLE STILL WORKED.");
 
     Play(EGameType::SCAVENGE);
     Enter();
