@@ -266,6 +266,19 @@ TEST_F(TutorialRunTest, TheHatchStartsInSightClearOfTheWalkingStickOnEveryShape)
     }
 }
 
+TEST_F(TutorialRunTest, TheClosedControlsCardLeavesNoShadeOverAnyShapeOfScreen) {
+    Wait(2);
+    Tap(OVERLAY_OK);
+    Wait(1);
+    for (const Shape& shape : SHAPES) {
+        Screen::SetSize(shape.width, shape.height);
+        Frames(2);
+        EXPECT_FALSE(
+            Overlap(OnScreen(GetObject("Run/Screen/Hands/Shade")), Rect{0, 0, Screen::Size().x, Screen::Size().y}))
+            << shape.name;
+    }
+}
+
 TEST_F(TutorialRunTest, TheRadiosWordsLieOnTheScreenClearOfTheBannerAndOfTheRingThatTheyAskFor) {
     Wait(2);
     Tap(OVERLAY_OK);
