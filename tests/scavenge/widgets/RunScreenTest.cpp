@@ -135,13 +135,12 @@ TEST_F(RunScreenTest, TheHatchsBadgeComesWithTheSirenWhenTheParentFacesAway) {
     }
 
     // Whichever way the parent faces, the badge keeps off the walking stick in the lower left as well.
-    auto& movement = *parent.Find<PlayerMovement>();
+    // Held still, so that its own turning does not take it back.
+    parent.Find<PlayerMovement>()->Block(true);
     for (int step = 0; step < 4 * 16; ++step) {
         constexpr std::array PLACES{Vec3{9, 0, 4}, Vec3{0, 0, -2}, Vec3{3, 0, -6}, Vec3{-2, 0, 2}};
-        movement.Block(true);
         parent.GetTransform().SetPosition(PLACES[step / 16]);
         parent.GetTransform().SetAngles({0, 22.5f * step, 0});
-        movement.Block(false);
         Frames(2);
         if (!badge.IsActiveInScene()) continue;
         for (const char* panel :
