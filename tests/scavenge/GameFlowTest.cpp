@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "kit/text/sprites/zdSprite.h"
 #include "scavenge/player/ScavengePlayer.h"
@@ -170,6 +171,8 @@ TEST_F(GameFlowTest, TheControlsAreExplainedOnceForEachTypeOfGameAndTheWatchWait
     hands.Hide();
     Wait(3);
     EXPECT_TRUE(Service<Preferences>().Has(key));
+    EXPECT_TRUE(Preferences(Service<DataFolder>().File(Preferences::FILE_NAME)).Has(key))
+        << "kept on the disk at once, in case the game is not quit cleanly";
     EXPECT_EQ(Scene::Find<Watch>()->TimeLeft(), 32);
 
     LoadScene("house_2");

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "screens/loading/Loading.h"
 #include "tests/screens/support/ScreensTest.h"
 #include "tests/support/LogCapture.h"
@@ -77,6 +80,41 @@ TEST_F(LoadingTest, ASkippedLoadingScreenRaisesNothing) {
     Wait(1);
     EXPECT_EQ(Scene::Name(), "main") << "with no loading scene every change skips it";
     EXPECT_TRUE(done.empty());
+}
+
+TEST_F(LoadingTest, EachPagesCaptionIsWholeInsideTheIrisOnceItIsHalfOpenOnEveryShape) {
+    StartGame();
+    LoadScene("loading");
+    const struct Shape {
+        const char* name;
+        int width, height;
+    } shapes[]{{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080}};
+    for (const char* page : {"Listen", "Gather", "Settle"}) {
+        Object& card = GetObject(std::string("Screen/") + page);
+        card.SetActive(true);
+        for (const Shape& shape : shapes) {
+            Screen::SetSize(shape.width, shape.height);
+            Frames(2);
+            // The iris leaves clear what lies nearer the middle than its radius, in halves of the screen's diagonal.
+            const Vec2 middle = Screen::Size() / 2.0f;
+            const auto farthest = [middle](const Object& object) {
+                const std::optional<UiPlacement> placed = Canvas::PlacementOf(object);
+                if (!placed) return INFINITY;
+                const Rect box = placed->Around(placed->local);
+                float far = 0;
+                for (const Vec2& corner : {box.Min(), box.Max(), Vec2(box.x, box.Max().y), Vec2(box.Max().x, box.y)}) {
+                    far = std::max(far, glm::distance(corner, middle) / glm::length(middle));
+                }
+                return far;
+            };
+            EXPECT_LT(farthest(GetObject(std::string("Screen/") + page + "/Caption")), 0.5f)
+                << page << " " << shape.name;
+            EXPECT_LT(farthest(GetObject(std::string("Screen/") + page + "/Caption")),
+                      farthest(GetObject(std::string("Screen/") + page + "/Picture")))
+                << page << " " << shape.name;
+        }
+        card.SetActive(false);
+    }
 }
 
 }  // namespace

@@ -174,6 +174,8 @@ Routine GameFlow::WaitForHideTutorials(bool force) {
     while (Hands && Hands->IsShow()) co_await NextFrame();
     if (PlayerMovement* movement = GetPlayerMovement()) movement->Block(false);
     preferences.SetString(key, DateTimeText(Clock::LocalNow()));
+    // At once, or a game that ends without a clean quit shows the card again before its next run.
+    preferences.Save();
 }
 
 void GameFlow::StartTimer() {

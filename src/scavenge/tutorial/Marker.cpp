@@ -17,6 +17,7 @@ void Marker::Describe(TypeBuilder<Marker>& type) {
         .Field("_rotation", &Marker::_rotation)
         .Field("_nominalScale", &Marker::_nominalScale)
         .Field("_scale", &Marker::_scale)
+        .Field("_userLayers", &Marker::_userLayers)
         .Property("CurrentUser", &Marker::CurrentUser)
         .Method("Show", &Marker::Show)
         .Method("Animate", &Marker::Animate);
@@ -54,6 +55,7 @@ void Marker::Animate() {
 
 void Marker::OnEntered(Collider& other) {
     Object& user = other.GetObject();
+    if (!_userLayers.Contains(user.GetLayer())) return;
     OnEnter.Raise(user, *this);
     _currentUser = &user;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -44,6 +45,9 @@ private:
     engine::Vec3 _rotation{0};      // whole turns in one cycle
     engine::Vec3 _nominalScale{0};  // while shown
     engine::Vec3 _scale{0};         // what the pulse multiplies by at its peak
+    /// Whose colliders the volume heeds. A prop kicked in after the player, or the player's own wide reach, would
+    /// otherwise take the player's place as the one who stands in it.
+    engine::LayerMask _userLayers = engine::LayerMask::All();
     engine::Ref<engine::Object> _currentUser;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "scavenge/player/PlayerMovement.h"
 #include "tests/scavenge/player/PlayerTest.h"
 
@@ -48,6 +49,24 @@ TEST_F(PlayerMovementTest, ASmallDeflectionDoesNotMoveAndBackwardsStaysAtWalking
     Wait(1);
     EXPECT_LT(Z(), -4);
     EXPECT_FLOAT_EQ(Movement().Speed().y, 5);
+}
+
+TEST_F(PlayerMovementTest, TheBackKeyStepsBackWithoutTurningTheParentOrSwingingTheCamera) {
+    const Transform& eye = GetObject("Player/CameraRig/Camera").GetTransform();
+    const Vec3 looking = eye.Forward();
+    for (const Key back : {Key::S, Key::Down}) {
+        const float from = Z();
+        Input::PostKey(back, true);
+        for (int frame = 0; frame < 64; ++frame) {
+            Frames();
+            EXPECT_NEAR(Player().GetTransform().Angles().y, 0, 0.01f) << EnumName(back);
+            EXPECT_GT(glm::dot(eye.Forward(), looking), 0.9999f) << EnumName(back);
+        }
+        Input::PostKey(back, false);
+        Wait(0.3f);
+        EXPECT_LT(Z(), from - 4) << EnumName(back) << " steps back at a walk";
+        EXPECT_FLOAT_EQ(Movement().TargetRotation(), 0);
+    }
 }
 
 TEST_F(PlayerMovementTest, ATurnDragTurnsRightAndATurnWhileBlockedIsLost) {

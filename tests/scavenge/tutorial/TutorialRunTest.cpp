@@ -1,11 +1,19 @@
+#include <array>
+
 #include "data/items/Item.h"
 #include "data/text/Localization.h"
 #include "engine/content/Assets.h"
+#include "engine/model/ModelRenderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/run/GameFlow.h"
 #include "scavenge/run/ShelterInventory.h"
 #include "scavenge/run/Watch.h"
+#include "scavenge/tutorial/Marker.h"
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "tests/scavenge/player/PlayerTest.h"
 #include "tests/scavenge/player/Steering.h"
@@ -158,6 +166,168 @@ TEST_F(TutorialRunTest, HoldingGrabThroughTwoChecksSkipsTheRestOfALine) {
     Wait(1.1f);
     Input::PostKey(Key::Space, false);
     EXPECT_EQ(flow.GmanText(), Localized("tut_intro_02"));
+}
+
+}  // namespace
+
+namespace {
+
+/// How far out the drawn ring of a marker reaches on the floor, at the size that it has grown to.
+float DrawnRadius(const Object& marker) {
+    const Object* visual = marker.FindChild("Visual");
+    const ModelRenderer* renderer = visual ? visual->Find<ModelRenderer>() : nullptr;
+    if (!renderer || !renderer->GetModel()) return 0;
+    float radius = 0;
+    for (const Model::Joint& joint : renderer->GetModel()->Joints()) {
+        const Bounds bounds = joint.mesh->GetBounds();
+        radius = std::max({radius, bounds.max.x, -bounds.min.x, bounds.max.z, -bounds.min.z});
+    }
+    return radius * visual->GetTransform().WorldScale().x;
+}
+
+TEST_F(TutorialRunTest, StandingAnywhereInsideADrawnRingCounts) {
+    Wait(1);
+    Object& parent = *ThePlayer();
+    const Vec3 away = GetObject("Lawn").GetTransform().Position() + Vec3(0, 0, 30);
+    for (const char* name : {"MoveMarker1", "MoveMarker2", "ExploreMarker"}) {
+        Object& marker = GetObject(name);
+        marker.Find<Marker>()->Show(true);
+        Wait(0.6f);
+        const float radius = DrawnRadius(marker);
+        ASSERT_GT(radius, 0.5f) << name;
+        const Vec3 middle = marker.GetTransform().Position();
+        // The middle, and just inside the rim all round, where a newcomer stops on seeing the ring underfoot.
+        std::vector<Vec3> spots{middle};
+        for (int step = 0; step < 8; ++step) {
+            const float angle = glm::radians(45.0f * step);
+            spots.push_back(middle + Vec3(std::sin(angle), 0, std::cos(angle)) * (radius * 0.9f));
+        }
+        for (const Vec3& spot : spots) {
+            parent.GetTransform().SetPosition(away);
+            Frames(3);
+            parent.GetTransform().SetPosition(spot);
+            Frames(3);
+            EXPECT_EQ(marker.Find<Marker>()->CurrentUser(), &parent)
+                << name << " at " << spot.x - middle.x << ", " << spot.z - middle.z << " from its middle";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+Rect OnScreen(const Object& object) {
+    const std::optional<UiPlacement> placement = Canvas::PlacementOf(object);
+    return placement ? placement->Around(placement->local) : Rect{};
+}
+
+/// The pixels over which the main camera draws what `object` holds, none when it lies behind the camera.
+std::optional<Rect> Drawn(const Object& object) {
+    const Camera* camera = Camera::Main();
+    ModelRenderer* renderer = object.Find<ModelRenderer>();
+    const std::optional<Bounds> bounds = renderer ? renderer->WorldBounds() : std::nullopt;
+    if (!camera || !bounds) return std::nullopt;
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                         corner & 4 ? bounds->max.z : bounds->min.z};
+        const Vec3 seen = camera->WorldToScreen(point);
+        if (seen.z <= 0) return std::nullopt;
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    return Rect::Between(low, high);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+constexpr std::array SHAPES{Shape{"16:9", 1920, 1080}, Shape{"4:3", 1440, 1080}, Shape{"21:9", 2520, 1080}};
+
+TEST_F(TutorialRunTest, TheHatchStartsInSightClearOfTheWalkingStickOnEveryShape) {
+    Wait(1);
+    for (const Shape& shape : SHAPES) {
+        Screen::SetSize(shape.width, shape.height);
+        Frames(2);
+        const std::optional<Rect> hatch = Drawn(GetObject("House/Hatch/Collar"));
+        ASSERT_TRUE(hatch) << shape.name;
+        EXPECT_TRUE(Inside(*hatch, Rect{0, 0, Screen::Size().x, Screen::Size().y})) << shape.name;
+        EXPECT_FALSE(Overlap(*hatch, OnScreen(GetObject("Run/Screen/Main/Controls/Stick/Base")))) << shape.name;
+    }
+}
+
+TEST_F(TutorialRunTest, TheClosedControlsCardLeavesNoShadeOverAnyShapeOfScreen) {
+    Wait(2);
+    Tap(OVERLAY_OK);
+    Wait(1);
+    for (const Shape& shape : SHAPES) {
+        Screen::SetSize(shape.width, shape.height);
+        Frames(2);
+        EXPECT_FALSE(
+            Overlap(OnScreen(GetObject("Run/Screen/Hands/Shade")), Rect{0, 0, Screen::Size().x, Screen::Size().y}))
+            << shape.name;
+    }
+}
+
+TEST_F(TutorialRunTest, TheRadiosWordsLieOnTheScreenClearOfTheBannerAndOfTheRingThatTheyAskFor) {
+    Wait(2);
+    Tap(OVERLAY_OK);
+    const GameFlow& flow = *Scene::Find<GameFlow>();
+    const auto checkTheScreen = [this, &flow](const char* ring, std::string_view where = "Low") {
+        for (int frame = 0; frame < 20 * 64 && flow.GmanText().empty(); ++frame) Frames();
+        ASSERT_FALSE(flow.GmanText().empty()) << ring;
+        const std::string voice = "Run/Screen/TutorialGUI/" + std::string(where) + "/Voice/";
+        for (const Shape& shape : SHAPES) {
+            Screen::SetSize(shape.width, shape.height);
+            Wait(0.6f);  // the speech slides in
+            const Rect speech = OnScreen(GetObject(voice + "Back"));
+            const Rect wireless = OnScreen(GetObject(voice + "Wireless"));
+            EXPECT_GT(speech.width * speech.height, 0) << (ring ? ring : where) << " at " << shape.name;
+            const Rect banner = OnScreen(GetObject("Run/Screen/TutorialGUI/Goal"));
+            const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+            EXPECT_TRUE(Inside(speech, screen)) << (ring ? ring : where) << " at " << shape.name;
+            EXPECT_TRUE(Inside(banner, screen)) << (ring ? ring : where) << " at " << shape.name;
+            for (const Rect& part : {speech, wireless}) {
+                EXPECT_FALSE(Overlap(part, banner)) << (ring ? ring : where) << " at " << shape.name;
+                if (ring == nullptr) continue;
+                if (const std::optional<Rect> drawn = Drawn(GetObject(std::string("House/") + ring + "/Visual"))) {
+                    EXPECT_FALSE(Overlap(part, *drawn))
+                        << (ring ? ring : where) << " at " << shape.name << ": " << part.x << "," << part.y << " "
+                        << part.width << "x" << part.height << " ring " << drawn->x << "," << drawn->y << " "
+                        << drawn->width << "x" << drawn->height;
+                }
+            }
+        }
+    };
+
+    ASSERT_TRUE(WaitFor(Stage::MOVE1));
+    checkTheScreen("MoveMarker1");
+    ASSERT_TRUE(steering.WalkTo(GetObject("MoveMarker1").GetTransform().Position(), 0.3f));
+    ASSERT_TRUE(WaitFor(Stage::MOVE2));
+    checkTheScreen("MoveMarker2");
+    ASSERT_TRUE(steering.WalkTo(GetObject("MoveMarker2").GetTransform().Position(), 0.3f));
+    ASSERT_TRUE(WaitFor(Stage::EXPLORE));
+    checkTheScreen("ExploreMarker");
+    steering.WalkTo(HALL_DOOR_WEST);
+    steering.WalkTo(HALL_DOOR_EAST);
+    ASSERT_TRUE(steering.WalkTo(GetObject("ExploreMarker").GetTransform().Position(), 0.3f));
+
+    // With the carried strip up at the foot of the screen, the speech moves up under the banner.
+    ASSERT_TRUE(WaitFor(Stage::GRAB_SON));
+    checkTheScreen(nullptr, "High");
+    EXPECT_EQ(OnScreen(GetObject("Run/Screen/TutorialGUI/Low/Voice/Back")).width, 0);
+    EXPECT_FALSE(Overlap(OnScreen(GetObject("Run/Screen/TutorialGUI/High/Voice/Back")),
+                         OnScreen(GetObject("Run/Screen/Main/Inventory"))));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The run's screen over a real house: the watch's count before the siren, the word that a tap then brings, and the
 // badge that shows where the hatch lies while it is out of sight, clear of the watch and the goal strip.
+#include <array>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
@@ -130,5 +132,21 @@ TEST_F(RunScreenTest, TheHatchsBadgeComesWithTheSirenWhenTheParentFacesAway) {
     ASSERT_TRUE(badge.IsActiveInScene());
     for (const char* panel : {"Run/Screen/Watch", "Run/Screen/Main/Restart"}) {
         EXPECT_FALSE(Overlap(OnScreen(badge), OnScreen(GetObject(panel)))) << panel;
+    }
+
+    // Whichever way the parent faces, the badge keeps off the walking stick in the lower left as well.
+    // Held still, so that its own turning does not take it back.
+    parent.Find<PlayerMovement>()->Block(true);
+    for (int step = 0; step < 4 * 16; ++step) {
+        constexpr std::array PLACES{Vec3{9, 0, 4}, Vec3{0, 0, -2}, Vec3{3, 0, -6}, Vec3{-2, 0, 2}};
+        parent.GetTransform().SetPosition(PLACES[step / 16]);
+        parent.GetTransform().SetAngles({0, 22.5f * step, 0});
+        Frames(2);
+        if (!badge.IsActiveInScene()) continue;
+        for (const char* panel :
+             {"Run/Screen/Watch", "Run/Screen/Main/Restart", "Run/Screen/Main/Controls/Stick/Base"}) {
+            EXPECT_FALSE(Overlap(OnScreen(badge), OnScreen(GetObject(panel))))
+                << panel << " facing " << 22.5f * (step % 16) << " at place " << step / 16;
+        }
     }
 }
