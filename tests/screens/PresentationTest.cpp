@@ -22,7 +22,7 @@ constexpr char SCREEN[] = R"([
     {name: Button, rect: [0, 0, 200, 200], components: {
        UiButton: {normalColor: [1, 1, 1, 1], pressedColor: [1, 0, 0, 1]},
        TextColor: {_text: "Caption:Wrapped", _button: ".:UiButton"}},
-     children: [{name: Caption, components: {Wrapped: {text: Go}}}]},
+     children: [{name: Caption, components: {Wrapped: {text: Go, bestFit: true, minFontSize: 10}}}]},
     {name: Panel, components: {
        zdTweenVector3#show: {tweenName: Show, target: ".:Transform.LocalScale", startValue: 0.5, endValue: 1, length: 1},
        SimpleAnimation: {show: ".:#show", inputInterrupt: true},
@@ -113,6 +113,32 @@ TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyAtItsMarksAndOnlyWhereItsButt
     wrapper.SetLanguageWraps(false);
     wrapper.SetDefaultDelimiter(' ');
     wrapper.SetWordSeparator(" ");
+}
+
+TEST_F(PresentationTest, AJapaneseCaptionWithoutMarksIsOnePhraseAndIsShrunkRatherThanBroken) {
+    WordWrapper& wrapper = WordWrapper::GetInstance();
+    wrapper.SetLanguageWraps(true);
+    wrapper.SetDefaultDelimiter('`');
+    wrapper.SetWordSeparator("");
+    Wrapped& caption = Get<Wrapped>("Button/Caption");
+    // Seven letters of 36 units do not fit the button's 200; with a mark they break there, without one they shrink.
+    for (const auto& [text, lines, shrunk] :
+         {std::tuple{"招かれざる客人", 1, true}, std::tuple{"招かれざる`客人", 2, false}}) {
+        caption.SetText(text);
+        Frames();
+        const std::optional<ShownText> shown = caption.GetShownText();
+        ASSERT_TRUE(shown) << text;
+        EXPECT_EQ(shown->lines, lines) << text;
+        EXPECT_FALSE(shown->overflows) << text;
+        EXPECT_EQ(caption.FittedFontSize() < caption.FontSize(), shrunk) << text;
+    }
+    wrapper.SetLanguageWraps(false);
+    wrapper.SetDefaultDelimiter(' ');
+    wrapper.SetWordSeparator(" ");
+    // Elsewhere the layout breaks lines where it must, as ever.
+    caption.SetText("招かれざる客人");
+    Frames();
+    EXPECT_EQ(caption.GetShownText()->lines, 2);
 }
 
 TEST_F(PresentationTest, ASpinnerIsFreedToTurnAndGivenOnePush) {

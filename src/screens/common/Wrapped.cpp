@@ -35,7 +35,11 @@ std::string WrapEachLine(std::string_view text, int charactersPerLine) {
 }  // namespace
 
 void Wrapped::SetText(std::string text) {
-    if (WordWrapper::DoesCurrentLanguageWordwrap()) {
+    const bool marksBreaks = WordWrapper::DoesCurrentLanguageWordwrap();
+    // Where the language marks its breaks, a text without a single mark is one phrase, a name or a title: it may
+    // break at nothing, or it would part a word where the eye sees none.
+    SetKeepsLines(marksBreaks && text.find(WordWrapper::GetInstance().DefaultDelimiter()) == std::string::npos);
+    if (marksBreaks) {
         // The wrapper counts characters, so that lines break at the marks and not wherever a line of the layout
         // happens to be full. A character is about as wide as the font is high; where the font's are wider, or the
         // wrapper lets a line run one over, the layout would still break a line between two marks, and then each
