@@ -109,6 +109,13 @@ TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyAtItsMarksAndOnlyWhereItsButt
         EXPECT_THAT(captions,
                     testing::ElementsAre("元に戻す", "避難所に\n着く。", "元に戻す\n元に戻す", "ここに\n戻す。"))
             << width << "x" << height;
+        // Latin names are narrow: nine letters fit on one line, where nine of the language's own would not.
+        Get<Wrapped>("Button/Caption").SetText("abc`def`ghi");
+        EXPECT_EQ(Get<Wrapped>("Button/Caption").Text(), "abcdefghi");
+        Get<Wrapped>("Button/Caption").SetText("abcdef`ghijklmnop`qrstuvwxyz");
+        EXPECT_EQ(Get<Wrapped>("Button/Caption").GetShownText()->lines,
+                  std::ranges::count(Get<Wrapped>("Button/Caption").Text(), '\n') + 1)
+            << "the layout must not break a line that the wrapper made";
     }
     wrapper.SetLanguageWraps(false);
     wrapper.SetDefaultDelimiter(' ');
