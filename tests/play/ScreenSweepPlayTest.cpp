@@ -1,5 +1,6 @@
 // Every screen of the game read as a player reads it, in each language and in each shape of screen: no text may be
-// cut, run out of its box or off the screen, lie over another, or leave the values beside it a line short.
+// cut, run out of its box or off the screen, lie over another or come too near a control, or leave the values beside
+// it a line short.
 // `brinkhold-sweep --shots FOLDER` takes the same walk and keeps a picture of each screen for a person to look through.
 #include <gmock/gmock.h>
 
@@ -76,6 +77,18 @@ TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
          {At("Page/Line", {100, 100, 400, 40})},
          {"lies under Page/Next"},
          {{"Page/Next", {380, 90, 96, 96}}}},
+        {"lines that end just above an arrow",
+         {At("Records/Lines", {60, 100, 400, 598}, 15)},
+         {"nearly touches Records/Back"},
+         {{"Records/Back", {30, 700, 72, 72}}}},
+        {"lines a finger's width clear of an arrow",
+         {At("Records/Lines", {60, 100, 400, 580}, 15)},
+         {},
+         {{"Records/Back", {30, 700, 72, 72}}}},
+        {"a caption over the slider that it names",
+         {At("Options/Sfx/Caption", {100, 100, 200, 40})},
+         {},
+         {{"Options/Sfx/Slider", {100, 142, 400, 40}}}},
         {"a caption on the button that it names",
          {At("Card/Title", {100, 100, 200, 40})},
          {},

@@ -22,7 +22,7 @@ constexpr char SCREEN[] = R"([
     {name: Button, rect: [0, 0, 200, 200], components: {
        UiButton: {normalColor: [1, 1, 1, 1], pressedColor: [1, 0, 0, 1]},
        TextColor: {_text: "Caption:Wrapped", _button: ".:UiButton"}},
-     children: [{name: Caption, components: {Wrapped: {text: Go}}}]},
+     children: [{name: Caption, components: {Wrapped: {text: Go, bestFit: true, minFontSize: 10}}}]},
     {name: Panel, components: {
        zdTweenVector3#show: {tweenName: Show, target: ".:Transform.LocalScale", startValue: 0.5, endValue: 1, length: 1},
        SimpleAnimation: {show: ".:#show", inputInterrupt: true},
@@ -109,10 +109,43 @@ TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyAtItsMarksAndOnlyWhereItsButt
         EXPECT_THAT(captions,
                     testing::ElementsAre("元に戻す", "避難所に\n着く。", "元に戻す\n元に戻す", "ここに\n戻す。"))
             << width << "x" << height;
+        // Latin names are narrow: nine letters fit on one line, where nine of the language's own would not.
+        Get<Wrapped>("Button/Caption").SetText("abc`def`ghi");
+        EXPECT_EQ(Get<Wrapped>("Button/Caption").Text(), "abcdefghi");
+        Get<Wrapped>("Button/Caption").SetText("abcdef`ghijklmnop`qrstuvwxyz");
+        EXPECT_EQ(Get<Wrapped>("Button/Caption").GetShownText()->lines,
+                  std::ranges::count(Get<Wrapped>("Button/Caption").Text(), '\n') + 1)
+            << "the layout must not break a line that the wrapper made";
     }
     wrapper.SetLanguageWraps(false);
     wrapper.SetDefaultDelimiter(' ');
     wrapper.SetWordSeparator(" ");
+}
+
+TEST_F(PresentationTest, AJapaneseCaptionWithoutMarksIsOnePhraseAndIsShrunkRatherThanBroken) {
+    WordWrapper& wrapper = WordWrapper::GetInstance();
+    wrapper.SetLanguageWraps(true);
+    wrapper.SetDefaultDelimiter('`');
+    wrapper.SetWordSeparator("");
+    Wrapped& caption = Get<Wrapped>("Button/Caption");
+    // Seven letters of 36 units do not fit the button's 200; with a mark they break there, without one they shrink.
+    for (const auto& [text, lines, shrunk] :
+         {std::tuple{"招かれざる客人", 1, true}, std::tuple{"招かれざる`客人", 2, false}}) {
+        caption.SetText(text);
+        Frames();
+        const std::optional<ShownText> shown = caption.GetShownText();
+        ASSERT_TRUE(shown) << text;
+        EXPECT_EQ(shown->lines, lines) << text;
+        EXPECT_FALSE(shown->overflows) << text;
+        EXPECT_EQ(caption.FittedFontSize() < caption.FontSize(), shrunk) << text;
+    }
+    wrapper.SetLanguageWraps(false);
+    wrapper.SetDefaultDelimiter(' ');
+    wrapper.SetWordSeparator(" ");
+    // Elsewhere the layout breaks lines where it must, as ever.
+    caption.SetText("招かれざる客人");
+    Frames();
+    EXPECT_EQ(caption.GetShownText()->lines, 2);
 }
 
 TEST_F(PresentationTest, ASpinnerIsFreedToTurnAndGivenOnePush) {

@@ -8,6 +8,7 @@
 #include "data/text/TextCollection.h"
 #include "engine/content/Assets.h"
 #include "engine/platform/Device.h"
+#include "kit/text/sprites/zdSprite.h"
 #include "kit/text/zdRichTextLabel.h"
 #include "shelter/events/SupplyLines.h"
 #include "shelter/events/SurvivalEvent.h"
@@ -20,8 +21,14 @@ using Type = EJournalTextEntryType;
 using Line = zdRichTextLabel::Line;
 
 constexpr std::string_view PAGES = "Screen/Journal/Page";
-/// The foot of the lower of the two red lines under the page's header, in the page picture's pixels.
+/// The top of the upper and the foot of the lower of the two red lines under the page's header, in the page
+/// picture's pixels.
+constexpr float RULE_TOP = 131;
 constexpr float RULE_FOOT = 146;
+/// The page's round buttons stand on this line, and no writing comes nearer to them than the clearance.
+constexpr float BUTTONS_TOP = 930;
+constexpr float BUTTON_CLEARANCE = 20;
+constexpr float LINE_HEIGHT = 40;
 constexpr int DAYS = 60;
 
 class JournalPageBreakTest : public HomeTest {
@@ -35,6 +42,13 @@ protected:
         EnterShelter("    - {template: Shelter/Journal}",
                      ", _statusPagesLabels: [/Screen/Journal/Page/Status/Page1/Text, "
                      "/Screen/Journal/Page/Status/Page2/Text]");
+    }
+
+    /// Where a control lies on the page, in the page picture's pixels.
+    static engine::Rect OnPage(const zdControl& control) {
+        const engine::Vec3 page = Get<zdControl>(PAGES).GetAbsolutePosition();
+        const engine::Vec3 at = control.GetAbsolutePosition() - page;
+        return {at.x, at.y, control.Size().x, control.Size().y};
     }
 
     static zdRichTextLabel& Label(int index) {
@@ -136,6 +150,69 @@ TEST_F(JournalPageBreakTest, EveryLineOfADayIsShownWholeOnExactlyOnePage) {
             }
         }
         EXPECT_GT(longDays, DAYS / 4) << "the days must run onto further pages often enough to try the breaks";
+    }
+}
+
+TEST_F(JournalPageBreakTest, ADayThatFillsThePageToItsFootStaysOnOnePage) {
+    for (const char* locale : {"en", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        OpenJournal(locale);
+        SurvivalGUI& gui = Gui();
+        // Fifteen lines, of which the first five are followed by the space after a paragraph, reach the foot:
+        // 15 x 40 + 5 x 30 pixels.
+        const auto writeDay = [&gui](int paragraphs) {
+            gui.ClearTexts();
+            gui.ResetStatus();
+            for (int i = 0; i < paragraphs; ++i) gui.AddTextEntry("We waited.", Type::CHAR_REPORT, i < 5 ? 2 : 1, 0);
+            gui.SetStatusText();
+            gui.OutputStatus();
+            gui.ProcessStatusTextPages();
+            Label(0).LayOut();
+            return Label(0).Lines();
+        };
+        const std::vector<Line> full = writeDay(15);
+        ASSERT_EQ(full.size(), 15U);
+        ASSERT_FLOAT_EQ(full.back().bottom, Label(0).Size().y) << "the day must end at the page's very foot";
+        EXPECT_EQ(gui.StatusPages(), 1);
+
+        const std::vector<Line> over = writeDay(16);
+        ASSERT_EQ(gui.StatusPages(), 2);
+        gui.SetCurrentStatusPage(1);
+        gui.ScrollStatusPage(1, true, false);
+        EXPECT_FLOAT_EQ(Label(1).ScrollPosition().y, over.back().top) << "only the line that does not fit turns over";
+    }
+}
+
+TEST_F(JournalPageBreakTest, TheDaysReportEndsWhereThePageIsSeenToEnd) {
+    OpenJournal("en");
+    const engine::Rect status = OnPage(Get<zdControl>(std::string(PAGES) + "/Status"));
+    const float room = BUTTONS_TOP - (status.y + status.height);
+    EXPECT_GE(room, BUTTON_CLEARANCE) << "the last line would touch the buttons";
+    EXPECT_LT(room, BUTTON_CLEARANCE + LINE_HEIGHT) << "a further line would fit above the buttons, yet turns over";
+    EXPECT_FLOAT_EQ(Label(0).Size().y, status.height);
+}
+
+TEST_F(JournalPageBreakTest, NoPictureOfAPageLiesOnTheRedLinesOfItsHeader) {
+    OpenJournal("en");
+    int pictures = 0;
+    Get<zdControl>(PAGES).GetObject().ForEachBelow<zdSprite>(
+        [&](const zdSprite& sprite) {
+            if (sprite.GetObject().Name() == "Background") return;
+            const engine::Rect rect = OnPage(sprite);
+            ++pictures;
+            EXPECT_TRUE(rect.y + rect.height <= RULE_TOP || rect.y >= RULE_FOOT)
+                << sprite.GetObject().Name() << " lies from " << rect.y << " to " << rect.y + rect.height;
+        },
+        engine::Search::IncludeInactive);
+    EXPECT_GT(pictures, 30);
+}
+
+TEST_F(JournalPageBreakTest, TheEventPageSpacesItsLinesAsTheDaysReportDoes) {
+    for (const char* locale : {"en", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        OpenJournal(locale);
+        const auto& event = Get<zdRichTextLabel>(std::string(PAGES) + "/EventPage/TextLabel");
+        EXPECT_EQ(event.LineHeight() - event.FontSize(), Label(0).LineHeight() - Label(0).FontSize());
     }
 }
 

@@ -101,18 +101,24 @@ TEST_F(JournalTest, ARationRowShowsWholePartAndExtraRations) {
 - name: Row
   template: Kit/Screen
   children:
-    - {name: r0, components: {zdSprite: {}}}
-    - {name: r1, components: {zdSprite: {}}}
-    - {name: r2, components: {zdSprite: {}}}
-    - {name: r3, components: {zdSprite: {}}}
+    - {name: Whole, components: {zdSprite: {}}}
+    - {name: r0, rect: [0, 0, 50, 50], components: {zdSprite: {}}}
+    - {name: r1, rect: [60, 0, 50, 50], components: {zdSprite: {}}}
+    - {name: r2, rect: [120, 0, 50, 50], components: {zdSprite: {}}}
+    - {name: r3, rect: [180, 0, 50, 50], components: {zdSprite: {}}}
     - name: extra
+      rect: [240, 0, 40, 50]
       components: {zdLabel: {}}
-      children: [{name: Leftover, components: {zdSprite: {}}}]
+      children:
+        - {name: Whole, components: {zdSprite: {}}}
+        - {name: Leftover, rect: [50, 0, 50, 50], components: {zdSprite: {}}}
 )");
     std::vector<engine::Ref<zdSprite>> row;
     for (const char* name : {"r0", "r1", "r2", "r3"}) row.emplace_back(&Get<zdSprite>(name));
     zdLabel& extra = Get<zdLabel>("extra");
     const zdSprite& leftover = Get<zdSprite>("extra/Leftover");
+    const zdSprite& rowWhole = Get<zdSprite>("Whole");
+    const zdSprite& extraWhole = Get<zdSprite>("extra/Whole");
     struct Case {
         float stock;
         int full;
@@ -126,16 +132,23 @@ TEST_F(JournalTest, ARationRowShowsWholePartAndExtraRations) {
         int full = 0;
         for (const auto& sprite : row) full += sprite->GetIsVisibleRaw() && sprite->FillAmount() == 1;
         EXPECT_EQ(full, c.full) << c.stock;
+        // A part ration is drawn over the faint shape of a whole one, in its place and of its size.
+        EXPECT_EQ(rowWhole.GetIsVisibleRaw(), c.part > 0) << c.stock;
         if (c.part > 0) {
             EXPECT_FLOAT_EQ(row[c.full]->FillAmount(), c.part) << c.stock;
+            EXPECT_EQ(rowWhole.RelativePosition(), row[c.full]->RelativePosition()) << c.stock;
+            EXPECT_EQ(rowWhole.Size(), row[c.full]->Size()) << c.stock;
         }
         EXPECT_EQ(extra.GetIsVisibleRaw(), !c.extra.empty()) << c.stock;
         if (!c.extra.empty()) {
             EXPECT_EQ(extra.Text(), c.extra);
         }
         EXPECT_EQ(leftover.GetIsVisibleRaw(), c.leftover > 0) << c.stock;
+        EXPECT_EQ(extraWhole.GetIsVisibleRaw(), c.leftover > 0) << c.stock;
         if (c.leftover > 0) {
             EXPECT_FLOAT_EQ(leftover.FillAmount(), c.leftover) << c.stock;
+            EXPECT_EQ(extraWhole.RelativePosition(), leftover.RelativePosition()) << c.stock;
+            EXPECT_EQ(extraWhole.Size(), leftover.Size()) << c.stock;
         }
     }
 }

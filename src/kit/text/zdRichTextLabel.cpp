@@ -153,6 +153,12 @@ void zdRichTextLabel::SetFontSize(int value) {
     SetLineHeight(fontSize);
 }
 
+void zdRichTextLabel::ResizeFontKeepingSpacing(int value) {
+    const int spacing = lineheight - fontSize;
+    SetFontSize(value);
+    SetLineHeight(fontSize + spacing);
+}
+
 void zdRichTextLabel::SetTextScaleMode(zdTextScaleMode value) {
     textScaleMode = value;
     Invalidate();

@@ -42,6 +42,8 @@ public:
     int FontSize() const { return fontSize; }
     /// Sets the line height to the same value.
     void SetFontSize(int value);
+    /// Sets the font size and keeps the space between the lines as it was.
+    void ResizeFontKeepingSpacing(int value);
     /// At least the font size.
     int LineHeight() const { return lineheight; }
     void SetLineHeight(int value) { Change(lineheight, std::max(fontSize, value)); }

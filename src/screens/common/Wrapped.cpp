@@ -35,11 +35,20 @@ std::string WrapEachLine(std::string_view text, int charactersPerLine) {
 }  // namespace
 
 void Wrapped::SetText(std::string text) {
-    if (WordWrapper::DoesCurrentLanguageWordwrap()) {
+    const bool marksBreaks = WordWrapper::DoesCurrentLanguageWordwrap();
+    // Where the language marks its breaks, a text without a single mark is one phrase, a name or a title: it may
+    // break at nothing, or it would part a word where the eye sees none.
+    SetKeepsLines(marksBreaks && text.find(WordWrapper::GetInstance().DefaultDelimiter()) == std::string::npos);
+    if (marksBreaks) {
         // The wrapper counts characters, so that lines break at the marks and not wherever a line of the layout
         // happens to be full. A character is about as wide as the font is high; where the font's are wider, or the
         // wrapper lets a line run one over, the layout would still break a line between two marks, and then each
         // line takes one character fewer.
+        // Latin letters, as in the names of things, are much narrower than the language's own: counted as a third of
+        // one, a line of them is first made too long rather than half empty, and then shortened until it fits.
+        WordWrapper& wrapper = WordWrapper::GetInstance();
+        const bool narrowsLatin = wrapper.RecalculateLatinCharacters();
+        wrapper.SetRecalculateLatinCharacters(true);
         const int width = Width(GetObject());
         std::string wrapped;
         for (int perLine = FontSize() > 0 ? width / FontSize() : 0;; --perLine) {
@@ -47,6 +56,7 @@ void Wrapped::SetText(std::string text) {
             const int lines = static_cast<int>(std::ranges::count(wrapped, '\n')) + 1;
             if (perLine <= 1 || LineCountAt(wrapped, static_cast<float>(width)) <= lines) break;
         }
+        wrapper.SetRecalculateLatinCharacters(narrowsLatin);
         text = std::move(wrapped);
     }
     UiText::SetText(std::move(text));

@@ -53,7 +53,8 @@ int CountOf(const std::vector<std::string>& names, std::string_view name) {
 
 void SurvivalControl::FitEventLabelToLanguage() {
     if (!LanguageWordwraps()) return;
-    if (zdRichTextLabel* label = EventPageLabel()) label->SetFontSize(label->FontSize() - 2);
+    // A size smaller, with the page's spacing of lines: the same lines closer together would run into each other.
+    if (zdRichTextLabel* label = EventPageLabel()) label->ResizeFontKeepingSpacing(label->FontSize() - 2);
 }
 
 void SurvivalControl::OnCreated() {

@@ -96,9 +96,7 @@ void SurvivalGUI::Initialize() {
     // Japanese reads better a size larger, with the spacing of lines that the page gives. The label stays where the
     // page puts it: a height in the units of another layout would lift it over the day's title.
     if (settings && settings->CurrentLanguageCode() == JAPANESE && _eventTextLabel) {
-        const int spacing = _eventTextLabel->LineHeight() - _eventTextLabel->FontSize();
-        _eventTextLabel->SetFontSize(JAPANESE_EVENT_FONT_SIZE);
-        _eventTextLabel->SetLineHeight(JAPANESE_EVENT_FONT_SIZE + spacing);
+        _eventTextLabel->ResizeFontKeepingSpacing(JAPANESE_EVENT_FONT_SIZE);
     }
     SetExpeditionCustomLabel(_eventExpeditionCharCustomText);
     // The fly waits out of the scene until the room sends it off. Switching it on and off once now, while the room is

@@ -33,6 +33,25 @@ constexpr char COUNTED_ICON_FORMAT[] = "{0}_{1}";
 constexpr char EXTRA_RATIONS_FORMAT[] = "+{0}";
 /// The picture, under the "+n" label after a ration row, of the part of a ration that is left beyond it.
 constexpr char LEFTOVER_RATION[] = "Leftover";
+/// Beside the row's pictures, and under the "+n" label: the faint shape of a whole ration, drawn behind the one that
+/// is only partly left, so that a little soup reads as a can with a little in it and not as a speck.
+constexpr char WHOLE_RATION[] = "Whole";
+
+zdSprite* WholeRationBeside(const zdControl* part) {
+    const engine::Object* parent = part && part->GetObject().Parent() ? part->GetObject().Parent() : nullptr;
+    const engine::Object* whole = parent ? parent->FindChild(WHOLE_RATION) : nullptr;
+    return whole ? whole->Find<zdSprite>() : nullptr;
+}
+
+/// Hides the shape of a whole ration beside `part`, or draws it where `part` is.
+void ShowWholeBehind(const zdControl* part, bool show) {
+    zdSprite* whole = WholeRationBeside(part);
+    if (!whole) return;
+    whole->SetIsVisible(show);
+    if (!show) return;
+    whole->SetRelativePosition(part->RelativePosition());
+    whole->SetSize(part->Size());
+}
 
 void SetVisible(zdControl* control, bool visible) {
     if (control) control->SetIsVisible(visible);
@@ -171,6 +190,8 @@ void SurvivalGUI::ShowRationPanelValue(float val, const std::vector<engine::Ref<
     // never left to stand for it alone.
     zdSprite* leftover = extraRations ? extraRations->Find<zdSprite>(LEFTOVER_RATION) : nullptr;
     if (leftover) leftover->SetIsVisible(false);
+    ShowWholeBehind(leftover, false);
+    if (count > 0) ShowWholeBehind(rations.front().Get(), false);
     for (int i = 0; i < count; ++i) {
         if (zdSprite* sprite = rations[i].Get()) {
             sprite->SetIsVisible(i < whole);
@@ -189,12 +210,14 @@ void SurvivalGUI::ShowRationPanelValue(float val, const std::vector<engine::Ref<
         if (zdSprite* sprite = rations[whole].Get()) {
             sprite->SetIsVisible(true);
             sprite->SetFillAmount(part);
+            ShowWholeBehind(sprite, true);
         }
     } else {
         SetVisible(extraRations, true);
         if (leftover) {
             leftover->SetIsVisible(true);
             leftover->SetFillAmount(part);
+            ShowWholeBehind(leftover, true);
         }
     }
 }

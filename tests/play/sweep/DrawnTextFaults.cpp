@@ -12,6 +12,7 @@ namespace {
 constexpr float SLACK = 2;                 // pixels that rounding and a glyph's overhang may add
 constexpr float OVERLAP_SHARE = 0.15f;     // of the smaller text, before two texts are said to lie on each other
 constexpr float COLUMN_GAP_SHARE = 0.05f;  // of the screen's width, between two columns that belong together
+constexpr float CLEARANCE_SHARE = 0.01f;   // of the screen's height, kept clear between a text and a control
 
 /// A control's captions and lines are its own: they may lie on it.
 bool IsWithin(const std::string& inner, const std::string& outer) {
@@ -38,6 +39,23 @@ bool LiesOver(const Rect& a, const Rect& b) {
     if (across <= SLACK || down <= SLACK) return false;
     const float smaller = std::min(a.width * a.height, b.width * b.height);
     return across * down > OVERLAP_SHARE * smaller;
+}
+
+std::string_view Group(std::string_view path) {
+    return path.substr(0, path.rfind('/'));
+}
+
+/// A caption of a line or two in the same group as a control, as over a slider, names it and stands close by.
+bool Labels(const Driver::Text& text, const Driver::Target& control) {
+    constexpr int CAPTION_LINES = 2;
+    return text.lines <= CAPTION_LINES && Group(text.path) == Group(control.path);
+}
+
+/// Whether a text comes so near a control that a finger aiming at one may land on the other, without lying on it.
+bool NearlyTouches(const Rect& text, const Rect& control, float clearance) {
+    const float across = Overlap(text.x - clearance, text.width + 2 * clearance, control.x, control.width);
+    const float down = Overlap(text.y - clearance, text.height + 2 * clearance, control.y, control.height);
+    return across > 0 && down > 0;
 }
 
 bool IsOnScreen(const Rect& rect, Vec2 screen) {
@@ -77,8 +95,12 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
         // lines it takes gives where its letters are.
         if (text.lines == 0) continue;
         for (const Driver::Target& control : controls) {
-            if (MayOverlap(text.path, control.path) || !LiesOver(text.rect, control.rect)) continue;
-            faults.push_back(fmt::format("{} lies under {}", Quoted(text), control.path));
+            if (MayOverlap(text.path, control.path)) continue;
+            if (LiesOver(text.rect, control.rect)) {
+                faults.push_back(fmt::format("{} lies under {}", Quoted(text), control.path));
+            } else if (!Labels(text, control) && NearlyTouches(text.rect, control.rect, CLEARANCE_SHARE * screen.y)) {
+                faults.push_back(fmt::format("{} nearly touches {}", Quoted(text), control.path));
+            }
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -24,6 +24,10 @@ public:
     /// Shrinks a text that does not fit, down to `minFontSize`.
     void SetAlign(Alignment align) { _align = align; }
 
+    /// Breaks lines only at the line feeds in the text: a phrase that must stay whole is shrunk to fit, with best
+    /// fit, rather than broken.
+    void SetKeepsLines(bool keeps) { _keepsLines = keeps; }
+
     /// The size at which it is drawn now.
     int FittedFontSize();
     /// How many lines another text would take at the largest size in a room of this width; 0 without a font.
@@ -43,6 +47,7 @@ private:
     Alignment _align = Alignment::Center;
     float _lineSpacing = 1.2f;
     bool _wraps = true;
+    bool _keepsLines = false;
     bool _bestFit = false;
     int _minFontSize = 20;
     TextLayout _layout;
