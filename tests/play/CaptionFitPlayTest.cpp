@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TempFolder.h"
@@ -68,51 +67,6 @@ TEST(CaptionFit, NoTextOfTheMenusTheJournalOrThePauseMenuRunsOutOfItsBoxInAnyLan
         game.Wait(0.8);
         Overflowing(game, "pause", found);
         EXPECT_THAT(found, testing::IsEmpty());
-    }
-}
-
-/// Controls on the screen now that a finger could miss: shorter than 96 units of the menu's 1920 x 1080 on a side.
-void TooSmall(const Driver& game, std::string_view where, std::vector<std::string>& found) {
-    constexpr float SMALLEST = 96;
-    const Vec2 window = Screen::Size();
-    const float scale = std::min(window.x / 1920, window.y / 1080);
-    for (const Driver::Target& target : game.Targets()) {
-        if (std::min(target.rect.width, target.rect.height) + 1 < SMALLEST * scale)
-            found.push_back(fmt::format("{}: {} {}x{}", where, target.path, target.rect.width, target.rect.height));
-    }
-}
-
-TEST(CaptionFit, EveryMenuPanelFitsItsWordsAndItsFingersAtEachShapeOfScreen) {
-    const std::pair<int, int> windows[] = {{1920, 1080}, {1440, 1080}, {2520, 1080}};
-    for (const char* locale : {"en", "ja"}) {
-        for (const auto& [width, height] : windows) {
-            SCOPED_TRACE(fmt::format("{} {}x{}", locale, width, height));
-            const TempFolder data;
-            Driver game(
-                GameOptions{.window = Driver::Offscreen(width, height), .dataFolder = data.Path(), .locale = locale});
-            Service<Renderer>().SetDrawsFrames(false);
-            game.Until("main_menu", 40);
-            game.Wait(1.5);
-            std::vector<std::string> found;
-            std::string where = "menu";
-            const auto look = [&] {
-                Overflowing(game, where, found);
-                TooSmall(game, where, found);
-            };
-            look();
-            for (const char* step :
-                 {"OurGamesButton", "Back",        "CreditsButton", "Back",         "NewGame",  "ModeChallenges",
-                  "SortScavenge",   "S1",          "Back",          "SortSurvival", "S1",       "Back",
-                  "Back",           "ModeClassic", "ModeScenario",  "Back",         "ModeFull", "DifficultyChoice/Up",
-                  "Back",           "Back",        "Back",          "ReportButton", "Send"}) {
-                ASSERT_TRUE(game.WaitFor([&] { return game.FindTarget(step).has_value(); }, 3)) << where << " " << step;
-                game.TapWhenReady(step);
-                game.Wait(0.8);
-                where += std::string("/") + step;
-                look();
-            }
-            EXPECT_THAT(found, testing::IsEmpty());
-        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Unicode.h"
+#include "tests/play/sweep/DrawnTextFaults.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -58,11 +59,6 @@ std::map<std::string, Driver::Text> ShownByName(const Driver& game) {
     return shown;
 }
 
-bool Within(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.Max().x <= outer.Max().x + 1 &&
-           inner.Max().y <= outer.Max().y + 1;
-}
-
 TEST(ConclusionLayout, LabelsAndValuesStandSideBySideOnTheScreenAndTheHeadlineInItsCardInEveryLanguageAndShape) {
     struct Shape {
         int width, height;
@@ -80,7 +76,7 @@ TEST(ConclusionLayout, LabelsAndValuesStandSideBySideOnTheScreenAndTheHeadlineIn
             game.Until("main_menu", 40);
             Conclude(game);
             const std::map<std::string, Driver::Text> shown = ShownByName(game);
-            const Rect screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+            const Vec2 screen(shape.width, shape.height);
 
             for (const char* column : {"Left", "Right"}) {
                 SCOPED_TRACE(column);
@@ -90,7 +86,7 @@ TEST(ConclusionLayout, LabelsAndValuesStandSideBySideOnTheScreenAndTheHeadlineIn
                 ASSERT_NE(values, shown.end());
                 for (const Driver::Text* text : {&labels->second, &values->second}) {
                     EXPECT_FALSE(text->overflows) << text->path << " \"" << text->text << "\"";
-                    EXPECT_TRUE(Within(text->rect, screen)) << text->path << " \"" << text->text << "\"";
+                    EXPECT_TRUE(IsOnScreen(text->rect, screen)) << text->path << " \"" << text->text << "\"";
                 }
                 // Four rows each, each ended by a line feed, one label to a line beside its value.
                 EXPECT_EQ(std::ranges::count(labels->second.text, '\n'), 4) << labels->second.text;
@@ -109,7 +105,7 @@ TEST(ConclusionLayout, LabelsAndValuesStandSideBySideOnTheScreenAndTheHeadlineIn
                 game.Wait(0.1);
                 const Driver::Text headline = ShownByName(game).at("Headline");
                 EXPECT_FALSE(headline.overflows) << (*headlines)[i]->Text() << ": " << headline.text;
-                EXPECT_TRUE(Within(headline.rect, screen)) << (*headlines)[i]->Text();
+                EXPECT_TRUE(IsOnScreen(headline.rect, screen)) << (*headlines)[i]->Text();
             }
         }
     }

@@ -1,6 +1,6 @@
 // Every screen of the game read as a player reads it, in each language and in each shape of screen: no text may be
 // cut, run out of its box or off the screen, lie over another or come too near a control, or leave the values beside
-// it a line short.
+// it a line short, and no control may be too small for a finger.
 // `brinkhold-sweep --shots FOLDER` takes the same walk and keeps a picture of each screen for a person to look through.
 #include <gmock/gmock.h>
 
@@ -104,6 +104,29 @@ TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
         const std::vector<std::string> found = DrawnTextFaults(texts, controls, SCREEN);
         ASSERT_EQ(found.size(), faults.size()) << what << ": " << testing::PrintToString(found);
         for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(found[i], testing::EndsWith(faults[i])) << what;
+    }
+}
+
+TEST(ControlsTooSmallToTap, MeasureTheShortSideAtTheWindowsScale) {
+    const struct {
+        engine::Vec2 screen;
+        engine::Rect control;
+        bool tooSmall;
+    } cases[] = {
+        {{1920, 1080}, {0, 0, 96, 96}, false},
+        {{1920, 1080}, {0, 0, 400, 80}, true},     // the short side counts
+        {{1280, 720}, {0, 0, 64, 64}, false},      // 96 units at two thirds
+        {{1280, 720}, {0, 0, 63.4f, 300}, false},  // within a pixel of rounding
+        {{1280, 720}, {0, 0, 300, 60}, true},
+        {{1680, 720}, {0, 0, 64, 64}, false},  // a wide screen scales by its height
+        {{960, 720}, {0, 0, 50, 50}, false},   // a narrow one by its width
+        {{960, 720}, {0, 0, 46, 200}, true},
+        {{960, 720}, {0, 0, 0.02f, 540}, false},  // edge-on as it turns
+    };
+    for (const auto& [screen, control, tooSmall] : cases) {
+        const std::vector<std::string> found = ControlsTooSmallToTap({{"Panel/Button", control}}, screen);
+        EXPECT_EQ(found.size(), tooSmall ? 1u : 0u) << screen.x << "x" << screen.y << " " << control.width << "x"
+                                                    << control.height << ": " << testing::PrintToString(found);
     }
 }
 

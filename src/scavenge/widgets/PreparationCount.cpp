@@ -53,12 +53,10 @@ void PreparationCount::OnFrame() {
     const std::optional<int> seconds = SecondsToSiren();
     if (_tag) _tag->SetActive(seconds.has_value());
     if (_wedge) {
-        // The needle stands back from the top by the seconds to come. The wedge turns with it and fills clockwise from
-        // there up to the top.
+        // The needle stands back from the top by the seconds to come; the wedge runs back from the top to it.
         float angle = _needle ? std::fmod(_needle->LocalAngles().z, FULL_TURN) : 0;
         if (angle < 0) angle += FULL_TURN;
         const bool behindTop = angle > 0 && angle < FULL_TURN / 2;
-        _wedge->GetObject().GetTransform().SetLocalAngles({0, 0, angle});
         _wedge->SetFillAmount(seconds && behindTop ? angle / FULL_TURN : 0);
     }
     if (_tagText && seconds && *seconds != _shownSeconds) {

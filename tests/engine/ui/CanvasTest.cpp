@@ -112,19 +112,26 @@ TEST_F(Canvases, BordersDoNotStretchAndAPressedButtonSwapsItsSprite) {
     EXPECT_THAT(CaptureScreen().At(265, 50), IsRgb(0, 0, 0));
 }
 
-TEST_F(Canvases, ARadialFillSweepsClockwiseFromTheTop) {
+TEST_F(Canvases, ARadialFillSweepsFromTheTopEitherWayRound) {
     OpenWindow(400, 200);
-    BuildCanvas("{name: Dial, rect: [100, 0, 200, 200], components: {UiImage: {fill: Clockwise}}}");
-    const std::pair<float, std::string> cases[] = {
-        {-1, "-----"}, {0.06f, "#----"}, {0.3f, "##---"}, {0.7f, "####-"}, {2, "#####"}};
+    BuildCanvas(R"({name: Clockwise, rect: [0, 0, 200, 200], components: {UiImage: {fill: Clockwise}}},
+        {name: Anticlockwise, rect: [200, 0, 200, 200], components: {UiImage: {fill: Anticlockwise}}})");
+    // Spots on the left dial in the order that a clockwise sweep meets them: just past the top, the upper right, lower
+    // right and lower left corners, and just short of the top again. The right dial's sweep meets them mirrored.
+    const glm::ivec2 spots[] = {{110, 190}, {197, 197}, {197, 3}, {3, 3}, {90, 190}};
+    const std::pair<float, std::string> cases[] = {{-1, "-----"},   {0.06f, "#----"}, {0.3f, "##---"},
+                                                   {0.5f, "###--"}, {0.7f, "####-"},  {2, "#####"}};
     for (const auto& [amount, expected] : cases) {
-        Get<UiImage>("Dial").SetFillAmount(amount);
+        Get<UiImage>("Clockwise").SetFillAmount(amount);
+        Get<UiImage>("Anticlockwise").SetFillAmount(amount);
         const Bitmap screen = CaptureScreen();
-        std::string lit;
-        for (const glm::ivec2& spot : {glm::ivec2(210, 190), {297, 197}, {297, 3}, {103, 3}, {190, 190}}) {
-            lit += screen.At(spot.x, spot.y).r > 0 ? '#' : '-';
+        std::string clockwise, anticlockwise;
+        for (const glm::ivec2& spot : spots) {
+            clockwise += screen.At(spot.x, spot.y).r > 0 ? '#' : '-';
+            anticlockwise += screen.At(400 - spot.x, spot.y).r > 0 ? '#' : '-';
         }
-        EXPECT_EQ(lit, expected) << amount;
+        EXPECT_EQ(clockwise, expected) << "clockwise " << amount;
+        EXPECT_EQ(anticlockwise, expected) << "anticlockwise " << amount;
     }
 }
 

@@ -160,6 +160,29 @@ TEST_F(SpriteTest, RadialAndTiledSpritesCoverWhatTheyShould) {
     EXPECT_EQ(PixelAt({780, 392}), GREEN);
 }
 
+TEST_F(SpriteTest, ARadialFillSweepsClockwiseFromTheTopOrBackFromIt) {
+    BuildSprites({"zdRadialSprite: {atlas: Atlas, spriteName: red}",
+                  "zdRadialSprite: {atlas: Atlas, spriteName: red, invertFill: true}"});
+    // A spot in each eighth of the turn, in the order that a clockwise hand meets them from 12 o'clock. The inverted
+    // fill runs back from 12 and meets them mirrored.
+    const Vec2 spots[] = {{300, 20}, {380, 100}, {380, 300}, {300, 380}, {100, 380}, {20, 300}, {20, 100}, {100, 20}};
+    const std::pair<float, std::string_view> cases[] = {{0, "--------"},     {0.1f, "#-------"}, {0.25f, "##------"},
+                                                        {0.35f, "###-----"}, {0.6f, "#####---"}, {0.9f, "#######-"},
+                                                        {1, "########"}};
+    for (const auto& [amount, expected] : cases) {
+        Get<zdRadialSprite>("S0").SetFillAmount(amount);
+        Get<zdRadialSprite>("S1").SetFillAmount(amount);
+        Frames();
+        std::string clockwise, back;
+        for (const Vec2& spot : spots) {
+            clockwise += PixelAt(spot) == RED ? '#' : '-';
+            back += PixelAt({800 - spot.x, spot.y}) == RED ? '#' : '-';
+        }
+        EXPECT_EQ(clockwise, expected) << "clockwise " << amount;
+        EXPECT_EQ(back, expected) << "inverted " << amount;
+    }
+}
+
 TEST_F(SpriteTest, AnAtlasIsUnloadedWithTheLastSpriteThatDrawsFromIt) {
     BuildSprites({"zdSprite: {atlas: Atlas, spriteName: red}", "zdSprite: {atlas: Atlas, spriteName: red}"});
     ASSERT_TRUE(Atlas().Material());

@@ -58,11 +58,6 @@ bool NearlyTouches(const Rect& text, const Rect& control, float clearance) {
     return across > 0 && down > 0;
 }
 
-bool IsOnScreen(const Rect& rect, Vec2 screen) {
-    return rect.x >= -SLACK && rect.y >= -SLACK && rect.x + rect.width <= screen.x + SLACK &&
-           rect.y + rect.height <= screen.y + SLACK;
-}
-
 /// Labels and their values, printed as two columns that stand close and start on one line.
 bool StandSideBySide(const Driver::Text& left, const Driver::Text& right, float screenWidth) {
     const float gap = right.rect.x - (left.rect.x + left.rect.width);
@@ -81,6 +76,27 @@ std::string Quoted(const Driver::Text& text) {
 }
 
 }  // namespace
+
+bool IsOnScreen(const Rect& rect, Vec2 screen) {
+    return rect.x >= -SLACK && rect.y >= -SLACK && rect.x + rect.width <= screen.x + SLACK &&
+           rect.y + rect.height <= screen.y + SLACK;
+}
+
+std::vector<std::string> ControlsTooSmallToTap(const std::vector<Driver::Target>& controls, Vec2 screen) {
+    constexpr float SMALLEST = 96;         // units of the reference screen
+    constexpr Vec2 REFERENCE{1920, 1080};  // that the screens are drawn for
+    constexpr float ROUNDING = 1;          // pixels
+    const float scale = std::min(screen.x / REFERENCE.x, screen.y / REFERENCE.y);
+    std::vector<std::string> faults;
+    for (const Driver::Target& control : controls) {
+        // One squeezed to less than a pixel, such as a page seen edge-on as it turns, is not there to be tapped.
+        const float shortSide = std::min(control.rect.width, control.rect.height);
+        if (shortSide < ROUNDING || shortSide + ROUNDING >= SMALLEST * scale) continue;
+        faults.push_back(
+            fmt::format("{} is too small to tap, {}x{}", control.path, control.rect.width, control.rect.height));
+    }
+    return faults;
+}
 
 std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
                                          const std::vector<Driver::Target>& controls, Vec2 screen) {

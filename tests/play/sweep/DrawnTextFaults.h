@@ -12,3 +12,10 @@
 /// than the column beside it. `screen` is the window's size in pixels.
 std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
                                          const std::vector<Driver::Target>& controls, engine::Vec2 screen);
+
+/// One line for each control that a finger could miss: shorter on a side than 96 units of the 1920 x 1080 that the
+/// screens are drawn for, at the window's scale.
+std::vector<std::string> ControlsTooSmallToTap(const std::vector<Driver::Target>& controls, engine::Vec2 screen);
+
+/// Within the screen, give or take the pixels that rounding and a glyph's overhang may add.
+bool IsOnScreen(const engine::Rect& rect, engine::Vec2 screen);

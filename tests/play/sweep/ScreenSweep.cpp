@@ -74,7 +74,11 @@ private:
     /// Reads the screen as it stands and keeps a picture of it.
     void Look(std::string_view where) {
         const std::string name = fmt::format("{:03}-{}", ++_looks, where);
-        for (const std::string& fault : DrawnTextFaults(_game.Texts(), _game.Targets(), Screen::Size())) {
+        const std::vector<Driver::Target> controls = _game.Targets();
+        for (const std::string& fault : DrawnTextFaults(_game.Texts(), controls, Screen::Size())) {
+            _found.push_back(fmt::format("{}: {}", name, fault));
+        }
+        for (const std::string& fault : ControlsTooSmallToTap(controls, Screen::Size())) {
             _found.push_back(fmt::format("{}: {}", name, fault));
         }
         if (_options.shots.empty()) return;

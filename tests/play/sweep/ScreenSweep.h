@@ -2,7 +2,7 @@
 // challenge, the records, the options and the credits, the bug form when it cannot send, the pause menu in the house
 // and in the shelter, the journal through many days, and the conclusion of each kind of ending. On each it reads what
 // is drawn and lists what a player would frown at: a text cut or out of its box, off the screen, lying over another,
-// or a column of labels with more lines than the values beside it.
+// a column of labels with more lines than the values beside it, or a control too small for a finger.
 #pragma once
 
 #include <filesystem>
