@@ -1,5 +1,6 @@
 #include <set>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "data/items/Item.h"
@@ -90,6 +91,23 @@ TEST_F(SessionTest, AChallengeWantsEveryPieceButNotThePlayingParent) {
     setup->SetItemsForCharacter(ECharacter::DAD);
     EXPECT_EQ(setup->LevelItems().front()->SurvivalName(), "mom");
     EXPECT_FALSE(Session().WasScavengeSuccessful());
+}
+
+TEST_F(SessionTest, WhatAChallengeStillMissesIsCountedPieceByPiece) {
+    // The setup asks for two radios and the mother.
+    const struct {
+        std::vector<std::string> collected;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {{}, {"radio", "radio", "mom"}},        {{"radio"}, {"radio", "mom"}},   {{"mom", "map", "radio"}, {"radio"}},
+        {{"radio", "radio", "radio"}, {"mom"}}, {{"radio", "mom", "radio"}, {}},
+    };
+    for (const auto& [collected, missing] : cases) {
+        Session().SetCollectedItems(collected);
+        std::vector<std::string> names;
+        for (const engine::Ref<Item>& item : Session().RequiredItemsMissing()) names.push_back(item->SurvivalName());
+        EXPECT_EQ(names, missing) << fmt::format("{}", fmt::join(collected, ","));
+    }
 }
 
 TEST_F(SessionTest, TheDifficultySetsTheFirstDayAndStocksOnlyAnEmptyShelter) {

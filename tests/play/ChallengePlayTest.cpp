@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "scavenge/run/GameFlow.h"
 #include "scavenge/run/Watch.h"
@@ -237,8 +238,13 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsLostByAPlayerWhoCarriesOneThingDow
         EXPECT_FALSE(HouseWalker::Finished()) << "the watch should ring first";
         game->Until("level_survival", 60);
         game->Wait(6);
+        EXPECT_TRUE(game->Shows("challenge was not met"));
         ASSERT_TRUE(Shelter().HasEnded());
+        // The end says that the parent never got down, where that was so, or else that the challenge was not met.
+        const std::string late = Session().ParentLeftUpstairs();
+        const std::string headline = late.empty() ? "conclusion_challenge_fail" : "conclusion_late_" + late;
         TurnToTheConclusion(*game);
+        EXPECT_TRUE(Concludes(*game, headline.c_str()));
         EXPECT_FALSE(Player().WasChallengeCompleted(name));
         EXPECT_FALSE(Player().IsUnlockAvailable(challenge.reward));
         EXPECT_EQ(game->TakeStats().errors, 0);
@@ -257,10 +263,20 @@ TEST_F(ChallengePlay, AScavengeChallengeRunOutWithOneThingShortIsLostDownTheHatc
     HouseWalker walker(*game, Steering::Hands::Fingers);
     ASSERT_TRUE(Bring(walker, allButOne));
     EXPECT_FALSE(HouseWalker::Finished());
-    // By the hatch until the watch rings.
+    // By the hatch until the watch rings. Below ground a card says that the challenge was not met, and shows the one
+    // thing that stayed upstairs.
     game->Until("level_survival", 90);
     EXPECT_TRUE(Session().GotToBunker());
     game->Wait(6);
+    EXPECT_TRUE(game->Shows(Localized("srv_run_challenge_missing")));
+    EXPECT_FALSE(game->Shows("never made it down the hatch"));
+    const Object* row = Scene::Find("LostRun/Card/Missing");
+    ASSERT_TRUE(row && row->IsActiveInScene());
+    std::vector<std::string> shown;
+    for (const Object* icon : row->Children()) {
+        if (icon->IsActiveInScene()) shown.push_back(icon->Find<UiImage>()->SpriteName());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(Session().SetupOrBlank().CollectItems().back()->IconName()));
     ASSERT_TRUE(Shelter().HasEnded());
     TurnToTheConclusion(*game);
     EXPECT_TRUE(Concludes(*game, "conclusion_challenge_fail"));

@@ -52,6 +52,7 @@ TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
         std::vector<Driver::Text> texts;
         std::vector<std::string> faults;  // the ends of the lines found
         std::vector<Driver::Target> controls = {};
+        std::vector<Driver::Target> framed = {};  // the insides of cards
     } cases[] = {
         {"two apart", {At("Panel/A", {0, 0, 100, 40}), At("Panel/B", {0, 50, 100, 40})}, {}},
         {"a caption on its own button", {At("Button", {0, 0, 300, 100}), At("Button/Caption", {10, 10, 280, 80})}, {}},
@@ -99,9 +100,29 @@ TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
         {"two pages far apart",
          {At("Journal/Left", {60, 100, 500, 400}, 9), At("Journal/Right", {700, 100, 500, 400}, 3)},
          {}},
+        {"a headline within its card",
+         {At("End/Headline", {300, 200, 600, 200}, 3)},
+         {},
+         {},
+         {{"End/Card", {280, 180, 640, 240}}}},
+        {"a headline of four lines onto its card's frame",
+         {At("End/Headline", {300, 170, 600, 260}, 4)},
+         {"runs onto the frame of End/Card"},
+         {},
+         {{"End/Card", {280, 180, 640, 240}}}},
+        {"a card's own heading, which it places",
+         {At("End/Card/Heading", {300, 170, 600, 260}, 4)},
+         {},
+         {},
+         {{"End/Card", {280, 180, 640, 240}}}},
+        {"a card of another screen under it",
+         {At("PauseMenu/Title", {300, 170, 600, 260}, 4)},
+         {},
+         {},
+         {{"End/Card", {280, 180, 640, 240}}}},
     };
-    for (const auto& [what, texts, faults, controls] : cases) {
-        const std::vector<std::string> found = DrawnTextFaults(texts, controls, SCREEN);
+    for (const auto& [what, texts, faults, controls, framed] : cases) {
+        const std::vector<std::string> found = DrawnTextFaults(texts, controls, SCREEN, framed);
         ASSERT_EQ(found.size(), faults.size()) << what << ": " << testing::PrintToString(found);
         for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(found[i], testing::EndsWith(faults[i])) << what;
     }

@@ -164,12 +164,23 @@ std::string GameSessionData::ParentLeftUpstairs() const {
     }
 }
 
+std::vector<engine::Ref<Item>> GameSessionData::RequiredItemsMissing() const {
+    return RequiredItemsMissing(SetupOrBlank().CollectItems(), _collectedItems);
+}
+
+std::vector<engine::Ref<Item>> GameSessionData::RequiredItemsMissing(
+    const std::vector<engine::Ref<Item>>& itemsToCollect, const std::vector<std::string>& itemsCollected) {
+    std::vector<std::string> unclaimed = itemsCollected;
+    std::vector<engine::Ref<Item>> missing;
+    for (const engine::Ref<Item>& item : itemsToCollect) {
+        if (item && !Lists::RemoveFirst(unclaimed, item->SurvivalName())) missing.push_back(item);
+    }
+    return missing;
+}
+
 bool GameSessionData::WereRequiredItemsScavenged(const std::vector<engine::Ref<Item>>& itemsToCollect,
                                                  const std::vector<std::string>& itemsCollected) {
-    std::vector<std::string> unclaimed = itemsCollected;
-    return std::ranges::all_of(itemsToCollect, [&](engine::Ref<Item> item) {
-        return !item || Lists::RemoveFirst(unclaimed, item->SurvivalName());
-    });
+    return RequiredItemsMissing(itemsToCollect, itemsCollected).empty();
 }
 
 void GameSessionData::SetSurvivalData(bool gotToBunker, bool alive, int itemsCollected, int familyCollected,

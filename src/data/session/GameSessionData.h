@@ -102,6 +102,10 @@ public:
     /// "dad" or "mom", the parent who ran, when the run ended with them still upstairs; empty after one that got down
     /// and in a game without a run.
     std::string ParentLeftUpstairs() const;
+    /// What the setup asks to be brought down and did not come down, in the order asked; one for each missing copy.
+    std::vector<engine::Ref<Item>> RequiredItemsMissing() const;
+    static std::vector<engine::Ref<Item>> RequiredItemsMissing(const std::vector<engine::Ref<Item>>& itemsToCollect,
+                                                               const std::vector<std::string>& itemsCollected);
     static bool WereRequiredItemsScavenged(const std::vector<engine::Ref<Item>>& itemsToCollect,
                                            const std::vector<std::string>& itemsCollected);
 

@@ -36,6 +36,7 @@ public:
     void SetStandIn(std::string name);
 
     /// Fits the picture inside the rectangle instead of stretching it.
+    bool KeepsAspect() const { return _keepAspect; }
     void SetKeepsAspect(bool keep) { _keepAspect = keep; }
 
     float FillAmount() const { return _fillAmount; }

@@ -8,9 +8,11 @@
 #include "scavenge/player/PlayerInteraction.h"
 #include "scavenge/player/PlayerInventory.h"
 #include "scavenge/player/PlayerMovement.h"
+#include "scavenge/player/RunCameraFraming.h"
 #include "scavenge/player/ScavengePlayer.h"
 
 void RegisterPlayerTypes() {
     engine::Register<ScavengePlayer, PlayerMovement, PlayerInteraction, PlayerInventory>();
     engine::Register<InputPanel, JoysticPanel, InputController, InputHandler>();
+    engine::Register<RunCameraFraming>();
 }

@@ -99,7 +99,8 @@ std::vector<std::string> ControlsTooSmallToTap(const std::vector<Driver::Target>
 }
 
 std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
-                                         const std::vector<Driver::Target>& controls, Vec2 screen) {
+                                         const std::vector<Driver::Target>& controls, Vec2 screen,
+                                         const std::vector<Driver::Target>& framed) {
     std::vector<std::string> faults;
     for (const Driver::Text& text : texts) {
         if (text.overflows) faults.push_back(Quoted(text) + " does not fit its box");
@@ -116,6 +117,21 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
                 faults.push_back(fmt::format("{} lies under {}", Quoted(text), control.path));
             } else if (!Labels(text, control) && NearlyTouches(text.rect, control.rect, CLEARANCE_SHARE * screen.y)) {
                 faults.push_back(fmt::format("{} nearly touches {}", Quoted(text), control.path));
+            }
+        }
+    }
+    for (const Driver::Text& text : texts) {
+        // A text laid over a card, such as a headline, keeps off the card's frame. A card's own texts are placed by
+        // the card itself, within its boxes.
+        if (text.lines == 0) continue;
+        for (const Driver::Target& card : framed) {
+            if (Root(card.path) != Root(text.path) || IsWithin(text.path, card.path) ||
+                !card.rect.Contains(text.rect.Center())) {
+                continue;
+            }
+            if (Overlap(text.rect.x, text.rect.width, card.rect.x, card.rect.width) + SLACK < text.rect.width ||
+                Overlap(text.rect.y, text.rect.height, card.rect.y, card.rect.height) + SLACK < text.rect.height) {
+                faults.push_back(fmt::format("{} runs onto the frame of {}", Quoted(text), card.path));
             }
         }
     }

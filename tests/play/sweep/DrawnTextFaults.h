@@ -8,10 +8,12 @@
 #include "tools/drive/Driver.h"
 
 /// One line for each fault: a text that does not fit its box, is cut off, runs off the screen, lies over another text
-/// or under a control that can be tapped or comes within a finger's slip of one, or a column with more or fewer lines
-/// than the column beside it. `screen` is the window's size in pixels.
+/// or under a control that can be tapped or comes within a finger's slip of one, runs onto the frame of the card that
+/// it is printed on, or a column with more or fewer lines than the column beside it. `screen` is the window's size in
+/// pixels; `framed` the insides of the framed cards, within their borders.
 std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
-                                         const std::vector<Driver::Target>& controls, engine::Vec2 screen);
+                                         const std::vector<Driver::Target>& controls, engine::Vec2 screen,
+                                         const std::vector<Driver::Target>& framed = {});
 
 /// One line for each control that a finger could miss: shorter on a side than 96 units of the 1920 x 1080 that the
 /// screens are drawn for, at the window's scale.

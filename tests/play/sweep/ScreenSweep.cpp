@@ -5,11 +5,19 @@
 
 #include <fmt/core.h>
 
+#include "data/items/Item.h"
 #include "data/session/GameSessionData.h"
+#include "data/setups/GameSetup.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/model/ModelRenderer.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/play/sweep/DrawnTextFaults.h"
 #include "tools/drive/Commands.h"
@@ -30,7 +38,13 @@ struct Ending {
     EGameResolution resolution;
     bool parentAlive;
     bool away;  // the shelter stood empty at the end
+    /// A challenge of a run, whose ending says whether it was met; none for a game with a shelter.
+    const char* challenge = nullptr;
+    bool gotDown = true;  // the parent who ran reached the shelter
+    bool goalAchieved = false;
 };
+
+constexpr const char* RUN_CHALLENGE = "DLC/Setups/Challenge/Scavenge/Armed";
 
 constexpr Ending ENDINGS[] = {
     {"starved", EGameResolution::NONE, false, false},
@@ -45,7 +59,81 @@ constexpr Ending ENDINGS[] = {
     {"away-army", EGameResolution::ABSENCE_ARMY, true, true},
     {"away-cult", EGameResolution::ABSENCE_CULT, true, true},
     {"away-cats", EGameResolution::ABSENCE_CATS, true, true},
+    {"challenge-met", EGameResolution::NONE, true, false, RUN_CHALLENGE, true, true},
+    {"challenge-short", EGameResolution::NONE, true, false, RUN_CHALLENGE, true, false},
+    {"challenge-late", EGameResolution::NONE, true, false, RUN_CHALLENGE, false, false},
 };
+
+/// The insides of the framed cards on the screen: each nine-slice picture within the frame drawn in the edges that do
+/// not stretch, from the top left of the screen as texts are given.
+std::vector<Driver::Target> FramedInsides() {
+    std::vector<Driver::Target> insides;
+    for (const UiImage* image : Scene::FindAll<UiImage>()) {
+        const Sprite* sprite = image->IsLive() ? image->GetSprite() : nullptr;
+        if (!sprite || sprite->border == SpriteBorder{} || image->KeepsAspect() || image->Alpha() == 0) continue;
+        const std::optional<UiPlacement> placement = Canvas::PlacementOf(image->GetObject());
+        if (!placement) continue;
+        const Rect& area = placement->local;
+        const Vec2 low(sprite->border.left, sprite->border.bottom);
+        const Vec2 high(sprite->border.right, sprite->border.top);
+        // Borders that do not fit shrink together, as the picture draws them.
+        const Vec2 fit = glm::min(area.Size() / glm::max(low + high, 1.0f), 1.0f);
+        // The frame is drawn about halfway into the edges.
+        const Rect inside =
+            placement->Around(Rect::Between(area.Min() + low * fit / 2.0f, area.Max() - high * fit / 2.0f));
+        insides.push_back(
+            {image->GetObject().Path(), {inside.x, Screen::Size().y - inside.Max().y, inside.width, inside.height}});
+    }
+    return insides;
+}
+
+/// What the run shows over the house, which must leave the family in sight.
+constexpr const char* RUN_HUD[] = {"Run/Screen/Watch", "Run/Screen/Watch/SirenTag", "Run/Screen/Collect",
+                                   "Run/Screen/Main/Restart", "Run/Screen/Main/Inventory"};
+/// Of a member's drawn box, before the member is said to stand under a piece of it or off the screen.
+constexpr float UNDER_SHARE = 0.2f;
+
+/// The box on the screen, from the top left, that the camera draws each of the family in; none for one behind it.
+std::vector<Driver::Target> FamilyInSight() {
+    std::vector<Driver::Target> people;
+    const Camera* camera = Camera::Main();
+    if (!camera) return people;
+    const Vec2 screen = Screen::Size();
+    for (const Item* item : Scene::FindAll<Item>()) {
+        if (!item->IsCharacter() || !item->IsLive()) continue;
+        Vec2 low(INFINITY), high(-INFINITY);
+        bool behind = false;
+        for (ModelRenderer* model : item->GetObject().FindAllBelow<ModelRenderer>()) {
+            const std::optional<Bounds> bounds = model->WorldBounds();
+            for (int corner = 0; bounds && corner < 8; ++corner) {
+                const Vec3 at{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                              corner & 4 ? bounds->max.z : bounds->min.z};
+                const Vec3 seen = camera->WorldToScreen(at);
+                behind = behind || seen.z <= 0;
+                low = glm::min(low, Vec2(seen));
+                high = glm::max(high, Vec2(seen));
+            }
+        }
+        if (behind || low.x > high.x) continue;
+        const Rect box{low.x, screen.y - high.y, high.x - low.x, high.y - low.y};
+        if (Rect{0, 0, screen.x, screen.y}.Contains(box.Center())) people.push_back({item->GetObject().Path(), box});
+    }
+    return people;
+}
+
+/// The pieces of the run's screen, from the top left.
+std::vector<Driver::Target> RunHud() {
+    std::vector<Driver::Target> pieces;
+    for (const char* path : RUN_HUD) {
+        const Object* piece = Scene::Find(path);
+        const std::optional<UiPlacement> placed =
+            piece && piece->IsActiveInScene() ? Canvas::PlacementOf(*piece) : std::nullopt;
+        if (!placed) continue;
+        const Rect box = placed->Around(placed->local);
+        pieces.push_back({path, {box.x, Screen::Size().y - box.Max().y, box.width, box.height}});
+    }
+    return pieces;
+}
 
 class Sweep {
 public:
@@ -75,7 +163,7 @@ private:
     void Look(std::string_view where) {
         const std::string name = fmt::format("{:03}-{}", ++_looks, where);
         const std::vector<Driver::Target> controls = _game.Targets();
-        for (const std::string& fault : DrawnTextFaults(_game.Texts(), controls, Screen::Size())) {
+        for (const std::string& fault : DrawnTextFaults(_game.Texts(), controls, Screen::Size(), FramedInsides())) {
             _found.push_back(fmt::format("{}: {}", name, fault));
         }
         for (const std::string& fault : ControlsTooSmallToTap(controls, Screen::Size())) {
@@ -169,13 +257,37 @@ private:
         Tap("Close", "report/failed");
     }
 
+    /// The run's screen must not hide one of the family in sight, who stand about the parent at the start, nor the
+    /// camera cut them at the screen's edge.
+    void LookAtTheFamily(std::string_view where) {
+        const auto shared = [](const Rect& a, const Rect& b) {
+            const float across = std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x);
+            const float down = std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y);
+            return across > 0 && down > 0 ? across * down : 0.0f;
+        };
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        for (const Driver::Target& member : FamilyInSight()) {
+            const float area = member.rect.width * member.rect.height;
+            if (area - shared(member.rect, screen) > UNDER_SHARE * area) {
+                _found.push_back(fmt::format("{}: {} stands half off the screen", where, member.path));
+            }
+            for (const Driver::Target& piece : RunHud()) {
+                if (shared(member.rect, piece.rect) > UNDER_SHARE * area) {
+                    _found.push_back(fmt::format("{}: {} stands under {}", where, member.path, piece.path));
+                }
+            }
+        }
+    }
+
     void House() {
         RunCommand(_game, R"(set GameSessionData.Setup "Setups/Full/Full")");
         _game.Load("house_1");
         _game.Wait(3);
         Look("house/preparation");
+        LookAtTheFamily("house/preparation");
         _game.Wait(8);
         Look("house/run");
+        LookAtTheFamily("house/run");
         _game.PressKey(Key::Escape);
         _game.Wait(PANEL_SECONDS);
         Look("house/pause");
@@ -205,7 +317,11 @@ private:
     /// After the days in the shelter, with figures that need formatting.
     void Conclusions() {
         GameSessionData& session = *GameSessionData::Instance();
-        for (const auto& [name, resolution, parentAlive, away] : ENDINGS) {
+        for (const auto& [name, resolution, parentAlive, away, challenge, gotDown, goalAchieved] : ENDINGS) {
+            if (challenge) {
+                session.SetSetup(Assets::Load<GameSetup>(challenge));
+                session.SetGotToBunker(gotDown);
+            }
             ConclusionData& figures = session.Conclusion();
             figures.SetDaysSurvived(19);
             figures.SetFoodConsumed(4.75f);
@@ -213,7 +329,7 @@ private:
             figures.SetExpeditionCount(3);
             figures.SetSuccessfulExpeditions(2);
             figures.SetItemsBroughtBack(7);
-            session.FillConclusionData(parentAlive, false, false, away, resolution, 2);
+            session.FillConclusionData(parentAlive, false, goalAchieved, away, resolution, 2);
             _game.Load("conclusion");
             _game.Wait(4);
             Look(fmt::format("conclusion/{}", name));
