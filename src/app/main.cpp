@@ -10,6 +10,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/LargePages.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/DataFolder.h"
 
@@ -44,7 +45,7 @@ void Play(const GameOptions& options) {
         game.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         if (window.IsMinimized()) {
             window.WaitForEvent();
-        } else {
+        } else if (Service<Renderer>().Stats().isDrawn) {
             window.Present();
         }
     }

@@ -87,6 +87,7 @@ json Stats(Driver& driver, Words&) {
             {"cpu_ms_p99", stats.cpu99thMs},    {"draw_ms_p50", stats.drawMedianMs},
             {"ms_p50", stats.wholeMedianMs},    {"ms_p99", stats.whole99thMs},
             {"ms_total", stats.wholeTotalMs},   {"draw_calls", stats.drawCalls},
+            {"pictures", stats.pictures},
             {"allocations", stats.allocations}, {"frames_allocating", stats.framesAllocating},
             {"errors", stats.errors},           {"warnings", stats.warnings}};
 }

@@ -84,6 +84,11 @@ void PostWindowChange(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) Input::PostPause(false);
 }
 
+bool IsUncovering(const SDL_WindowEvent& event) {
+    return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+           event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 void Post(SDL_Window* window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return World::RequestQuit();
@@ -189,7 +194,10 @@ void Window::Close() {
 void Window::PollEvents() {
     SDL_PumpEvents();
     UpdateScreen();
-    for (SDL_Event event; SDL_PollEvent(&event);) Post(_window, event);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT) _isUncovered |= IsUncovering(event.window);
+        Post(_window, event);
+    }
 }
 
 void Window::UpdateScreen() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -38,6 +39,9 @@ public:
     /// display that keeps its own pace; a sixtieth of a second where the display does not tell its rate.
     std::chrono::nanoseconds ShortestFrame() const { return _shortestFrame; }
 
+    /// Whether the window was uncovered or changed its size since the last call, so that what it shows may be lost.
+    bool TakeUncovered() { return std::exchange(_isUncovered, false); }
+
     bool IsMinimized() const;
     /// Sleeps until something happens.
     void WaitForEvent();
@@ -52,6 +56,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _isUncovered = false;
     std::chrono::nanoseconds _shortestFrame{};  // none offscreen, where there is no display to keep pace with
 };
 

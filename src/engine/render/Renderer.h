@@ -22,6 +22,8 @@ class GlDevice;
 class View;
 
 struct DrawStats {
+    /// Whether the frame's picture was drawn: one that the screen shows already is not drawn again, nor shown.
+    bool isDrawn = false;
     int drawCalls = 0;
     std::int64_t triangles = 0;
     /// Of the machine's own time, spent in calls to the graphics card.
@@ -33,8 +35,12 @@ public:
     Renderer();
     ~Renderer() override;
 
-    /// Of the last frame.
+    /// Of the last frame. The draw calls and triangles are those of its picture, drawn or not.
     const DrawStats& Stats() const { return _stats; }
+    /// Pictures drawn for the screen since the world began.
+    std::int64_t PicturesDrawn() const { return _picturesDrawn; }
+    /// Draws the next frame's picture even if the screen shows it already, for what the screen shows is lost.
+    void ForgetDrawn();
     /// Makes each frame wait until its picture is complete, so that glSeconds tells what the picture cost.
     void SetWaitsForCard(bool on) { _waitsForCard = on; }
     /// While off, frames skip the graphics card as they do without a window; Capture still works.
@@ -65,7 +71,7 @@ public:
 
 private:
     GlDevice* FindDevice();
-    DrawStats DrawViews(GlDevice* device);
+    DrawStats DrawViews(GlDevice* device, bool evenIfDrawn);
     void ReportVisibility();
 
     std::vector<View*> _views;
@@ -73,9 +79,10 @@ private:
     std::vector<Drawable*> _drawables;
     std::vector<Ref<Drawable>> _changedVisibility;
     std::function<void(DrawList&)> _overlay;
-    DrawList _list;
+    std::vector<DrawList> _lists;  // one for each view, and the overlay's
     ShaderValues _sharedValues;
     DrawStats _stats;
+    std::int64_t _picturesDrawn = 0;
     bool _waitsForCard = false;
     bool _drawsFrames = true;
     std::unique_ptr<GlDevice> _device;
