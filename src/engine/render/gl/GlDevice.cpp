@@ -114,10 +114,19 @@ bool GlDevice::Record(const DrawList& list) {
     bool readsTime = false;
     const Material* lastMaterial = nullptr;
     for (const DrawList::Draw& draw : list.Draws()) {
+        Shader& shader = *draw.material->GetShader();
+        isOnCard &= shader._onCard != nullptr;
+        const GlProgram* program = ProgramOf(shader);
+        if (!program) continue;  // draws nothing
+        readsTime |= program->ReadsTime();
+
         Mesh& mesh = *draw.mesh;
         isOnCard &= mesh._onCard != nullptr;
-        // A screen's mesh may be written anew every frame with what it held.
-        if (mesh._onCard && mesh._isStale) mesh._contentHash = HashOf(mesh);
+        if (mesh._isStale) {
+            // A screen's mesh may be written anew in every frame with what it held.
+            const bool isWorthComparing = mesh._onCard || mesh._isRewrittenOften;
+            mesh._contentHash = isWorthComparing ? HashOf(mesh) : ++_meshesSent << 1;
+        }
         words.Put(&mesh);
         words.Put(mesh._contentHash);
         words.Put(std::uint64_t(draw.subMesh));
@@ -127,11 +136,8 @@ bool GlDevice::Record(const DrawList& list) {
             continue;
         }
         const Material& material = *draw.material;
-        Shader& shader = *material.GetShader();
         words.Put(std::uint64_t{1});
         words.Put(&shader);
-        isOnCard &= shader._onCard != nullptr;
-        if (const GlProgram* program = ProgramOf(shader)) readsTime |= program->ReadsTime();
         const Texture* texture = material.MainTexture().get();
         words.Put(texture);
         if (texture) isOnCard &= texture->_onCard && texture->_staleRowsBegin >= texture->_staleRowsEnd;
@@ -153,7 +159,7 @@ std::uint64_t GlDevice::HashOf(const Mesh& mesh) {
     Mix(hash, std::span(mesh._normals));
     Mix(hash, std::span(mesh._tangents));
     for (int subMesh = 0; subMesh < mesh._subMeshCount; ++subMesh) Mix(hash, std::span(mesh._triangles[subMesh]));
-    return hash | 1;  // never 0, which stands for what it held when it was first sent
+    return hash | 1;  // unlike the numbers of meshes sent unhashed
 }
 
 void GlDevice::BeginFrame(glm::ivec2 screenSize) {

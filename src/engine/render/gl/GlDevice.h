@@ -56,6 +56,7 @@ private:
     /// A texture went to the card ahead of its first draw: one with its address may have been drawn before, so
     /// the next picture does not count on addresses.
     bool _sentAhead = false;
+    std::uint64_t _meshesSent = 0;  // that were sent for the first time without their contents hashed
     glm::ivec2 _screenSize{0};
     std::optional<DrawState> _state;
     bool _isDepthClean = false;
