@@ -89,6 +89,22 @@ bool IsUncovering(const SDL_WindowEvent& event) {
            event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
 }
 
+bool IsPlayersDoing(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return true;
+        default: return false;
+    }
+}
+
 void Post(SDL_Window* window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return World::RequestQuit();
@@ -191,13 +207,16 @@ void Window::Close() {
     SDL_Quit();
 }
 
-void Window::PollEvents() {
+bool Window::PollEvents() {
     SDL_PumpEvents();
     UpdateScreen();
+    bool isTouched = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_WINDOWEVENT) _isUncovered |= IsUncovering(event.window);
+        isTouched |= IsPlayersDoing(event);
         Post(_window, event);
     }
+    return isTouched;
 }
 
 void Window::UpdateScreen() {

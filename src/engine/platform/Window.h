@@ -32,7 +32,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Posts what the devices did to Input and keeps Screen true. Closing the window, or SIGTERM, requests a quit.
-    void PollEvents();
+    /// Returns whether the player did anything: a key, the mouse or a finger.
+    bool PollEvents();
     /// Shows the frame, at the display's pace where the display keeps one.
     void Present();
     /// How soon a frame may follow the last: a little less than the display's refresh, so as never to hold back a

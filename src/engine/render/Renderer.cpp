@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -58,8 +59,13 @@ void Renderer::OnDraw() {
     GlDevice* device = _drawsFrames ? FindDevice() : nullptr;
     Window* window = FindService<Window>();
     if (device && window && window->TakeUncovered()) device->ForgetDrawn();
-    _stats = DrawViews(device, false);
-    if (_stats.isDrawn) ++_picturesDrawn;
+    // A frame too soon after the last picture still composes its views, which tell what is seen.
+    const bool mayDraw = Clock::FrameNumber() - _lastPictureFrame >= _framesPerPicture;
+    _stats = DrawViews(mayDraw ? device : nullptr, false);
+    if (_stats.isDrawn) {
+        ++_picturesDrawn;
+        _lastPictureFrame = Clock::FrameNumber();
+    }
     ReportVisibility();
 }
 

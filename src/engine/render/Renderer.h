@@ -2,6 +2,7 @@
 // Without a window it does everything but talk to the graphics card, so the game behaves the same unseen.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,9 @@ public:
     std::int64_t PicturesDrawn() const { return _picturesDrawn; }
     /// Draws the next frame's picture even if the screen shows it already, for what the screen shows is lost.
     void ForgetDrawn();
+    /// A picture that changed is drawn at most once in so many frames, and then as that frame finds it: for a screen
+    /// that nobody touches, where only what moves by itself changes. 1 draws every change.
+    void SetFramesPerPicture(int frames) { _framesPerPicture = std::max(frames, 1); }
     /// Makes each frame wait until its picture is complete, so that glSeconds tells what the picture cost.
     void SetWaitsForCard(bool on) { _waitsForCard = on; }
     /// While off, frames skip the graphics card as they do without a window; Capture still works.
@@ -83,6 +87,8 @@ private:
     ShaderValues _sharedValues;
     DrawStats _stats;
     std::int64_t _picturesDrawn = 0;
+    int _framesPerPicture = 1;
+    int _lastPictureFrame = 0;
     bool _waitsForCard = false;
     bool _drawsFrames = true;
     std::unique_ptr<GlDevice> _device;

@@ -385,6 +385,32 @@ TEST_F(Drawing, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(pictures(), 5);
 }
 
+// An untouched screen draws what moves at a lower rate, but never leaves its last change undrawn.
+TEST_F(Drawing, FewerPicturesForWhatMovesLeaveNoChangeUndrawn) {
+    OpenWindow(200, 100);
+    AddCamera();
+    Transform& square = AddSquare({}, WHITE32, Solid(RED)).GetTransform();
+    Frames();
+    const auto picturesWhileMoving = [&](int frames) {
+        const std::int64_t before = Service<Renderer>().PicturesDrawn();
+        for (int frame = 0; frame < frames; ++frame) {
+            square.SetPosition(square.Position() + Vec3(0.01f, 0, 0));
+            Frames();
+        }
+        return Service<Renderer>().PicturesDrawn() - before;
+    };
+    Service<Renderer>().SetFramesPerPicture(3);
+    EXPECT_EQ(picturesWhileMoving(12), 4);
+    EXPECT_EQ(picturesWhileMoving(1), 0) << "too soon";
+    const std::int64_t before = Service<Renderer>().PicturesDrawn();
+    Frames(6);
+    EXPECT_EQ(Service<Renderer>().PicturesDrawn() - before, 1) << "the move that came too soon";
+    EXPECT_THAT(CaptureScreen().At(100, 50), IsRgb(255, 0, 0));
+
+    Service<Renderer>().SetFramesPerPicture(1);
+    EXPECT_EQ(picturesWhileMoving(5), 5);
+}
+
 TEST_F(Drawing, ACamerasPointsAndRaysAgreeWithItsPicture) {
     OpenWindow(200, 100);
     Camera& camera = Object::Create("Camera").Add<Camera>();
