@@ -7,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/LargePages.h"
 #include "engine/render/Bitmap.h"
@@ -47,7 +48,8 @@ void Play(const GameOptions& options) {
     auto lastTouched = lastFrame;
     while (!World::IsQuitRequested()) {
         pacer.WaitForFrame();
-        const bool isTouched = window.PollEvents();
+        // A finger resting on the walking stick, or a key held down, is still the player at play.
+        const bool isTouched = window.PollEvents() || Input::IsAnyKeyHeld() || !Input::Touches().empty();
         const auto now = std::chrono::steady_clock::now();
         if (isTouched) lastTouched = now;
         Service<Renderer>().SetFramesPerPicture(now - lastTouched < UNTOUCHED_AFTER ? 1 : UNTOUCHED_FRAMES_PER_PICTURE);
