@@ -23,13 +23,15 @@ void OpenWindow() {
     Service<Renderer>().SetWaitsForCard(true);
 }
 
-void MeasureDrawing(benchmark::State& state, World& world) {
-    MeasureFrames(state, world);
+void MeasureDrawing(benchmark::State& state, World& world, Redraw redraw = Redraw::WhenChanged) {
+    const std::int64_t before = Service<Renderer>().PicturesDrawn();
+    MeasureFrames(state, world, redraw);
     state.counters["draw_calls"] = Service<Renderer>().Stats().drawCalls;
+    state.counters["pictures"] = static_cast<double>(Service<Renderer>().PicturesDrawn() - before);
 }
 
-/// A whole frame at 1280 x 720, up to its last pixel.
-void DrawGallery(benchmark::State& state, float gamma) {
+/// A whole frame at 1280 x 720, up to its last pixel, drawn every time; or left as it is, as a still screen is.
+void DrawGallery(benchmark::State& state, float gamma, Redraw redraw) {
     World world;
     OpenWindow();
     Content::AddFolder(Content::ProgramFolder() / "fixtures");
@@ -38,10 +40,11 @@ void DrawGallery(benchmark::State& state, float gamma) {
     last.SetDepth(1000);
     last.SetClearMode(ClearMode::Nothing);
     last.SetGamma(gamma);
-    MeasureDrawing(state, world);
+    MeasureDrawing(state, world, redraw);
 }
-BENCHMARK_CAPTURE(DrawGallery, plain, 1.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawGallery, with_gamma, 1.2f)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawGallery, plain, 1.0f, Redraw::Always)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawGallery, with_gamma, 1.2f, Redraw::Always)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawGallery, unchanged, 1.0f, Redraw::WhenChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 Routine RunInCircles(Ref<CharacterController> player) {
     while (true) {

@@ -7,9 +7,11 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/LargePages.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/DataFolder.h"
 
@@ -18,6 +20,12 @@ using namespace engine;
 namespace {
 
 constexpr const char* VERSION = "Brinkhold! " BRINKHOLD_VERSION;
+
+/// A screen that nobody has touched for a while changes only by what moves by itself, such as the airship over the
+/// menu, and that is drawn at half the display's rate. The frames keep their pace, and with them the timers, the sound
+/// and the run's clock, and the first touch draws at once.
+constexpr auto UNTOUCHED_AFTER = std::chrono::seconds(10);
+constexpr int UNTOUCHED_FRAMES_PER_PICTURE = 2;
 
 void ShowIcon(Window& window) {
     const auto file = Texture::ReadFile("atlases/Icon");
@@ -37,14 +45,18 @@ void Play(const GameOptions& options) {
 
     FramePacer pacer(window.ShortestFrame());
     auto lastFrame = std::chrono::steady_clock::now();
+    auto lastTouched = lastFrame;
     while (!World::IsQuitRequested()) {
         pacer.WaitForFrame();
-        window.PollEvents();
+        // A finger resting on the walking stick, or a key held down, is still the player at play.
+        const bool isTouched = window.PollEvents() || Input::IsAnyKeyHeld() || !Input::Touches().empty();
         const auto now = std::chrono::steady_clock::now();
+        if (isTouched) lastTouched = now;
+        Service<Renderer>().SetFramesPerPicture(now - lastTouched < UNTOUCHED_AFTER ? 1 : UNTOUCHED_FRAMES_PER_PICTURE);
         game.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         if (window.IsMinimized()) {
             window.WaitForEvent();
-        } else {
+        } else if (Service<Renderer>().Stats().isDrawn) {
             window.Present();
         }
     }

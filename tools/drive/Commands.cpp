@@ -83,12 +83,19 @@ json Targets(Driver& driver, Words&) {
 
 json Stats(Driver& driver, Words&) {
     const Driver::Stats stats = driver.TakeStats();
-    return {{"frames", stats.frames},           {"cpu_ms_p50", stats.cpuMedianMs},
-            {"cpu_ms_p99", stats.cpu99thMs},    {"draw_ms_p50", stats.drawMedianMs},
-            {"ms_p50", stats.wholeMedianMs},    {"ms_p99", stats.whole99thMs},
-            {"ms_total", stats.wholeTotalMs},   {"draw_calls", stats.drawCalls},
-            {"allocations", stats.allocations}, {"frames_allocating", stats.framesAllocating},
-            {"errors", stats.errors},           {"warnings", stats.warnings}};
+    return {{"frames", stats.frames},
+            {"cpu_ms_p50", stats.cpuMedianMs},
+            {"cpu_ms_p99", stats.cpu99thMs},
+            {"draw_ms_p50", stats.drawMedianMs},
+            {"ms_p50", stats.wholeMedianMs},
+            {"ms_p99", stats.whole99thMs},
+            {"ms_total", stats.wholeTotalMs},
+            {"draw_calls", stats.drawCalls},
+            {"pictures", stats.pictures},
+            {"allocations", stats.allocations},
+            {"frames_allocating", stats.framesAllocating},
+            {"errors", stats.errors},
+            {"warnings", stats.warnings}};
 }
 
 json Call(Driver&, Words& words) {

@@ -221,6 +221,8 @@ Driver::Stats Driver::TakeStats() {
                       .whole99thMs = Percentile(_wholeMs, 0.99),
                       .wholeTotalMs = std::accumulate(_wholeMs.begin(), _wholeMs.end(), 0.0),
                       .drawCalls = Service<Renderer>().Stats().drawCalls,
+                      .pictures = static_cast<int>(Service<Renderer>().PicturesDrawn() -
+                                                   std::exchange(_picturesBefore, Service<Renderer>().PicturesDrawn())),
                       .allocations = std::exchange(_allocations, 0),
                       .framesAllocating = std::exchange(_framesAllocating, 0),
                       .errors = errors - std::exchange(_errorsBefore, errors),

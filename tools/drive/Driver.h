@@ -36,6 +36,7 @@ public:
         double cpuMedianMs = 0, cpu99thMs = 0, drawMedianMs = 0;
         double wholeMedianMs = 0, whole99thMs = 0, wholeTotalMs = 0;
         int drawCalls = 0;  // of the last frame
+        int pictures = 0;   // frames that drew their picture, for one that the screen showed already is not drawn
         std::int64_t allocations = 0;
         int framesAllocating = 0;  // that allocated at all
         int errors = 0, warnings = 0;
@@ -85,6 +86,7 @@ private:
     std::vector<float> _cpuMs;
     std::vector<float> _drawMs;
     std::vector<float> _wholeMs;
+    std::int64_t _picturesBefore = 0;
     std::int64_t _allocations = 0;
     int _framesAllocating = 0;
     int _errorsBefore;

@@ -84,6 +84,27 @@ void PostWindowChange(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) Input::PostPause(false);
 }
 
+bool IsUncovering(const SDL_WindowEvent& event) {
+    return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+           event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
+bool IsPlayersDoing(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return true;
+        default: return false;
+    }
+}
+
 void Post(SDL_Window* window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return World::RequestQuit();
@@ -186,10 +207,16 @@ void Window::Close() {
     SDL_Quit();
 }
 
-void Window::PollEvents() {
+bool Window::PollEvents() {
     SDL_PumpEvents();
     UpdateScreen();
-    for (SDL_Event event; SDL_PollEvent(&event);) Post(_window, event);
+    bool isTouched = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT) _isUncovered |= IsUncovering(event.window);
+        isTouched |= IsPlayersDoing(event);
+        Post(_window, event);
+    }
+    return isTouched;
 }
 
 void Window::UpdateScreen() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -31,12 +32,16 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Posts what the devices did to Input and keeps Screen true. Closing the window, or SIGTERM, requests a quit.
-    void PollEvents();
+    /// Returns whether the player did anything: a key, the mouse or a finger.
+    bool PollEvents();
     /// Shows the frame, at the display's pace where the display keeps one.
     void Present();
     /// How soon a frame may follow the last: a little less than the display's refresh, so as never to hold back a
     /// display that keeps its own pace; a sixtieth of a second where the display does not tell its rate.
     std::chrono::nanoseconds ShortestFrame() const { return _shortestFrame; }
+
+    /// Whether the window was uncovered or changed its size since the last call, so that what it shows may be lost.
+    bool TakeUncovered() { return std::exchange(_isUncovered, false); }
 
     bool IsMinimized() const;
     /// Sleeps until something happens.
@@ -52,6 +57,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _isUncovered = false;
     std::chrono::nanoseconds _shortestFrame{};  // none offscreen, where there is no display to keep pace with
 };
 

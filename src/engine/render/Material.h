@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ class ShaderValues {
 public:
     void Set(std::string_view name, Vec4 value);
     const Vec4* Find(std::string_view name) const;
+    /// In the order in which they were first set.
+    std::span<const std::pair<std::string, Vec4>> All() const { return _values; }
 
 private:
     std::vector<std::pair<std::string, Vec4>> _values;

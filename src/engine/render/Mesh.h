@@ -69,6 +69,9 @@ private:
     int _subMeshCount = 0;
     Bounds _bounds;
     bool _isStale = true;
+    /// What it held when it was last sent to the card, for a picture's record: a hash of its contents, or for a mesh
+    /// sent once a number of its own.
+    std::uint64_t _contentHash = 0;
     bool _isRewrittenOften = false;
     std::unique_ptr<GlMesh> _onCard;
 };

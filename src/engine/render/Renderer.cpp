@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -55,14 +56,29 @@ bool Renderer::DrawsFrames() const {
 
 void Renderer::OnDraw() {
     Texture::StartDecoding();
-    _stats = DrawViews(_drawsFrames ? FindDevice() : nullptr);
+    GlDevice* device = _drawsFrames ? FindDevice() : nullptr;
+    Window* window = FindService<Window>();
+    if (device && window && window->TakeUncovered()) device->ForgetDrawn();
+    // A frame too soon after the last picture still composes its views, which tell what is seen.
+    const bool mayDraw = Clock::FrameNumber() - _lastPictureFrame >= _framesPerPicture;
+    _stats = DrawViews(mayDraw ? device : nullptr, false);
+    if (_stats.isDrawn) {
+        ++_picturesDrawn;
+        _lastPictureFrame = Clock::FrameNumber();
+    }
     ReportVisibility();
+}
+
+void Renderer::ForgetDrawn() {
+    if (_device) _device->ForgetDrawn();
 }
 
 std::optional<Bitmap> Renderer::Capture() {
     GlDevice* device = FindDevice();
     if (!device) return {};
-    DrawViews(device);
+    DrawViews(device, true);
+    // The picture stays behind the screen, which still shows the last one that was shown.
+    device->ForgetDrawn();
     return device->ReadScreen();
 }
 
@@ -71,34 +87,41 @@ GlDevice* Renderer::FindDevice() {
     return _device.get();
 }
 
-DrawStats Renderer::DrawViews(GlDevice* device) {
-    DrawStats stats;
-    const auto onCard = [&](auto work) {
-        if (!device) return;
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        stats.glSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-
+DrawStats Renderer::DrawViews(GlDevice* device, bool evenIfDrawn) {
     for (Drawable* drawable : _drawables) drawable->_isSeen = false;
-    onCard([&] { device->BeginFrame({Screen::Width(), Screen::Height()}); });
 
-    const auto drawList = [&] {
-        for (const DrawList::Draw& draw : _list.Draws()) {
+    // Every view first, for a picture that the screen shows already is not drawn again.
+    std::size_t count = 0;
+    const auto nextList = [&]() -> DrawList& {
+        if (count == _lists.size()) _lists.emplace_back();
+        return _lists[count];
+    };
+    for (View* view : ViewsByDepth()) {
+        if (Attempt(*view, [&] { view->Compose(nextList()); })) ++count;
+    }
+    if (_overlay) {
+        _overlay(nextList());
+        ++count;
+    }
+    const std::span<const DrawList> lists(_lists.data(), count);
+
+    DrawStats stats;
+    for (const DrawList& list : lists) {
+        for (const DrawList::Draw& draw : list.Draws()) {
             ++stats.drawCalls;
             stats.triangles += std::ssize(draw.mesh->Triangles(draw.subMesh)) / 3 * draw.material->Copies();
         }
-        onCard([&] { device->Draw(_list, _sharedValues); });
-    };
-    for (View* view : ViewsByDepth()) {
-        if (Attempt(*view, [&] { view->Compose(_list); })) drawList();
     }
-    if (_overlay) {
-        _overlay(_list);
-        drawList();
-    }
+    if (!device) return stats;
 
-    if (_waitsForCard) onCard([&] { device->Finish(); });
+    const glm::ivec2 screenSize(Screen::Width(), Screen::Height());
+    if (device->IsDrawnAlready(lists, _sharedValues, screenSize) && !evenIfDrawn) return stats;
+    stats.isDrawn = true;
+    const auto start = std::chrono::steady_clock::now();
+    device->BeginFrame(screenSize);
+    for (const DrawList& list : lists) device->Draw(list, _sharedValues);
+    if (_waitsForCard) device->Finish();
+    stats.glSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return stats;
 }
 

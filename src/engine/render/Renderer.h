@@ -2,6 +2,7 @@
 // Without a window it does everything but talk to the graphics card, so the game behaves the same unseen.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ class GlDevice;
 class View;
 
 struct DrawStats {
+    /// Whether the frame's picture was drawn: one that the screen shows already is not drawn again, nor shown.
+    bool isDrawn = false;
     int drawCalls = 0;
     std::int64_t triangles = 0;
     /// Of the machine's own time, spent in calls to the graphics card.
@@ -33,8 +36,15 @@ public:
     Renderer();
     ~Renderer() override;
 
-    /// Of the last frame.
+    /// Of the last frame. The draw calls and triangles are those of its picture, drawn or not.
     const DrawStats& Stats() const { return _stats; }
+    /// Pictures drawn for the screen since the world began.
+    std::int64_t PicturesDrawn() const { return _picturesDrawn; }
+    /// Draws the next frame's picture even if the screen shows it already, for what the screen shows is lost.
+    void ForgetDrawn();
+    /// A picture that changed is drawn at most once in so many frames, and then as that frame finds it: for a screen
+    /// that nobody touches, where only what moves by itself changes. 1 draws every change.
+    void SetFramesPerPicture(int frames) { _framesPerPicture = std::max(frames, 1); }
     /// Makes each frame wait until its picture is complete, so that glSeconds tells what the picture cost.
     void SetWaitsForCard(bool on) { _waitsForCard = on; }
     /// While off, frames skip the graphics card as they do without a window; Capture still works.
@@ -65,7 +75,7 @@ public:
 
 private:
     GlDevice* FindDevice();
-    DrawStats DrawViews(GlDevice* device);
+    DrawStats DrawViews(GlDevice* device, bool evenIfDrawn);
     void ReportVisibility();
 
     std::vector<View*> _views;
@@ -73,9 +83,12 @@ private:
     std::vector<Drawable*> _drawables;
     std::vector<Ref<Drawable>> _changedVisibility;
     std::function<void(DrawList&)> _overlay;
-    DrawList _list;
+    std::vector<DrawList> _lists;  // one for each view, and the overlay's
     ShaderValues _sharedValues;
     DrawStats _stats;
+    std::int64_t _picturesDrawn = 0;
+    int _framesPerPicture = 1;
+    int _lastPictureFrame = 0;
     bool _waitsForCard = false;
     bool _drawsFrames = true;
     std::unique_ptr<GlDevice> _device;

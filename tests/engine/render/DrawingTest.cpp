@@ -1,9 +1,11 @@
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -314,6 +316,99 @@ TEST_F(Drawing, GammaChangesWhatItsCameraHasDrawnAndNothingLater) {
         EXPECT_THAT(screen.At(10, 90), IsRgb(128, 128, 128));
         EXPECT_THAT(screen.At(100, 50), IsRgb(64, 64, 64));
     }
+}
+
+constexpr std::string_view TIMED_SHADER = R"(
+#ifdef VERTEX
+void main() { gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0); }
+#else
+void main() { fragment = vec4(fract(u_time), 0.0, 0.0, 1.0); }
+#endif)";
+
+// A still screen is drawn once; whatever changes what it would show is drawn once more, and only that.
+TEST_F(Drawing, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    OpenWindow(200, 100);
+    Camera& camera = AddCamera();
+    MeshRenderer& solid = AddSquare({-1, 0, 0}, WHITE32, Solid(RED));
+    MeshRenderer& flat = AddSquare({1, 0, 0}, WHITE32, Flat());
+    flat.GetMesh()->SetRewrittenOften(true);  // as a screen's is
+    auto texture = std::make_shared<Texture>(Bitmap(4, 4));
+    flat.OwnMaterial(0).SetMainTexture(texture);
+    const auto pictures = [this] {
+        const std::int64_t before = Service<Renderer>().PicturesDrawn();
+        Frames(5);
+        return Service<Renderer>().PicturesDrawn() - before;
+    };
+    EXPECT_EQ(pictures(), 1) << "the first";
+    EXPECT_EQ(pictures(), 0) << "still";
+
+    Mesh& mesh = *flat.GetMesh();
+    const std::vector<Color32> colors(mesh.Colors().begin(), mesh.Colors().end());
+    const std::vector oneTriangle{0, 1, 2};
+    const Color halfSeen{1, 1, 1, 0.5f};
+    const std::pair<std::string_view, std::function<void()>> stills[] = {
+        {"the same mesh written anew", [&] { mesh.SetColors(colors); }},
+        {"a material's value set as it was", [&] { solid.OwnMaterial(0).SetColor("_Ink", ToColor(RED)); }},
+        {"a square moved where it was", [&] { solid.GetTransform().SetPosition(Vec3(-1, 0, 0)); }},
+    };
+    for (const auto& [still, make] : stills) {
+        make();
+        EXPECT_EQ(pictures(), 0) << still;
+    }
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a square moved", [&] { solid.GetTransform().SetPosition(Vec3(-1, 0.25f, 0)); }},
+        {"a material's value", [&] { solid.OwnMaterial(0).SetColor("_Ink", ToColor(GREEN)); }},
+        {"a material's colour", [&] { flat.OwnMaterial(0).SetColor(halfSeen); }},
+        {"a material's clip", [&] { flat.OwnMaterial(0).SetTextureOffset(Vec2(0.25f, 0)); }},
+        {"a mesh's colours", [&] { mesh.SetColors(std::vector(4, BLUE)); }},
+        {"a mesh's triangles", [&] { mesh.SetTriangles(oneTriangle); }},
+        {"rows pasted into a texture", [&] { texture->Paste(Bitmap(4, 1), 0, 2); }},
+        {"a texture's new pixels", [&] { texture->SetPixels(Bitmap(4, 4)); }},
+        {"a value that every material shares", [&] { Service<Renderer>().SharedValues().Set("_Ink", Vec4(1)); }},
+        {"the camera's background", [&] { camera.SetBackground(ToColor(BLUE)); }},
+        {"the camera moved", [&] { camera.GetTransform().SetPosition(Vec3(0.5f, 0, 0)); }},
+        {"a square hidden", [&] { solid.GetObject().SetActive(false); }},
+        {"a square shown again", [&] { solid.GetObject().SetActive(true); }},
+        {"a larger screen", [&] { Screen::SetSize(300, 100); }},
+        {"what the screen shows lost", [&] { Service<Renderer>().ForgetDrawn(); }},
+        {"a picture taken", [&] { CaptureScreen(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(pictures(), 1) << change;
+    }
+
+    // A shader that follows the clock draws something new in every frame.
+    WriteContent("shaders/Timed.glsl", TIMED_SHADER);
+    flat.SetMaterial(std::make_shared<Material>(Shader::Find("Timed")));
+    EXPECT_EQ(pictures(), 5);
+}
+
+// An untouched screen draws what moves at a lower rate, but never leaves its last change undrawn.
+TEST_F(Drawing, FewerPicturesForWhatMovesLeaveNoChangeUndrawn) {
+    OpenWindow(200, 100);
+    AddCamera();
+    Transform& square = AddSquare({}, WHITE32, Solid(RED)).GetTransform();
+    Frames();
+    const auto picturesWhileMoving = [&](int frames) {
+        const std::int64_t before = Service<Renderer>().PicturesDrawn();
+        for (int frame = 0; frame < frames; ++frame) {
+            square.SetPosition(square.Position() + Vec3(0.01f, 0, 0));
+            Frames();
+        }
+        return Service<Renderer>().PicturesDrawn() - before;
+    };
+    Service<Renderer>().SetFramesPerPicture(3);
+    EXPECT_EQ(picturesWhileMoving(12), 4);
+    EXPECT_EQ(picturesWhileMoving(1), 0) << "too soon";
+    const std::int64_t before = Service<Renderer>().PicturesDrawn();
+    Frames(6);
+    EXPECT_EQ(Service<Renderer>().PicturesDrawn() - before, 1) << "the move that came too soon";
+    EXPECT_THAT(CaptureScreen().At(100, 50), IsRgb(255, 0, 0));
+
+    Service<Renderer>().SetFramesPerPicture(1);
+    EXPECT_EQ(picturesWhileMoving(5), 5);
 }
 
 TEST_F(Drawing, ACamerasPointsAndRaysAgreeWithItsPicture) {

@@ -1,11 +1,15 @@
 #include "engine/render/gl/GlDevice.h"
 
 #include <array>
+#include <bit>
 #include <chrono>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
@@ -20,6 +24,42 @@ Bitmap OnePixel(Color32 color) {
     Bitmap bitmap(1, 1);
     bitmap.Set(0, 0, color);
     return bitmap;
+}
+
+/// Writes a picture's description as words, in a form that reads back one way only, so that two descriptions are
+/// equal exactly when they describe the same picture.
+class Words {
+public:
+    explicit Words(std::vector<std::uint64_t>& words) : _words(words) {}
+
+    void Put(std::uint64_t word) { _words.push_back(word); }
+    void Put(const void* address) { Put(reinterpret_cast<std::uintptr_t>(address)); }
+    // Floats by their bits: equal numbers are equal words, and a value that changes by the least step still differs.
+    void Put(float x) { Put(std::uint64_t{std::bit_cast<std::uint32_t>(x)}); }
+    void Put(Vec2 v) { Put(v.x), Put(v.y); }
+    void Put(Vec3 v) { Put(v.x), Put(v.y), Put(v.z); }
+    void Put(Vec4 v) { Put(v.x), Put(v.y), Put(v.z), Put(v.w); }
+    void Put(Color c) { Put(Vec4(c.r, c.g, c.b, c.a)); }
+    void Put(const Mat4& m) {
+        for (int column = 0; column < 4; ++column) Put(m[column]);
+    }
+    void Put(const ShaderValues& values) {
+        Put(std::uint64_t{values.All().size()});
+        for (const auto& [name, value] : values.All()) {
+            Put(std::uint64_t{std::hash<std::string>{}(name)});
+            Put(value);
+        }
+    }
+
+private:
+    std::vector<std::uint64_t>& _words;
+};
+
+/// Takes in a list's bytes, and its length, which tells where one list ends and the next begins.
+template <class T>
+void Mix(std::uint64_t& hash, std::span<const T> list) {
+    const std::string_view bytes(reinterpret_cast<const char*>(list.data()), list.size_bytes());
+    hash = (hash ^ std::hash<std::string_view>{}(bytes)) * 0x100000001b3u + list.size();
 }
 
 void Switch(GLenum capability, bool on) {
@@ -42,6 +82,84 @@ GlDevice::GlDevice() : _white(OnePixel(WHITE32), false), _screenCopy(Bitmap(), f
     glDisable(GL_DITHER);
     _wholeScreen.SetPositions(std::array<Vec3, 3>{{{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}});
     _wholeScreen.SetTriangles(std::array{0, 1, 2});
+}
+
+bool GlDevice::IsDrawnAlready(std::span<const DrawList> lists, const ShaderValues& sharedValues,
+                              glm::ivec2 screenSize) {
+    _next.clear();
+    Words words(_next);
+    words.Put(Vec2(screenSize));
+    words.Put(sharedValues);
+    words.Put(std::uint64_t{lists.size()});
+    bool isComparable = !std::exchange(_sentAhead, false);
+    for (const DrawList& list : lists) isComparable &= Record(list);
+    const bool isSame = isComparable && _next == _drawn;
+    std::swap(_next, _drawn);
+    return isSame;
+}
+
+bool GlDevice::Record(const DrawList& list) {
+    Words words(_next);
+    const ViewSettings& view = list.Settings();
+    words.Put(view.viewProjection);
+    words.Put(view.position);
+    words.Put(view.forward);
+    words.Put(std::uint64_t(view.clear));
+    words.Put(view.background);
+    words.Put(view.gamma);
+    words.Put(std::uint64_t{list.Draws().size()});
+
+    // A mesh or a texture at the address of one drawn before is that one only if the card holds it already.
+    bool isOnCard = true;
+    bool readsTime = false;
+    const Material* lastMaterial = nullptr;
+    for (const DrawList::Draw& draw : list.Draws()) {
+        Shader& shader = *draw.material->GetShader();
+        isOnCard &= shader._onCard != nullptr;
+        const GlProgram* program = ProgramOf(shader);
+        if (!program) continue;  // draws nothing
+        readsTime |= program->ReadsTime();
+
+        Mesh& mesh = *draw.mesh;
+        isOnCard &= mesh._onCard != nullptr;
+        if (mesh._isStale) {
+            // A screen's mesh may be written anew in every frame with what it held.
+            const bool isWorthComparing = mesh._onCard || mesh._isRewrittenOften;
+            mesh._contentHash = isWorthComparing ? HashOf(mesh) : ++_meshesSent << 1;
+        }
+        words.Put(&mesh);
+        words.Put(mesh._contentHash);
+        words.Put(std::uint64_t(draw.subMesh));
+        words.Put(draw.toWorld);
+        if (std::exchange(lastMaterial, draw.material) == draw.material) {
+            words.Put(std::uint64_t{0});
+            continue;
+        }
+        const Material& material = *draw.material;
+        words.Put(std::uint64_t{1});
+        words.Put(&shader);
+        const Texture* texture = material.MainTexture().get();
+        words.Put(texture);
+        if (texture) isOnCard &= texture->_onCard && texture->_staleRowsBegin >= texture->_staleRowsEnd;
+        words.Put(material.TextureScale());
+        words.Put(material.TextureOffset());
+        words.Put(material.GetColor());
+        words.Put(std::uint64_t(material.Copies()));
+        words.Put(material.Values());
+    }
+    if (readsTime) words.Put(Clock::GameTime());
+    return isOnCard;
+}
+
+std::uint64_t GlDevice::HashOf(const Mesh& mesh) {
+    std::uint64_t hash = 0;
+    Mix(hash, std::span(mesh._positions));
+    Mix(hash, std::span(mesh._uvs));
+    Mix(hash, std::span(mesh._colors));
+    Mix(hash, std::span(mesh._normals));
+    Mix(hash, std::span(mesh._tangents));
+    for (int subMesh = 0; subMesh < mesh._subMeshCount; ++subMesh) Mix(hash, std::span(mesh._triangles[subMesh]));
+    return hash | 1;  // unlike the numbers of meshes sent unhashed
 }
 
 void GlDevice::BeginFrame(glm::ivec2 screenSize) {
@@ -147,6 +265,7 @@ void GlDevice::Bind(Texture* texture) {
         const std::shared_ptr<Texture> made = Texture::NextMade();
         if (!made) break;
         SendToCard(*made);  // which may be this one, made in the meantime
+        if (made.get() != texture) _sentAhead = true;
     }
     if (texture->_onCard) return texture->_onCard->Bind();
     SendToCard(*texture);

@@ -2,8 +2,10 @@
 // needed.
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -17,6 +19,12 @@ namespace engine {
 class GlDevice {
 public:
     GlDevice();
+
+    /// Whether drawing these lists would give again the picture that was drawn last, which the screen shows: the same
+    /// views, draws, meshes, materials and textures, on a screen of the same size. Remembers them for the next call.
+    bool IsDrawnAlready(std::span<const DrawList> lists, const ShaderValues& sharedValues, glm::ivec2 screenSize);
+    /// What the screen shows is no longer known, so the next picture is drawn whatever it holds.
+    void ForgetDrawn() { _drawn.clear(); }
 
     void BeginFrame(glm::ivec2 screenSize);
     void Draw(const DrawList& list, const ShaderValues& sharedValues);
@@ -37,6 +45,18 @@ private:
     /// back to the system takes tens of milliseconds that the first frame need not wait for.
     void FreeLater(Texture::Decoded decoded);
 
+    /// Appends what one view would draw to `_next`; false when it holds a mesh, a texture or a shader that is not on
+    /// the card yet, or a texture that has changed since it was sent.
+    bool Record(const DrawList& list);
+    static std::uint64_t HashOf(const Mesh& mesh);
+
+    // The words of the last picture drawn, and of the next one; compared, and then swapped.
+    std::vector<std::uint64_t> _drawn;
+    std::vector<std::uint64_t> _next;
+    /// A texture went to the card ahead of its first draw: one with its address may have been drawn before, so
+    /// the next picture does not count on addresses.
+    bool _sentAhead = false;
+    std::uint64_t _meshesSent = 0;  // that were sent for the first time without their contents hashed
     glm::ivec2 _screenSize{0};
     std::optional<DrawState> _state;
     bool _isDepthClean = false;

@@ -22,6 +22,8 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     bool IsUsable() const { return _isUsable; }
+    /// Whether what it draws follows the game's clock.
+    bool ReadsTime() const { return _time.location >= 0; }
 
     void Use(const ViewSettings& view, Vec2 screenSize);
     // These two while it is in use.
