@@ -71,7 +71,7 @@ private:
 
 /// A continued game adds its family to the shelter's, and their records live until the scene ends; so the shelter is
 /// built anew after this many, before they fill the memory.
-constexpr int SAVES_PER_SHELTER = 2000;
+constexpr int SAVES_PER_SHELTER = 5000;
 
 constexpr FuzzTarget TARGETS[] = {
     {"save", &FuzzGame::Save},         {"statistics", &FuzzGame::Statistics}, {"options", &FuzzGame::Options},
