@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/SceneNames.h"
 #include "data/Tags.h"
 #include "data/cloud/Statistics.h"
 #include "data/options/Settings.h"
@@ -68,6 +69,10 @@ private:
     SurvivalControl& _shelter;
 };
 
+/// A continued game adds its family to the shelter's, and their records live until the scene ends; so the shelter is
+/// built anew after this many, before they fill the memory.
+constexpr int SAVES_PER_SHELTER = 5000;
+
 constexpr FuzzTarget TARGETS[] = {
     {"save", &FuzzGame::Save},         {"statistics", &FuzzGame::Statistics}, {"options", &FuzzGame::Options},
     {"language", &FuzzGame::Language}, {"rich-text", &FuzzGame::RichText},    {"label-markup", &FuzzGame::LabelMarkup},
@@ -76,14 +81,22 @@ constexpr FuzzTarget TARGETS[] = {
 }  // namespace
 
 FuzzGame::FuzzGame() : _driver(std::make_unique<Driver>(GameOptions{.locale = "en"})) {
+    EnterTheShelter();
+}
+
+void FuzzGame::EnterTheShelter() {
+    GameSessionData::Instance()->SetToLoad(false);
+    if (Scene::Name() != SceneNames::MAIN_MENU) _driver->Load(SceneNames::MAIN_MENU);
     RunCommands(*_driver, IntoTheShelter());
     Scene::Add(Node::Parse(WRITING_DESK, "fuzz.yaml"));
     _driver->Frames();
+    _savesLoaded = 0;
 }
 
 FuzzGame::~FuzzGame() = default;
 
 void FuzzGame::Save(std::string_view bytes) {
+    if (++_savesLoaded > SAVES_PER_SHELTER) EnterTheShelter();
     const std::filesystem::path file = Service<DataFolder>().File(Tags::SAVEFILE);
     if (ReplaceFile(file, bytes, Durability::Cached)) throw std::runtime_error("the save file cannot be written");
     GameSessionData& session = *GameSessionData::Instance();

@@ -28,7 +28,10 @@ public:
     void LabelMarkup(std::string_view bytes);
 
 private:
+    void EnterTheShelter();
+
     std::unique_ptr<Driver> _driver;
+    int _savesLoaded = 0;
 };
 
 struct FuzzTarget {

@@ -11,6 +11,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,10 @@ public:
     T* Find(std::string_view name) {
         return static_cast<T*>(Find(name, engine::TypeOf<T>()));
     }
+    using ControlsByName = std::map<std::string, engine::Ref<zdControl>, std::less<>>;
+    /// This control and its descendants by the names of their objects, each name held by the control that Find gives
+    /// for it: the tree walked once, for a caller with many names to look up.
+    ControlsByName FindAll();
 
     zdControl& GetRootContainer();
     /// Whether `child` is this control or lies below it.
@@ -444,6 +449,7 @@ protected:
 
 private:
     zdControl* Find(std::string_view name, const engine::Type& type);
+    void AddDescendants(ControlsByName& found);
     void Adopt(zdControl& child);
     void SortIntoChildren(zdControl& child);
     void MoveChild(zdControl& child, int zorder);

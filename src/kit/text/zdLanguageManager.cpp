@@ -46,8 +46,14 @@ void zdLanguageManager::SetDataFile(std::shared_ptr<engine::TextAsset> value) {
 
 void zdLanguageManager::LoadLanguage(zdLanguageCode language) {
     currentLanguage = language;
-    strings.clear();
-    if (dataFile) ParseDataFile();
+    if (!read || language != readLanguage || dataFile != readFile) {
+        read = false;
+        strings.clear();
+        if (dataFile) ParseDataFile();
+        readFile = dataFile;
+        readLanguage = language;
+        read = true;
+    }
 
     const std::vector<zdControl*> controls = GetObject().FindAllBelow<zdControl>();
     for (zdControl* control : controls) {

@@ -22,7 +22,8 @@ public:
     /// Another file reloads the current language.
     void SetDataFile(std::shared_ptr<engine::TextAsset> value);
 
-    /// Reads the language's column, then localizes the active controls on this object and below it.
+    /// Reads the language's column, unless it was the last read from the same table, then localizes the active controls
+    /// on this object and below it.
     void LoadLanguage(zdLanguageCode language);
 
     /// The key itself when the table does not hold it.
@@ -39,4 +40,8 @@ private:
     zdLanguageCode currentLanguage = zdLanguageCode::None;
     std::shared_ptr<engine::TextAsset> dataFile;
     std::unordered_map<std::string, std::string> strings;
+    // What the strings were read from, for the options apply the language each time that they are read.
+    std::shared_ptr<engine::TextAsset> readFile;
+    zdLanguageCode readLanguage = zdLanguageCode::None;
+    bool read = false;
 };

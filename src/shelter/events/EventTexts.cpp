@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <ranges>
 
 #include "data/Lists.h"
 #include "data/Tags.h"
@@ -66,7 +65,7 @@ std::string EventManager::Pick(const Collection& collection, const Words& words,
     std::ranges::copy_if(fitting, std::back_inserter(choice), fresh);
     if (choice.empty()) {
         // Every one was said lately: the one said longest ago, or one of those.
-        const int oldest = std::ranges::min(fitting | std::views::transform(lastSaid));
+        const int oldest = lastSaid(*std::ranges::min_element(fitting, {}, lastSaid));
         std::ranges::copy_if(fitting, std::back_inserter(choice),
                              [&lastSaid, oldest](const TextEntry* entry) { return lastSaid(entry) == oldest; });
     }

@@ -137,10 +137,14 @@ void SurvivalGUI::SaveGame(engine::NrbfWriter& file) const {
 void SurvivalGUI::LoadGame(engine::NrbfReader& file) {
     SetFanOn(file.ReadBool());
     const int count = file.ReadCount();
+    // Looked up in one walk of the picture, for a search per name walks all of it.
+    const zdControl::ControlsByName items =
+        _sceneControl && count > 0 ? _sceneControl->FindAll() : zdControl::ControlsByName{};
     for (int i = 0; i < count; ++i) {
         const std::string name = file.ReadString();
         const bool visible = file.ReadBool();
-        if (zdControl* item = _sceneControl ? _sceneControl->Find(name) : nullptr) item->SetIsVisible(visible);
+        const auto item = items.find(name);
+        if (item != items.end() && item->second) item->second->SetIsVisible(visible);
     }
     _currentStatusTextRaw = file.ReadString();
     _statusText += _currentStatusTextRaw;

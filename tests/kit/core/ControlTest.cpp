@@ -115,6 +115,28 @@ TEST_F(ControlTest, HandlersMaySearchWhileTheChildrenChange) {
     EXPECT_EQ(ChildrenOf("Panel"), "C ");
 }
 
+TEST_F(ControlTest, AllNamesAreFoundAsEachIsFoundAlone) {
+    // A name under the first child is found before one nearer the top under the second.
+    const auto add = [](zdControl& parent, std::string name) -> zdControl& {
+        zdControl& child = parent.AddControl<Swatch>();
+        child.GetObject().SetName(std::move(name));
+        return child;
+    };
+    add(add(Control("A"), "Deep"), "Deeper");
+    add(add(Control("A"), "Mid"), "Twice");
+    add(Control("B"), "Twice");
+    add(Control("C"), "A");
+
+    zdControl& panel = Control("Panel");
+    const zdControl::ControlsByName all = panel.FindAll();
+    for (const char* name : {"Panel", "A", "C", "Deep", "Deeper", "Mid", "Twice", "Late", "Other", "Nobody"}) {
+        const auto found = all.find(name);
+        EXPECT_EQ(found == all.end() ? nullptr : found->second.Get(), panel.Find(name)) << name;
+    }
+    EXPECT_EQ(all.at("Twice")->GetObject().Parent(), &GetObject("Panel/A/Mid"));
+    EXPECT_EQ(all.size(), 8) << "Panel, its three active children and the four names added below them";
+}
+
 TEST_F(ControlTest, StateIsInheritedAndTakesTheFocusAway) {
     Control("A").Focus();
     Control("Panel").Disable();

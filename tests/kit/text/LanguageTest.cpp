@@ -107,6 +107,15 @@ TEST_F(LanguageTest, LocalizedControlsTranslateTheirKeys) {
     Get<zdLanguageManager>("Languages").LoadLanguage(zdLanguageCode::DE);
     Get<zdRichTextLabel>("Page").SetText("greeting");
     EXPECT_EQ(Get<zdRichTextLabel>("Page").Text(), "Guten Tag");
+
+    // Another table is read in the language already chosen, and choosing that language again keeps it.
+    zdLanguageManager& table = Get<zdLanguageManager>("Languages");
+    table.SetDataFile(std::make_shared<TextAsset>("KEY,DE\ngreeting,Servus\n"));
+    table.LoadLanguage(zdLanguageCode::DE);
+    Get<zdRichTextLabel>("Page").SetText("greeting");
+    EXPECT_EQ(Get<zdRichTextLabel>("Page").Text(), "Servus");
+    table.LoadLanguage(zdLanguageCode::EN);
+    EXPECT_EQ(table.GetValue("greeting"), "greeting");
 }
 
 TEST(LanguageCodes, FollowTheSystemLanguage) {

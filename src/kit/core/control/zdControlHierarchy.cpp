@@ -1,4 +1,6 @@
 // A control's parent, its children and their order.
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "kit/core/control/ControlFactory.h"
 #include "kit/core/helpers/ScopedFlag.h"
@@ -6,6 +8,25 @@
 
 using engine::Object;
 using engine::Ref;
+
+namespace {
+
+using Addresses = zdList<const zdControl*>;
+
+/// The controls of a list by their addresses, sorted to be searched by halves, for a screen's children are many.
+/// Objects are destroyed between frames, so no other control takes an address while the children are refreshed.
+zdPooled<Addresses> AddressesOf(const zdControlList& list) {
+    zdPooled<Addresses> addresses = Addresses::Obtain(list.Count());
+    for (const Ref<zdControl>& control : list) addresses->Add(control.Get());
+    std::sort(addresses->begin(), addresses->end());
+    return addresses;
+}
+
+bool Holds(const Addresses& addresses, const zdControl* control) {
+    return std::binary_search(addresses.begin(), addresses.end(), control);
+}
+
+}  // namespace
 
 zdControl& zdControl::AddControl(const engine::Type& controlType) {
     zdControl& child = CreateControlBelow(GetObject(), controlType, {size * PixelsToUnits() / 2.0f, 0});
@@ -95,16 +116,18 @@ void zdControl::updateControlHierarchy(bool force) {
     }
 
     const zdPooled<zdControlList> previous = controls.Clone();
+    const zdPooled<Addresses> wasThere = AddressesOf(*previous);
+    const zdPooled<Addresses> isThere = AddressesOf(*present);
     {
         const ScopedFlag refreshing(refreshingChildren);
         for (const Ref<zdControl>& child : *present) {
-            if (previous->Contains(child)) continue;
+            if (Holds(*wasThere, child.Get())) continue;
             Adopt(*child);
             OnControlAdded(*child);
             child->updateControlHierarchy();
         }
         for (const Ref<zdControl>& child : *previous) {
-            if (!child || present->Contains(child)) continue;
+            if (!child || Holds(*isThere, child.Get())) continue;
             OnControlRemoved(*child);
             if (child->parent == this) child->parent = nullptr;
         }
@@ -112,7 +135,7 @@ void zdControl::updateControlHierarchy(bool force) {
 
     // What the handlers added meanwhile stays.
     for (const Ref<zdControl>& child : controls) {
-        if (!previous->Contains(child) && !present->Contains(child)) present->Add(child);
+        if (child && !Holds(*wasThere, child.Get()) && !Holds(*isThere, child.Get())) present->Add(child);
     }
     controls.Clear();
     controls.AddRange(*present);
@@ -132,6 +155,22 @@ zdControl* zdControl::Find(std::string_view name, const engine::Type& type) {
         if (!found) found = child.Find(name, type);
     });
     return found;
+}
+
+zdControl::ControlsByName zdControl::FindAll() {
+    ControlsByName found;
+    found.emplace(GetObject().Name(), this);
+    AddDescendants(found);
+    return found;
+}
+
+/// In Find's order: the children, each refreshed as Find refreshes it, before any of their own children.
+void zdControl::AddDescendants(ControlsByName& found) {
+    updateControlHierarchy(true);
+    for (const Ref<zdControl>& child : controls) {
+        if (child) found.try_emplace(child->GetObject().Name(), child);
+    }
+    ForEachChild([&](zdControl& child) { child.AddDescendants(found); });
 }
 
 zdControl& zdControl::GetRootContainer() {
