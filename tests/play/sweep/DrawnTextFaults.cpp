@@ -58,6 +58,13 @@ bool NearlyTouches(const Rect& text, const Rect& control, float clearance) {
     return across > 0 && down > 0;
 }
 
+/// A control as large as a quarter of the screen, such as the half of it that turns the parent, is a field to drag or
+/// tap anywhere on: what is printed over it is not hidden by it.
+bool IsAField(const Rect& control, Vec2 screen) {
+    constexpr float FIELD_SHARE = 0.25f;
+    return control.width * control.height >= FIELD_SHARE * screen.x * screen.y;
+}
+
 /// Labels and their values, printed as two columns that stand close and start on one line.
 bool StandSideBySide(const Driver::Text& left, const Driver::Text& right, float screenWidth) {
     const float gap = right.rect.x - (left.rect.x + left.rect.width);
@@ -112,7 +119,7 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
         // lines it takes gives where its letters are.
         if (text.lines == 0) continue;
         for (const Driver::Target& control : controls) {
-            if (MayOverlap(text.path, control.path)) continue;
+            if (MayOverlap(text.path, control.path) || IsAField(control.rect, screen)) continue;
             if (LiesOver(text.rect, control.rect)) {
                 faults.push_back(fmt::format("{} lies under {}", Quoted(text), control.path));
             } else if (!Labels(text, control) && NearlyTouches(text.rect, control.rect, CLEARANCE_SHARE * screen.y)) {

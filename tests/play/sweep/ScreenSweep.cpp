@@ -283,6 +283,12 @@ private:
         RunCommand(_game, R"(set GameSessionData.Setup "Setups/Full/Full")");
         _game.Load("house_1");
         _game.Wait(3);
+        // The explanation of the controls covers the house, stick and watch and all, until it is closed.
+        if (_game.FindTarget("Hands/Panel/Ok")) {
+            Look("house/controls");
+            _game.Tap("Hands/Panel/Ok");
+            _game.Wait(PANEL_SECONDS);
+        }
         Look("house/preparation");
         LookAtTheFamily("house/preparation");
         _game.Wait(8);
