@@ -1,4 +1,4 @@
-// The marks on the journal's portraits of members who cannot be chosen: away, missing, or at home and unfit.
+// The marks on the journal's portraits of members who cannot be chosen: away, missing, dead, or at home and unfit.
 #include <gmock/gmock.h>
 
 #include "kit/text/sprites/zdSprite.h"
@@ -21,7 +21,7 @@ protected:
     Character* mom = nullptr;
 };
 
-TEST_F(MemberMarkTest, AMemberAwayAndAMemberMissingAreMarkedApart) {
+TEST_F(MemberMarkTest, AMemberAwayAMemberMissingAndAMemberDeadAreMarkedApart) {
     EXPECT_FALSE(Mark().GetIsVisibleRaw()) << "at home, she is fed like anyone";
 
     mom->GoOnExpedition(4, 4, true, true, true);
@@ -33,6 +33,13 @@ TEST_F(MemberMarkTest, AMemberAwayAndAMemberMissingAreMarkedApart) {
     Frames(2);
     EXPECT_TRUE(Mark().GetIsVisibleRaw());
     EXPECT_EQ(Mark().SpriteName(), "mark_missing");
+
+    // Dead is not missing: her row says so with a mark of its own, not a question.
+    mom->SetGone(false);
+    ASSERT_TRUE(mom->SetDead(EDeathReason::HUNGER));
+    Frames(2);
+    EXPECT_TRUE(Mark().GetIsVisibleRaw());
+    EXPECT_EQ(Mark().SpriteName(), "mark_dead");
 }
 
 }  // namespace

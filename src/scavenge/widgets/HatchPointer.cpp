@@ -68,8 +68,10 @@ std::optional<Vec2> HatchPointer::Place(Vec3 hatch, Vec2 screen, float margin, c
     const auto covered = [&keepClear](Vec2 point) {
         return std::ranges::any_of(keepClear, [point](const Rect& panel) { return panel.Contains(point); });
     };
+    // Anywhere on the screen the hatch is in sight, even in the band along the edge where the badge would sit: a
+    // badge there would only cover it.
     const bool ahead = hatch.z > 0;
-    if (ahead && inside.Contains(seen) && !covered(seen)) return std::nullopt;
+    if (ahead && Rect::Between(Vec2(0), screen).Contains(seen) && !covered(seen)) return std::nullopt;
 
     // Under a panel the badge goes beside it; off the screen, to the edge towards the hatch. Behind the camera the
     // projection is mirrored through the middle.
@@ -112,7 +114,9 @@ void HatchPointer::OnLateFrame() {
             keepClear.push_back({box.x - area.x, box.y - area.y, box.width, box.height});
         }
     }
-    Vec3 hatch = camera->WorldToScreen(arrow->GetTransform().Position());
+    // The hatch itself on the floor, not the arrow that floats over it: seen from above at a slant, the arrow leaves
+    // the screen's edge well before the hatch does.
+    Vec3 hatch = camera->WorldToScreen(shelter->GetObject().GetTransform().Position());
     hatch.x -= area.x;
     hatch.y -= area.y;
     const std::optional<Vec2> place = Place(hatch, area.Size(), _margin * screen->canvasScale, keepClear);

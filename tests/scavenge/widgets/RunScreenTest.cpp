@@ -102,6 +102,8 @@ TEST_F(RunScreenTest, TheHatchsBadgeShowsWhereTheHatchLiesOnlyWhileItIsOutOfSigh
     };
     for (const Case& c : std::initializer_list<Case>{
              {"in plain sight", {640, 360, 10}, false},
+             {"in sight by the left edge", {30, 300, 10}, false},
+             {"in sight by the top edge", {250, 700, 10}, false},
              {"under the watch", {1150, 600, 12}, true},
              {"under the goal strip", {640, 660, 14}, true},
              {"off to the right", {1700, 300, 10}, true},

@@ -20,6 +20,7 @@ constexpr char OVERLAY_NAME[] = "Disabled";
 
 // The marks, by why a member cannot be chosen.
 constexpr char MARK_AWAY[] = "mark_away";
+constexpr char MARK_DEAD[] = "mark_dead";
 constexpr char MARK_MISSING[] = "mark_missing";
 constexpr char MARK_UNFIT[] = "choice_disabled";
 
@@ -50,7 +51,8 @@ bool DecisionCharacter::DecisionCharDisabled() const {
 
 std::string DecisionCharacter::DisabledMark() const {
     const Character* member = _char.Get();
-    if (!member || member->Dead() || member->Gone()) return MARK_MISSING;
+    if (member && member->Dead()) return MARK_DEAD;
+    if (!member || member->Gone()) return MARK_MISSING;
     if (member->AwayOnExpedition()) return MARK_AWAY;
     return MARK_UNFIT;
 }

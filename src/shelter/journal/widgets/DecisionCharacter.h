@@ -1,7 +1,7 @@
 // The base of everything that can be chosen on a page of the journal. It sits beside a sprite, which it dims while it
 // is not chosen, and may stand for a family member. A choice lasts until the end of the day. A child of the sprite
 // named "Disabled" gets the widget through its proxy, so that the scene can mark it: a member who is away on a trip,
-// one who is missing or dead, and one at home who cannot be chosen each get a mark of their own shape.
+// one who is missing, one who has died, and one at home who cannot be chosen each get a mark of their own shape.
 #pragma once
 
 #include <string>
