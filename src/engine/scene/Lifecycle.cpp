@@ -172,6 +172,7 @@ void Lifecycle::Destroy(const std::vector<Ref<Object>>& objects, std::vector<Ref
         if (!component) continue;
         const Component* target = component.Get();
         std::erase_if(component->_object->_components, [&](const auto& each) { return each.get() == target; });
+        ++Object::treeGeneration;
     }
 }
 

@@ -63,6 +63,7 @@ std::string Object::Path() const {
 void Object::SetActive(bool active) {
     if (active == _active) return;
     _active = active;
+    ++treeGeneration;
     Service<Lifecycle>().Reconcile(*this);
 }
 
@@ -130,18 +131,21 @@ Component& Object::Attach(const Type& type) {
     Component& component = *_components.emplace_back(Instance{&type, type.create()}.As<Component>());
     component._object = this;
     component._type = &type;
+    ++treeGeneration;
     return component;
 }
 
 void Object::Link(Object* parent) {
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    ++treeGeneration;
     _transform->MarkMoved();
 }
 
 void Object::Unlink() {
     if (_parent) std::erase(_parent->_children, this);
     _parent = nullptr;
+    ++treeGeneration;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Objects of a template lie outside the scene: they can be read and copied, but get no hooks and no search finds them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,10 @@ public:
     ~Object() override;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name) {
+        _name = std::move(name);
+        ++treeGeneration;
+    }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     Layer GetLayer() const { return _layer; }
@@ -145,6 +149,10 @@ public:
 
     bool Suits(Search search) const { return _active || search == Search::IncludeInactive; }
 
+    /// Goes up whenever any object is linked or unlinked, renamed, switched on or off, or gains or loses a component,
+    /// so that what was found by walking the objects can be kept until it does.
+    static std::uint64_t TreeGeneration() { return treeGeneration; }
+
 private:
     friend class Lifecycle;
     friend class ObjectBuilder;
@@ -162,6 +170,8 @@ private:
             if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
         }
     }
+
+    inline static std::uint64_t treeGeneration = 0;
 
     std::string _name;
     std::string _tag;

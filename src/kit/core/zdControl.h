@@ -90,8 +90,10 @@ public:
     }
     using ControlsByName = std::map<std::string, engine::Ref<zdControl>, std::less<>>;
     /// This control and its descendants by the names of their objects, each name held by the control that Find gives
-    /// for it: the tree walked once, for a caller with many names to look up.
-    ControlsByName FindAll();
+    /// for it: the tree walked once, for a caller with many names to look up. The walk is kept, and made again only
+    /// once an object has been linked, unlinked, renamed, switched or given or stripped of a component, or a list of
+    /// children has changed; what a caller holds stays as it was.
+    std::shared_ptr<const ControlsByName> FindAll();
 
     zdControl& GetRootContainer();
     /// Whether `child` is this control or lies below it.
@@ -450,6 +452,14 @@ protected:
 private:
     zdControl* Find(std::string_view name, const engine::Type& type);
     void AddDescendants(ControlsByName& found);
+    /// Counts the changes to any control's list of children or to its order.
+    inline static std::uint64_t childListsGeneration = 0;
+    struct FoundByName {
+        std::uint64_t objects = 0;
+        std::uint64_t childLists = 0;
+        std::shared_ptr<const ControlsByName> controls;
+    };
+    FoundByName foundByName;
     void Adopt(zdControl& child);
     void SortIntoChildren(zdControl& child);
     void MoveChild(zdControl& child, int zorder);

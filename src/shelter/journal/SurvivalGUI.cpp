@@ -138,13 +138,14 @@ void SurvivalGUI::LoadGame(engine::NrbfReader& file) {
     SetFanOn(file.ReadBool());
     const int count = file.ReadCount();
     // Looked up in one walk of the picture, for a search per name walks all of it.
-    const zdControl::ControlsByName items =
-        _sceneControl && count > 0 ? _sceneControl->FindAll() : zdControl::ControlsByName{};
+    const std::shared_ptr<const zdControl::ControlsByName> items =
+        _sceneControl && count > 0 ? _sceneControl->FindAll() : nullptr;
     for (int i = 0; i < count; ++i) {
         const std::string name = file.ReadString();
         const bool visible = file.ReadBool();
-        const auto item = items.find(name);
-        if (item != items.end() && item->second) item->second->SetIsVisible(visible);
+        if (!items) continue;
+        const auto item = items->find(name);
+        if (item != items->end() && item->second) item->second->SetIsVisible(visible);
     }
     _currentStatusTextRaw = file.ReadString();
     _statusText += _currentStatusTextRaw;

@@ -128,13 +128,53 @@ TEST_F(ControlTest, AllNamesAreFoundAsEachIsFoundAlone) {
     add(Control("C"), "A");
 
     zdControl& panel = Control("Panel");
-    const zdControl::ControlsByName all = panel.FindAll();
+    const zdControl::ControlsByName& all = *panel.FindAll();
     for (const char* name : {"Panel", "A", "C", "Deep", "Deeper", "Mid", "Twice", "Late", "Other", "Nobody"}) {
         const auto found = all.find(name);
         EXPECT_EQ(found == all.end() ? nullptr : found->second.Get(), panel.Find(name)) << name;
     }
     EXPECT_EQ(all.at("Twice")->GetObject().Parent(), &GetObject("Panel/A/Mid"));
     EXPECT_EQ(all.size(), 8) << "Panel, its three active children and the four names added below them";
+}
+
+TEST_F(ControlTest, AllNamesAreWalkedAgainOnlyOnceTheTreeChanges) {
+    zdControl& panel = Control("Panel");
+    panel.AddControl<Swatch>().GetObject().SetName("Twice");
+    zdControl& second = panel.AddControl<Swatch>();
+    second.GetObject().SetName("Twice");
+    const auto agrees = [&](const std::string& change) {
+        const std::shared_ptr<const zdControl::ControlsByName> all = panel.FindAll();
+        for (const char* name : {"Panel", "Late", "A", "B", "C", "Other", "Twice", "Renamed", "New"}) {
+            const auto found = all->find(name);
+            EXPECT_EQ(found == all->end() ? nullptr : found->second.Get(), panel.Find(name)) << change << ": " << name;
+        }
+    };
+    agrees("at first");
+    const std::shared_ptr<const zdControl::ControlsByName> kept = panel.FindAll();
+    panel.Find("A");
+    Control("B").SetWidth(120);
+    Frames(2);
+    EXPECT_EQ(panel.FindAll(), kept) << "nothing that a walk finds has changed";
+
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"renamed", [&] { GetObject("Panel/C").SetName("Renamed"); }},
+        {"switched off", [&] { GetObject("Panel/A").SetActive(false); }},
+        {"switched on", [&] { GetObject("Panel/Late").SetActive(true); }},
+        {"moved away", [&] { GetObject("Panel/B").SetParent(&GetObject("Other")); }},
+        {"added", [&] { panel.AddControl<Swatch>().GetObject().SetName("New"); }},
+        {"sent back", [&] { second.SendToBack(); }},
+        {"given up", [&] { panel.RemoveControl(second); }},
+        {"destroyed",
+         [&] {
+             GetObject("Panel/Late").Destroy();
+             Frames(2);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        agrees(change);
+    }
+    EXPECT_EQ(kept->count("Renamed"), 0) << "what was handed out stays as it was";
 }
 
 TEST_F(ControlTest, StateIsInheritedAndTakesTheFocusAway) {

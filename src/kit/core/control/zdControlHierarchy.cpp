@@ -26,6 +26,10 @@ bool Holds(const Addresses& addresses, const zdControl* control) {
     return std::binary_search(addresses.begin(), addresses.end(), control);
 }
 
+bool SameOrder(const zdControlList& one, const zdControlList& other) {
+    return std::ranges::equal(one, other, {}, &Ref<zdControl>::Get, &Ref<zdControl>::Get);
+}
+
 }  // namespace
 
 zdControl& zdControl::AddControl(const engine::Type& controlType) {
@@ -62,6 +66,7 @@ void zdControl::AddControl(zdControl& child) {
     } else {
         controls.Sort();
     }
+    ++childListsGeneration;
     OnControlAdded(child);
     child.Invalidate();
 }
@@ -87,6 +92,7 @@ void zdControl::RemoveControl(zdControl& child) {
     if (isDisposing) return;
     if (child.parent == this) child.parent = nullptr;
     if (!controls.Remove(&child)) return;
+    ++childListsGeneration;
 
     OnControlRemoved(child);
     child.Invalidate();
@@ -140,6 +146,7 @@ void zdControl::updateControlHierarchy(bool force) {
     controls.Clear();
     controls.AddRange(*present);
     RebuildControlOrder();
+    if (!SameOrder(*previous, controls)) ++childListsGeneration;
 }
 
 zdControl* zdControl::Find(std::string_view name, const engine::Type& type) {
@@ -157,11 +164,17 @@ zdControl* zdControl::Find(std::string_view name, const engine::Type& type) {
     return found;
 }
 
-zdControl::ControlsByName zdControl::FindAll() {
-    ControlsByName found;
-    found.emplace(GetObject().Name(), this);
-    AddDescendants(found);
-    return found;
+std::shared_ptr<const zdControl::ControlsByName> zdControl::FindAll() {
+    FoundByName& kept = foundByName;
+    if (kept.controls && kept.objects == Object::TreeGeneration() && kept.childLists == childListsGeneration) {
+        return kept.controls;
+    }
+    auto found = std::make_shared<ControlsByName>();
+    found->emplace(GetObject().Name(), this);
+    AddDescendants(*found);
+    // Taken after the walk, whose refreshing may have found children that had come or gone.
+    kept = {Object::TreeGeneration(), childListsGeneration, std::move(found)};
+    return kept.controls;
 }
 
 /// In Find's order: the children, each refreshed as Find refreshes it, before any of their own children.
@@ -230,11 +243,14 @@ void zdControl::MoveChild(zdControl& child, int zorder) {
     controls.Remove(&child);
     controls.Insert(std::min(zorder, controls.Count()), &child);
     child.zindex = zorder;
+    ++childListsGeneration;
     RenumberChildren();
 }
 
 void zdControl::RebuildControlOrder() {
+    const zdPooled<zdControlList> before = controls.Clone();
     controls.Sort();
+    if (!SameOrder(*before, controls)) ++childListsGeneration;
     RenumberChildren();
 }
 

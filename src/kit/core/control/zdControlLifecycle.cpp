@@ -124,6 +124,7 @@ void zdControl::OnDestroyed() {
         child.parent = nullptr;
     });
     controls.Clear();
+    ++childListsGeneration;
     renderData = nullptr;
     if (cachedManager) cachedManager->Invalidate();
     cachedManager = nullptr;
@@ -131,6 +132,7 @@ void zdControl::OnDestroyed() {
 
 void zdControl::LeaveParent() {
     if (parent && !parent->isDisposing && !parent->IsDoomed() && parent->controls.Remove(this)) {
+        ++childListsGeneration;
         --parent->cachedChildCount;
         parent->OnControlRemoved(*this);
     }
