@@ -84,6 +84,12 @@ std::string Quoted(const Driver::Text& text) {
 
 }  // namespace
 
+float SharedArea(const Rect& a, const Rect& b) {
+    const float across = Overlap(a.x, a.width, b.x, b.width);
+    const float down = Overlap(a.y, a.height, b.y, b.height);
+    return across > 0 && down > 0 ? across * down : 0.0f;
+}
+
 bool IsOnScreen(const Rect& rect, Vec2 screen) {
     return rect.x >= -SLACK && rect.y >= -SLACK && rect.x + rect.width <= screen.x + SLACK &&
            rect.y + rect.height <= screen.y + SLACK;

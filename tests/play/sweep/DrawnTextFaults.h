@@ -19,5 +19,8 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
 /// screens are drawn for, at the window's scale.
 std::vector<std::string> ControlsTooSmallToTap(const std::vector<Driver::Target>& controls, engine::Vec2 screen);
 
+/// The area that two boxes share, none when they lie apart.
+float SharedArea(const engine::Rect& a, const engine::Rect& b);
+
 /// Within the screen, give or take the pixels that rounding and a glyph's overhang may add.
 bool IsOnScreen(const engine::Rect& rect, engine::Vec2 screen);

@@ -260,23 +260,27 @@ private:
     /// The run's screen must not hide one of the family in sight, who stand about the parent at the start, nor the
     /// camera cut them at the screen's edge.
     void LookAtTheFamily(std::string_view where) {
-        const auto shared = [](const Rect& a, const Rect& b) {
-            const float across = std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x);
-            const float down = std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y);
-            return across > 0 && down > 0 ? across * down : 0.0f;
-        };
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         for (const Driver::Target& member : FamilyInSight()) {
             const float area = member.rect.width * member.rect.height;
-            if (area - shared(member.rect, screen) > UNDER_SHARE * area) {
+            if (area - SharedArea(member.rect, screen) > UNDER_SHARE * area) {
                 _found.push_back(fmt::format("{}: {} stands half off the screen", where, member.path));
             }
             for (const Driver::Target& piece : RunHud()) {
-                if (shared(member.rect, piece.rect) > UNDER_SHARE * area) {
+                if (SharedArea(member.rect, piece.rect) > UNDER_SHARE * area) {
                     _found.push_back(fmt::format("{}: {} stands under {}", where, member.path, piece.path));
                 }
             }
         }
+    }
+
+    /// Pauses, reads the pause menu and carries on.
+    void LookPaused(std::string_view where) {
+        _game.PressKey(Key::Escape);
+        _game.Wait(PANEL_SECONDS);
+        Look(where);
+        _game.PressKey(Key::Escape);
+        _game.Wait(PANEL_SECONDS);
     }
 
     void House() {
@@ -294,11 +298,7 @@ private:
         _game.Wait(8);
         Look("house/run");
         LookAtTheFamily("house/run");
-        _game.PressKey(Key::Escape);
-        _game.Wait(PANEL_SECONDS);
-        Look("house/pause");
-        _game.PressKey(Key::Escape);
-        _game.Wait(PANEL_SECONDS);
+        LookPaused("house/pause");
     }
 
     /// Every page of many days, the pause menu over the room, and the last pages.
@@ -313,11 +313,7 @@ private:
             PlayDayInTheJournal(_game, [&] { Look(fmt::format("{}/page{}", day, page++)); });
         }
         if (Scene::Name() != "level_survival") return;
-        _game.PressKey(Key::Escape);
-        _game.Wait(PANEL_SECONDS);
-        Look("shelter/pause");
-        _game.PressKey(Key::Escape);
-        _game.Wait(PANEL_SECONDS);
+        LookPaused("shelter/pause");
     }
 
     /// After the days in the shelter, with figures that need formatting.
