@@ -167,4 +167,27 @@ TEST_F(ConclusionTest, AKeyAfterTheIrisOpensLeavesForTheMenuOnce) {
     EXPECT_EQ(Scene::Name(), "main_menu");
 }
 
+TEST_F(ConclusionTest, TheWayBackShowsAndATapCountsOnlyOnceTheIrisHasOpenedOnAReadableEnding) {
+    Play(EGameType::FULL);
+    Enter();
+    const Wrapped& hint = Get<Wrapped>("Conclusion/Tap");
+    // A quick tap while the iris opens is lost, and the line that offers the way back is not there to invite it.
+    for (int frame = 0; CircleFader::IsActive(); ++frame) {
+        ASSERT_LT(frame, 600) << "the iris never opened";
+        EXPECT_FALSE(hint.IsSwitchedOn()) << "frame " << frame;
+        if (frame == 20) Tap({200, 200});
+        Frames();
+    }
+    EXPECT_EQ(Scene::Name(), "conclusion");
+    // By then the headline and its card are wholly up.
+    EXPECT_FLOAT_EQ(Get<Wrapped>("Conclusion/Headline").GetColor().a, 1);
+    EXPECT_FLOAT_EQ(Get<UiImage>("Conclusion/HeadlineCard").GetColor().a, 1);
+    Wait(0.5f);
+    EXPECT_TRUE(hint.IsSwitchedOn());
+    EXPECT_FLOAT_EQ(hint.GetColor().a, 1);
+    Tap({200, 200});
+    Wait(4);
+    EXPECT_EQ(Scene::Name(), "main_menu");
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include "screens/conclusion/ConclusionControl.h"
 
+#include <algorithm>
+
 #include "data/GlobalTools.h"
 #include "data/options/Settings.h"
 #include "data/session/GameSessionData.h"
 #include "data/setups/GameSetup.h"
 #include "data/text/Localization.h"
 #include "data/text/TextCollection.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Object.h"
@@ -24,6 +27,7 @@ namespace {
 constexpr float IRIS_TIME = 1.5f;
 constexpr float JINGLE_DELAY = 0.75f;
 constexpr int JAPANESE_LARGEST_SIZE = 43;
+constexpr float TAP_HINT_FADE = 0.3f;
 
 GameSessionData* Session() {
     return GameSessionData::Instance().Get();
@@ -59,6 +63,7 @@ void ConclusionControl::Describe(TypeBuilder<ConclusionControl>& type) {
         .Field("_conclusionRightLabel", &ConclusionControl::_conclusionRightLabel)
         .Field("_conclusionRightValue", &ConclusionControl::_conclusionRightValue)
         .Field("_jingle", &ConclusionControl::_jingle)
+        .Field("_tapHint", &ConclusionControl::_tapHint)
         .Method("End", &ConclusionControl::End)
         .Method("ExitToMenu", &ConclusionControl::ExitToMenu);
 }
@@ -66,6 +71,10 @@ void ConclusionControl::Describe(TypeBuilder<ConclusionControl>& type) {
 void ConclusionControl::OnCreated() {
     if (_text) _text->SetColor(Color{0, 0, 0, 0});
     if (Session()) Session()->SetCurrentGameStage(ECurrentGameStage::CONCLUSION);
+    if (_tapHint) {
+        _tapHintColor = _tapHint->GetColor();
+        _tapHint->SetSwitchedOn(false);
+    }
 }
 
 void ConclusionControl::OnFirstActivation() {
@@ -199,6 +208,13 @@ void ConclusionControl::AddRecord(const std::string& title, const std::vector<st
 
 void ConclusionControl::OnFrame() {
     if (CircleFader::IsActive() || _end) return;
+    if (_tapHint && _tapHintShown < TAP_HINT_FADE) {
+        _tapHintShown = std::min(_tapHintShown + Clock::FrameTime(), TAP_HINT_FADE);
+        Color color = _tapHintColor;
+        color.a *= _tapHintShown / TAP_HINT_FADE;
+        _tapHint->SetColor(color);
+        _tapHint->SetSwitchedOn(true);
+    }
     if (Input::IsAnyKeyHeld() || !Input::Touches().empty()) End();
 }
 

@@ -1,5 +1,6 @@
 // The last screen of a game: a headline for how it went, the parents or the rocket, two columns of what the family
-// lived through, and a jingle. Any key or touch after the iris has opened leads back to the main menu.
+// lived through, and a jingle. Any key or touch after the iris has opened leads back to the main menu; the line that
+// says so comes up only then.
 #pragma once
 
 #include <memory>
@@ -52,5 +53,9 @@ private:
     engine::Ref<Wrapped> _conclusionRightLabel;
     engine::Ref<Wrapped> _conclusionRightValue;
     engine::Ref<engine::AudioSource> _jingle;
+    /// "Tap to go back": hidden while the iris opens, faded in once a tap counts.
+    engine::Ref<Wrapped> _tapHint;
+    engine::Color _tapHintColor;
+    float _tapHintShown = 0;
     bool _end = false;
 };
