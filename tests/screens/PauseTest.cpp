@@ -2,9 +2,12 @@
 
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
 #include "kit/controls/zdSlider.h"
+#include "kit/core/zdGUIManager.h"
 #include "kit/core/zdInputManager.h"
+#include "kit/text/sprites/zdSlicedSprite.h"
 #include "screens/loading/CircleFader.h"
 #include "screens/pause/PauseMenuControl.h"
 #include "screens/pause/ResetGame.h"
@@ -44,6 +47,12 @@ protected:
 
     static PauseMenuControl& Menu() { return Get<PauseMenuControl>("Pause"); }
     static GameFlow& Run() { return Get<GameFlow>("Run"); }
+    /// A control's left and right edges, in the design pixels of the screen.
+    static std::pair<float, float> Across(std::string_view path) {
+        const auto& control = Get<zdControl>(path);
+        const float left = control.GetAbsolutePosition().x;
+        return {left, left + control.Size().x};
+    }
 
     void SetUp() override { Clock::SetTimeScale(1); }
 };
@@ -169,6 +178,52 @@ TEST_F(PauseTest, ThePanelDropsInOnThePauseAndItsSlidersShowTheOptions) {
     Wait(1);
     EXPECT_EQ(card.GetTransform().Position(), parked);
     EXPECT_TRUE(Get<zdInputManager>("Game").IsSwitchedOn());
+}
+
+TEST_F(PauseTest, EachKnobSitsWhollyOnItsGrooveWithTheFillUpToItAndTheGroovesEndsTakeAFinger) {
+    StartGame();
+    EnterScene("run", R"([
+      {name: Game, template: Kit/Screen},
+      {template: Screens/PauseMenu, with: {input: "/Game:zdInputManager"}}])");
+    Frames(2);
+    Get<PauseMenuControl>("PauseMenu").TogglePause();
+    Wait(1);
+    for (const std::string name : {"SliderSfx", "SliderMusic", "SliderSensitivity"}) {
+        auto& slider = Get<zdSlider>(name);
+        const auto [grooveLeft, grooveRight] = Across(name + "/Track");
+        for (const float value : {0.0f, 0.37f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", name, value));
+            slider.SetValue(value);
+            Frames();
+            const auto [knobLeft, knobRight] = Across(name + "/Thumb");
+            const auto [fillLeft, fillRight] = Across(name + "/Fill");
+            EXPECT_GE(knobLeft, grooveLeft - 0.01f);
+            EXPECT_LE(knobRight, grooveRight + 0.01f) << "the knob overhangs the groove's end";
+            EXPECT_NEAR(fillLeft, grooveLeft, 0.01f);
+            EXPECT_GE(fillRight, (knobLeft + knobRight) / 2) << "a gap between the fill and the knob";
+            EXPECT_LE(fillRight, grooveRight + 0.01f);
+            if (value == 1) {
+                EXPECT_NEAR(fillRight, grooveRight, 0.01f) << "full is the whole groove";
+            }
+        }
+        // The fill is drawn in nine pieces, so its rounded ends keep their shape however long it grows.
+        EXPECT_NE(dynamic_cast<const zdSlicedSprite*>(&Get<zdControl>(name + "/Fill")), nullptr);
+
+        // A finger on either end of the groove, under the knob's outer half, moves the knob there.
+        const zdGUIManager& screen = Get<zdGUIManager>("Game");
+        const float middle = slider.GetAbsolutePosition().y + slider.Size().y / 2;
+        for (const auto& [x, expected] : {std::pair{grooveLeft + 8, 0.0f}, std::pair{grooveRight - 8, 1.0f}}) {
+            slider.SetValue(0.5f);
+            const Vec3 offset = Vec3(x, -middle, 0) * screen.PixelsToUnits();
+            Input::PostMouseMove(Vec2(screen.RenderCamera()->WorldToScreen(screen.GetCorners()[0] + offset)));
+            Frames();
+            Input::PostMouseButton(MouseButton::Left, true);
+            Frames();
+            Input::PostMouseButton(MouseButton::Left, false);
+            Frames();
+            EXPECT_FLOAT_EQ(slider.Value(), expected) << name << " pressed at " << x;
+        }
+    }
 }
 
 }  // namespace
