@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "scavenge/player/PlayerMovement.h"
 #include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/widgets/HatchPointer.h"
@@ -136,17 +137,18 @@ TEST_F(RunScreenTest, TheHatchsBadgeComesWithTheSirenWhenTheParentFacesAway) {
         EXPECT_FALSE(Overlap(OnScreen(badge), OnScreen(GetObject(panel)))) << panel;
     }
 
-    // Whichever way the parent faces, the badge keeps off the walking stick in the lower left as well.
-    // Held still, so that its own turning does not take it back.
+    // Whichever way the parent faces, the badge keeps off the walking stick in the lower left as well, and off the
+    // carried strip once it has come up. Held still, so that its own turning does not take it back.
     parent.Find<PlayerMovement>()->Block(true);
+    Get<UiRect>("Run/Screen/Main/Inventory").SetAnchoredPosition({0, 90});
     for (int step = 0; step < 4 * 16; ++step) {
         constexpr std::array PLACES{Vec3{9, 0, 4}, Vec3{0, 0, -2}, Vec3{3, 0, -6}, Vec3{-2, 0, 2}};
         parent.GetTransform().SetPosition(PLACES[step / 16]);
         parent.GetTransform().SetAngles({0, 22.5f * step, 0});
         Frames(2);
         if (!badge.IsActiveInScene()) continue;
-        for (const char* panel :
-             {"Run/Screen/Watch", "Run/Screen/Main/Restart", "Run/Screen/Main/Controls/Stick/Base"}) {
+        for (const char* panel : {"Run/Screen/Watch", "Run/Screen/Main/Restart", "Run/Screen/Main/Controls/Stick/Base",
+                                  "Run/Screen/Main/Inventory"}) {
             EXPECT_FALSE(Overlap(OnScreen(badge), OnScreen(GetObject(panel))))
                 << panel << " facing " << 22.5f * (step % 16) << " at place " << step / 16;
         }
