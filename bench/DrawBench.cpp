@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 
 using namespace engine;
 
@@ -45,6 +46,25 @@ void DrawGallery(benchmark::State& state, float gamma, Redraw redraw) {
 BENCHMARK_CAPTURE(DrawGallery, plain, 1.0f, Redraw::Always)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawGallery, with_gamma, 1.2f, Redraw::Always)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawGallery, unchanged, 1.0f, Redraw::WhenChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same screen with one switch on it moving a pixel in every frame, as the airship crosses the menu: only where
+/// the switch was and is gets drawn.
+void DrawGalleryWithOneThingMoving(benchmark::State& state) {
+    World world;
+    OpenWindow();
+    Content::AddFolder(Content::ProgramFolder() / "fixtures");
+    Scene::Add(Node::Load("scenes/ui_gallery.yaml"));
+    UiRect& moving = *Scene::Find("Gallery/Panel/Switch")->Find<UiRect>();
+    for (int settling = 0; settling < 4; ++settling) world.Step(FRAME_SECONDS);
+    std::int64_t pixels = 0;
+    for (auto _ : state) {
+        moving.SetAnchoredPosition(moving.AnchoredPosition() + Vec2(1, 0));
+        world.Step(FRAME_SECONDS);
+        pixels += Service<Renderer>().Stats().pixelsDrawn;
+    }
+    state.counters["pixels_drawn"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(DrawGalleryWithOneThingMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 Routine RunInCircles(Ref<CharacterController> player) {
     while (true) {

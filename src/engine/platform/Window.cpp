@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -148,6 +149,17 @@ void ReadDisplay(int display) {
     Screen::SetResolutions(std::move(resolutions));
 }
 
+/// Asks the display to keep what was drawn behind the screen once it is shown, rather than leave it undefined; a
+/// surface whose kind cannot refuses. Tells whether it will.
+bool KeepPictureOnceShown() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
@@ -190,6 +202,8 @@ void Window::Open(const WindowOptions& options) {
                                options.height, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({}).", SDL_GetError()));
+    // Offscreen, the picture is drawn in a buffer of its own, which showing leaves as it is.
+    _keepsPicture = options.offscreen || KeepPictureOnceShown();
 
     if (!options.offscreen) {
         // Drivers may accept this and still not wait, so the frame loop paces itself as well.

@@ -40,6 +40,10 @@ public:
     /// display that keeps its own pace; a sixtieth of a second where the display does not tell its rate.
     std::chrono::nanoseconds ShortestFrame() const { return _shortestFrame; }
 
+    /// Whether what was drawn stays behind the screen once it is shown, so that the next frame may draw over it only
+    /// where its picture changes. Asked of the display as the window opens; some cannot promise it.
+    bool KeepsPicture() const { return _keepsPicture; }
+
     /// Whether the window was uncovered or changed its size since the last call, so that what it shows may be lost.
     bool TakeUncovered() { return std::exchange(_isUncovered, false); }
 
@@ -58,6 +62,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _isUncovered = false;
+    bool _keepsPicture = false;
     std::chrono::nanoseconds _shortestFrame{};  // none offscreen, where there is no display to keep pace with
 };
 

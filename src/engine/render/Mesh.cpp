@@ -4,6 +4,7 @@
 
 #include "engine/reflection/Reflection.h"
 #include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/PictureRecord.h"
 
 namespace engine {
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 class GlMesh;
+struct MeshMarks;
 
 class Mesh : public Asset {
 public:
@@ -74,6 +75,8 @@ private:
     std::uint64_t _contentHash = 0;
     bool _isRewrittenOften = false;
     std::unique_ptr<GlMesh> _onCard;
+    /// For a mesh rewritten often, its triangles as a picture's record knows them.
+    std::unique_ptr<MeshMarks> _marks;
 };
 
 }  // namespace engine

@@ -61,11 +61,13 @@ void Renderer::OnDraw() {
     if (device && window && window->TakeUncovered()) device->ForgetDrawn();
     // A frame too soon after the last picture still composes its views, which tell what is seen.
     const bool mayDraw = Clock::FrameNumber() - _lastPictureFrame >= _framesPerPicture;
-    _stats = DrawViews(mayDraw ? device : nullptr, false);
+    _stats = DrawViews(mayDraw ? device : nullptr);
     if (_stats.isDrawn) {
         ++_picturesDrawn;
         _lastPictureFrame = Clock::FrameNumber();
     }
+    // A picture taken since the last frame may have drawn a change that the screen is yet to show.
+    if (std::exchange(_isShownBehind, false) && device) _stats.isDrawn = true;
     ReportVisibility();
 }
 
@@ -76,18 +78,20 @@ void Renderer::ForgetDrawn() {
 std::optional<Bitmap> Renderer::Capture() {
     GlDevice* device = FindDevice();
     if (!device) return {};
-    DrawViews(device, true);
-    // The picture stays behind the screen, which still shows the last one that was shown.
-    device->ForgetDrawn();
+    // A screen that may have lost its picture once shown is drawn whole.
+    if (!device->KeepsPicture()) device->ForgetDrawn();
+    _isShownBehind |= DrawViews(device).isDrawn;
     return device->ReadScreen();
 }
 
 GlDevice* Renderer::FindDevice() {
-    if (!_device && FindService<Window>()) _device = std::make_unique<GlDevice>();
+    if (const Window* window = FindService<Window>(); !_device && window) {
+        _device = std::make_unique<GlDevice>(window->KeepsPicture());
+    }
     return _device.get();
 }
 
-DrawStats Renderer::DrawViews(GlDevice* device, bool evenIfDrawn) {
+DrawStats Renderer::DrawViews(GlDevice* device) {
     for (Drawable* drawable : _drawables) drawable->_isSeen = false;
 
     // Every view first, for a picture that the screen shows already is not drawn again.
@@ -115,10 +119,12 @@ DrawStats Renderer::DrawViews(GlDevice* device, bool evenIfDrawn) {
     if (!device) return stats;
 
     const glm::ivec2 screenSize(Screen::Width(), Screen::Height());
-    if (device->IsDrawnAlready(lists, _sharedValues, screenSize) && !evenIfDrawn) return stats;
+    const PixelRect part = device->PartToDraw(lists, _sharedValues, screenSize);
+    if (part.IsEmpty()) return stats;
     stats.isDrawn = true;
+    stats.pixelsDrawn = part.Area();
     const auto start = std::chrono::steady_clock::now();
-    device->BeginFrame(screenSize);
+    device->BeginFrame(screenSize, part);
     for (const DrawList& list : lists) device->Draw(list, _sharedValues);
     if (_waitsForCard) device->Finish();
     stats.glSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

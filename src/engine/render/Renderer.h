@@ -25,6 +25,8 @@ class View;
 struct DrawStats {
     /// Whether the frame's picture was drawn: one that the screen shows already is not drawn again, nor shown.
     bool isDrawn = false;
+    /// Of the screen's pixels, those that its picture was drawn over: all of them, or only where it had changed.
+    std::int64_t pixelsDrawn = 0;
     int drawCalls = 0;
     std::int64_t triangles = 0;
     /// Of the machine's own time, spent in calls to the graphics card.
@@ -52,7 +54,7 @@ public:
     /// Whether frames go to a graphics card, so that pictures are worth decoding ahead.
     bool DrawsFrames() const;
 
-    /// The screen as it would be drawn now; none without a window.
+    /// The screen as it would be drawn now; none without a window. What has changed is drawn, as for a frame.
     std::optional<Bitmap> Capture();
 
     /// Values for the uniforms that a material does not set itself, such as a scene's light.
@@ -75,7 +77,7 @@ public:
 
 private:
     GlDevice* FindDevice();
-    DrawStats DrawViews(GlDevice* device, bool evenIfDrawn);
+    DrawStats DrawViews(GlDevice* device);
     void ReportVisibility();
 
     std::vector<View*> _views;
@@ -91,6 +93,8 @@ private:
     int _lastPictureFrame = 0;
     bool _waitsForCard = false;
     bool _drawsFrames = true;
+    /// A picture was taken that drew what the screen does not show yet.
+    bool _isShownBehind = false;
     std::unique_ptr<GlDevice> _device;
 };
 

@@ -21,6 +21,8 @@ struct UiVertex {
 
 class UiPainter {
 public:
+    UiPainter() { _mesh.SetRewrittenOften(true); }
+
     /// Forgets the last frame and runs `paint`; again if it called StartOver.
     template <class Paint>
     void PaintFrame(Paint paint) {

@@ -350,6 +350,7 @@ TEST_F(Drawing, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
         {"the same mesh written anew", [&] { mesh.SetColors(colors); }},
         {"a material's value set as it was", [&] { solid.OwnMaterial(0).SetColor("_Ink", ToColor(RED)); }},
         {"a square moved where it was", [&] { solid.GetTransform().SetPosition(Vec3(-1, 0, 0)); }},
+        {"a picture taken", [&] { CaptureScreen(); }},
     };
     for (const auto& [still, make] : stills) {
         make();
@@ -372,7 +373,6 @@ TEST_F(Drawing, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
         {"a square shown again", [&] { solid.GetObject().SetActive(true); }},
         {"a larger screen", [&] { Screen::SetSize(300, 100); }},
         {"what the screen shows lost", [&] { Service<Renderer>().ForgetDrawn(); }},
-        {"a picture taken", [&] { CaptureScreen(); }},
     };
     for (const auto& [change, make] : changes) {
         make();
@@ -383,6 +383,106 @@ TEST_F(Drawing, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     WriteContent("shaders/Timed.glsl", TIMED_SHADER);
     flat.SetMaterial(std::make_shared<Material>(Shader::Find("Timed")));
     EXPECT_EQ(pictures(), 5);
+}
+
+/// Squares of one mesh, as a screen's painter lays them: each a centre, a half size and a colour.
+struct Square {
+    Vec2 centre;
+    Vec2 half;
+    Color32 color;
+};
+
+void Paint(Mesh& mesh, std::span<const Square> squares) {
+    std::vector<Vec3> positions;
+    std::vector<Color32> colors;
+    std::vector<int> indices;
+    for (const Square& square : squares) {
+        const int first = static_cast<int>(positions.size());
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            positions.emplace_back(square.centre + corner * square.half, 0);
+            colors.push_back(square.color);
+        }
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
+    mesh.SetPositions(positions);
+    mesh.SetColors(colors);
+    mesh.SetTriangles(indices);
+}
+
+constexpr std::string_view SHIFTING_SHADER = R"(
+#ifdef VERTEX
+void main() { gl_Position = u_viewProjection * u_model * vec4(a_position + vec3(0.5, 0.0, 0.0), 1.0); }
+#else
+void main() { fragment = vec4(0.0, 0.0, 1.0, 1.0); }
+#endif)";
+
+// A change that covers little of the screen is drawn over the picture kept from the last frame, there alone; and the
+// picture is then what drawing all of it would give.
+TEST_F(Drawing, AChangeIsDrawnWhereItLiesAndLeavesThePictureThatAWholeDrawingGives) {
+    OpenWindow(200, 100);
+    Camera& camera = AddCamera();
+    // A screen's mesh: a backdrop over all that the camera sees, a small picture, and one more above both.
+    MeshRenderer& screen = AddSquare({}, WHITE32, Flat());
+    Mesh& mesh = *screen.GetMesh();
+    mesh.SetRewrittenOften(true);
+    std::vector<Square> squares{
+        {{0, 0}, {2, 1}, {90, 90, 90}}, {{-1, 0.5f}, {0.15f, 0.15f}, RED}, {{1, -0.5f}, {0.2f, 0.2f}, GREEN}};
+    Paint(mesh, squares);
+    MeshRenderer& solid = AddSquare({0, 0, 0}, WHITE32, Solid(BLUE));
+    solid.GetTransform().SetLocalScale(Vec3(0.3f));
+    WriteContent("shaders/Shifting.glsl", SHIFTING_SHADER);
+    MeshRenderer& shifted = AddSquare({-1.5f, -0.5f, 0}, WHITE32, std::make_shared<Material>(Shader::Find("Shifting")));
+    shifted.GetTransform().SetLocalScale(Vec3(0.3f));
+    Frames(2);
+
+    constexpr std::int64_t WHOLE = 200 * 100;
+    constexpr std::int64_t SMALL = WHOLE / 20;
+    const auto repaint = [&] { Paint(mesh, squares); };
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+        bool isSmall;
+    } changes[] = {
+        {"a picture moved on the screen's mesh", [&] { squares[1].centre.x += 0.2f, repaint(); }, true},
+        {"a picture's colour on it", [&] { squares[1].color = BLUE, repaint(); }, true},
+        {"a picture added on top",
+         [&] {
+             squares.push_back({{0.5f, 0.5f}, {0.1f, 0.1f}, RED}), repaint();
+         },
+         true},
+        {"a picture taken off", [&] { squares.erase(squares.begin() + 1), repaint(); }, true},
+        {"a square of its own moved", [&] { solid.GetTransform().SetPosition(Vec3(0.3f, 0.2f, 0)); }, true},
+        {"that square's ink", [&] { solid.OwnMaterial(0).SetColor("_Ink", ToColor(GREEN)); }, true},
+        {"the square hidden", [&] { solid.GetObject().SetActive(false); }, true},
+        {"the backdrop's colour",
+         [&] {
+             squares[0].color = {20, 40, 60}, repaint();
+         },
+         false},
+        {"a square moved whose shader moves its corners",
+         [&] { shifted.GetTransform().SetPosition(Vec3(-1.5f, 0, 0)); }, false},
+        {"the camera moved", [&] { camera.GetTransform().SetPosition(Vec3(0.1f, 0, 0)); }, false},
+    };
+    for (const auto& [change, make, isSmall] : changes) {
+        make();
+        Frames();
+        const DrawStats stats = Service<Renderer>().Stats();
+        EXPECT_TRUE(stats.isDrawn) << change;
+        if (isSmall) {
+            EXPECT_GT(stats.pixelsDrawn, 0) << change;
+            EXPECT_LE(stats.pixelsDrawn, SMALL) << change;
+        } else {
+            EXPECT_EQ(stats.pixelsDrawn, WHOLE) << change;
+        }
+        const Bitmap kept = CaptureScreen();
+        Service<Renderer>().ForgetDrawn();
+        const Bitmap whole = CaptureScreen();
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) differing += kept.At(x, y) != whole.At(x, y);
+        }
+        EXPECT_EQ(differing, 0) << change;
+    }
 }
 
 // An untouched screen draws what moves at a lower rate, but never leaves its last change undrawn.

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -62,6 +63,17 @@ void Mix(std::uint64_t& hash, std::span<const T> list) {
     hash = (hash ^ std::hash<std::string_view>{}(bytes)) * 0x100000001b3u + list.size();
 }
 
+/// Takes a value's bits into a hash that tells apart even values that differ by one bit or by their order.
+template <class T>
+void Stir(std::uint64_t& hash, const T& value) {
+    std::array<std::uint32_t, (sizeof(T) + 3) / 4> parts{};
+    std::memcpy(parts.data(), &value, sizeof(T));
+    for (const std::uint32_t part : parts) {
+        hash = (hash ^ part) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 31;
+    }
+}
+
 void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
@@ -76,7 +88,8 @@ void SetBlend(BlendMode mode) {
 
 }  // namespace
 
-GlDevice::GlDevice() : _white(OnePixel(WHITE32), false), _screenCopy(Bitmap(), false) {
+GlDevice::GlDevice(bool keepsPicture)
+    : _keepsPicture(keepsPicture), _white(OnePixel(WHITE32), false), _screenCopy(Bitmap(), false) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -84,22 +97,27 @@ GlDevice::GlDevice() : _white(OnePixel(WHITE32), false), _screenCopy(Bitmap(), f
     _wholeScreen.SetTriangles(std::array{0, 1, 2});
 }
 
-bool GlDevice::IsDrawnAlready(std::span<const DrawList> lists, const ShaderValues& sharedValues,
-                              glm::ivec2 screenSize) {
-    _next.clear();
-    Words words(_next);
+PixelRect GlDevice::PartToDraw(std::span<const DrawList> lists, const ShaderValues& sharedValues,
+                               glm::ivec2 screenSize) {
+    _next.Clear();
+    _next.screenSize = screenSize;
+    _next.isComparable = !std::exchange(_sentAhead, false);
+    Words words(_next.words);
     words.Put(Vec2(screenSize));
     words.Put(sharedValues);
     words.Put(std::uint64_t{lists.size()});
-    bool isComparable = !std::exchange(_sentAhead, false);
-    for (const DrawList& list : lists) isComparable &= Record(list);
-    const bool isSame = isComparable && _next == _drawn;
+    _next.headerEnd = _next.words.size();
+    for (const DrawList& list : lists) _next.isComparable &= Record(list);
+    const PixelRect part = ChangedPart(_drawn, _next);
     std::swap(_next, _drawn);
-    return isSame;
+    // Where the screen may lose what it showed once it is shown, any change draws it all.
+    return _keepsPicture || part.IsEmpty() ? part : PixelRect::Whole(screenSize);
 }
 
 bool GlDevice::Record(const DrawList& list) {
-    Words words(_next);
+    Words words(_next.words);
+    PictureRecord::View& recorded = _next.views.emplace_back();
+    recorded.wordsBegin = _next.words.size();
     const ViewSettings& view = list.Settings();
     words.Put(view.viewProjection);
     words.Put(view.position);
@@ -107,18 +125,16 @@ bool GlDevice::Record(const DrawList& list) {
     words.Put(std::uint64_t(view.clear));
     words.Put(view.background);
     words.Put(view.gamma);
-    words.Put(std::uint64_t{list.Draws().size()});
+    recorded.wordsEnd = _next.words.size();
+    recorded.drawsBegin = _next.draws.size();
 
     // A mesh or a texture at the address of one drawn before is that one only if the card holds it already.
     bool isOnCard = true;
-    bool readsTime = false;
-    const Material* lastMaterial = nullptr;
     for (const DrawList::Draw& draw : list.Draws()) {
         Shader& shader = *draw.material->GetShader();
         isOnCard &= shader._onCard != nullptr;
         const GlProgram* program = ProgramOf(shader);
         if (!program) continue;  // draws nothing
-        readsTime |= program->ReadsTime();
 
         Mesh& mesh = *draw.mesh;
         isOnCard &= mesh._onCard != nullptr;
@@ -127,16 +143,35 @@ bool GlDevice::Record(const DrawList& list) {
             const bool isWorthComparing = mesh._onCard || mesh._isRewrittenOften;
             mesh._contentHash = isWorthComparing ? HashOf(mesh) : ++_meshesSent << 1;
         }
-        words.Put(&mesh);
-        words.Put(mesh._contentHash);
-        words.Put(std::uint64_t(draw.subMesh));
-        words.Put(draw.toWorld);
-        if (std::exchange(lastMaterial, draw.material) == draw.material) {
-            words.Put(std::uint64_t{0});
-            continue;
+        PictureRecord::Draw& drawn = _next.draws.emplace_back();
+        drawn.wordsBegin = _next.words.size();
+        drawn.keepsToMesh = program->KeepsToMesh();
+        drawn.toScreen = view.viewProjection * draw.toWorld;
+        // A screen's mesh is known by what its triangles hold, one by one, so that a picture moved on it redraws
+        // only where it was and where it is; and whichever of its meshes holds them, for it takes turns with two.
+        drawn.isMarked = mesh._isRewrittenOften;
+        if (drawn.isMarked) {
+            const MeshMarks& marks = MarksOf(mesh);
+            const auto first = marks.triangles.begin() + std::ptrdiff_t(marks.subMeshStarts[draw.subMesh]);
+            const auto last = marks.triangles.begin() + std::ptrdiff_t(marks.subMeshStarts[draw.subMesh + 1]);
+            drawn.marksBegin = _next.marks.size();
+            _next.marks.insert(_next.marks.end(), first, last);
+            drawn.marksEnd = _next.marks.size();
+            if (first != last) drawn.low = first->low, drawn.high = first->high;
+            for (auto triangle = first; triangle != last; ++triangle) {
+                drawn.low = glm::min(drawn.low, triangle->low);
+                drawn.high = glm::max(drawn.high, triangle->high);
+            }
+        } else {
+            words.Put(&mesh);
+            words.Put(mesh._contentHash);
+            words.Put(std::uint64_t(draw.subMesh));
+            drawn.low = mesh.GetBounds().min;
+            drawn.high = mesh.GetBounds().max;
         }
+        words.Put(draw.toWorld);
+
         const Material& material = *draw.material;
-        words.Put(std::uint64_t{1});
         words.Put(&shader);
         const Texture* texture = material.MainTexture().get();
         words.Put(texture);
@@ -146,8 +181,10 @@ bool GlDevice::Record(const DrawList& list) {
         words.Put(material.GetColor());
         words.Put(std::uint64_t(material.Copies()));
         words.Put(material.Values());
+        if (program->ReadsTime()) words.Put(Clock::GameTime());
+        drawn.wordsEnd = _next.words.size();
     }
-    if (readsTime) words.Put(Clock::GameTime());
+    recorded.drawsEnd = _next.draws.size();
     return isOnCard;
 }
 
@@ -162,9 +199,52 @@ std::uint64_t GlDevice::HashOf(const Mesh& mesh) {
     return hash | 1;  // unlike the numbers of meshes sent unhashed
 }
 
-void GlDevice::BeginFrame(glm::ivec2 screenSize) {
+const MeshMarks& GlDevice::MarksOf(Mesh& mesh) {
+    if (!mesh._marks) mesh._marks = std::make_unique<MeshMarks>();
+    MeshMarks& marks = *mesh._marks;
+    if (marks.contentHash == mesh._contentHash && !marks.subMeshStarts.empty()) return marks;
+    marks.contentHash = mesh._contentHash;
+
+    // Each corner's hash first, as a corner serves several triangles. A list shorter than the positions is absent.
+    const std::size_t count = mesh._positions.size();
+    _vertexHashes.resize(count);
+    for (std::size_t vertex = 0; vertex < count; ++vertex) {
+        std::uint64_t hash = 0;
+        Stir(hash, mesh._positions[vertex]);
+        if (mesh._uvs.size() >= count) Stir(hash, mesh._uvs[vertex]);
+        if (mesh._colors.size() >= count) Stir(hash, mesh._colors[vertex]);
+        if (mesh._normals.size() >= count) Stir(hash, mesh._normals[vertex]);
+        if (mesh._tangents.size() >= count) Stir(hash, mesh._tangents[vertex]);
+        _vertexHashes[vertex] = hash;
+    }
+    marks.triangles.clear();
+    marks.subMeshStarts.assign(1, 0);
+    for (int subMesh = 0; subMesh < mesh._subMeshCount; ++subMesh) {
+        const std::vector<int>& indices = mesh._triangles[subMesh];
+        for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+            TriangleMark triangle{.hash = 0, .low = Vec3(0), .high = Vec3(0)};
+            for (std::size_t which = 0; which < 3; ++which) {
+                const auto vertex = static_cast<std::size_t>(indices[corner + which]);
+                if (vertex >= count) continue;  // the card draws nothing there
+                const Vec3 position = mesh._positions[vertex];
+                triangle.low = which == 0 ? position : glm::min(triangle.low, position);
+                triangle.high = which == 0 ? position : glm::max(triangle.high, position);
+                Stir(triangle.hash, _vertexHashes[vertex]);
+            }
+            marks.triangles.push_back(triangle);
+        }
+        marks.subMeshStarts.push_back(marks.triangles.size());
+    }
+    return marks;
+}
+
+void GlDevice::BeginFrame(glm::ivec2 screenSize, PixelRect part) {
     _screenSize = screenSize;
     glViewport(0, 0, screenSize.x, screenSize.y);
+    // Clears too stay inside the part.
+    const bool isWhole = part == PixelRect::Whole(screenSize);
+    Switch(GL_SCISSOR_TEST, !isWhole);
+    if (!isWhole) glScissor(part.low.x, part.low.y, part.high.x - part.low.x, part.high.y - part.low.y);
     Clear(ClearMode::Color, BLACK);
 }
 

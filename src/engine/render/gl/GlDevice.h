@@ -1,5 +1,6 @@
 // Carries out draw lists on the window's GL context, sending textures, meshes and shaders over as they are first
-// needed.
+// needed. Where the window keeps what was drawn behind the screen after showing it, a frame draws only where its
+// picture differs from the last one.
 #pragma once
 
 #include <cstdint>
@@ -13,20 +14,26 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlTexture.h"
+#include "engine/render/gl/PictureRecord.h"
 
 namespace engine {
 
 class GlDevice {
 public:
-    GlDevice();
+    /// `keepsPicture`: whether the screen's picture stays behind it once shown, for the next frame to draw over.
+    explicit GlDevice(bool keepsPicture);
 
-    /// Whether drawing these lists would give again the picture that was drawn last, which the screen shows: the same
-    /// views, draws, meshes, materials and textures, on a screen of the same size. Remembers them for the next call.
-    bool IsDrawnAlready(std::span<const DrawList> lists, const ShaderValues& sharedValues, glm::ivec2 screenSize);
-    /// What the screen shows is no longer known, so the next picture is drawn whatever it holds.
-    void ForgetDrawn() { _drawn.clear(); }
+    bool KeepsPicture() const { return _keepsPicture; }
 
-    void BeginFrame(glm::ivec2 screenSize);
+    /// Where drawing these lists would change the picture that was drawn last, which the screen shows: nothing when
+    /// they draw the same views, draws, meshes, materials and textures on a screen of the same size, and the whole
+    /// screen when that is not known or the picture is not kept. Remembers them for the next call.
+    PixelRect PartToDraw(std::span<const DrawList> lists, const ShaderValues& sharedValues, glm::ivec2 screenSize);
+    /// What the screen shows is no longer known, so the next picture is drawn whole whatever it holds.
+    void ForgetDrawn() { _drawn.Clear(); }
+
+    /// The draws that follow change the picture inside `part` alone.
+    void BeginFrame(glm::ivec2 screenSize, PixelRect part);
     void Draw(const DrawList& list, const ShaderValues& sharedValues);
     /// Waits until everything has been drawn.
     void Finish();
@@ -49,14 +56,18 @@ private:
     /// the card yet, or a texture that has changed since it was sent.
     bool Record(const DrawList& list);
     static std::uint64_t HashOf(const Mesh& mesh);
+    /// The marks of a mesh's triangles, made anew when what it holds has changed.
+    const MeshMarks& MarksOf(Mesh& mesh);
 
-    // The words of the last picture drawn, and of the next one; compared, and then swapped.
-    std::vector<std::uint64_t> _drawn;
-    std::vector<std::uint64_t> _next;
+    // The last picture drawn, and the next one; compared, and then swapped.
+    PictureRecord _drawn;
+    PictureRecord _next;
     /// A texture went to the card ahead of its first draw: one with its address may have been drawn before, so
     /// the next picture does not count on addresses.
     bool _sentAhead = false;
     std::uint64_t _meshesSent = 0;  // that were sent for the first time without their contents hashed
+    std::vector<std::uint64_t> _vertexHashes;
+    bool _keepsPicture;
     glm::ivec2 _screenSize{0};
     std::optional<DrawState> _state;
     bool _isDepthClean = false;

@@ -1,6 +1,9 @@
 #include "engine/render/gl/GlProgram.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -28,6 +31,29 @@ std::string ProblemOf(GLuint object, GLenum status, decltype(glGetShaderiv) quer
     return log[0] ? log.data() : "no reason is given";
 }
 
+/// Whether every place that the vertex stage sets is the corner's own, seen by the view: the plain way of writing it,
+/// give or take spaces and brackets. Any other way may move a corner off its mesh, and is not taken to keep to it.
+bool IsPlainlyPlaced(const std::string& source) {
+    static constexpr std::array<std::string_view, 2> PLAIN{
+        "gl_Position=u_viewProjection*u_model*vec4(a_position,1.0);",
+        "gl_Position=u_viewProjection*(u_model*vec4(a_position,1.0));",
+    };
+    if (source.find("gl_InstanceID") != std::string::npos) return false;
+    bool isPlaced = false;
+    for (std::size_t at = source.find("gl_Position"); at != std::string::npos;
+         at = source.find("gl_Position", at + 1)) {
+        const std::size_t end = source.find(';', at);
+        if (end == std::string::npos) return false;
+        std::string statement;
+        for (const char letter : std::string_view(source).substr(at, end + 1 - at)) {
+            if (!std::isspace(static_cast<unsigned char>(letter))) statement += letter;
+        }
+        if (std::ranges::find(PLAIN, statement) == PLAIN.end()) return false;
+        isPlaced = true;
+    }
+    return isPlaced;
+}
+
 }  // namespace
 
 GlProgram::GlProgram(const std::string& name, const std::string& source) : _name(glCreateProgram()) {
@@ -37,6 +63,7 @@ GlProgram::GlProgram(const std::string& name, const std::string& source) : _name
     }
     FindUniforms();
     _isUsable = true;
+    _keepsToMesh = IsPlainlyPlaced(source);
 }
 
 GlProgram::~GlProgram() {

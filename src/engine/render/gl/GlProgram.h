@@ -24,6 +24,9 @@ public:
     bool IsUsable() const { return _isUsable; }
     /// Whether what it draws follows the game's clock.
     bool ReadsTime() const { return _time.location >= 0; }
+    /// Whether it puts each corner where the mesh and the view say, so that what it draws lies inside the mesh's
+    /// box on the screen. Said only of a vertex stage written in the plain way, which the interface's is.
+    bool KeepsToMesh() const { return _keepsToMesh; }
 
     void Use(const ViewSettings& view, Vec2 screenSize);
     // These two while it is in use.
@@ -52,6 +55,7 @@ private:
 
     unsigned _name = 0;
     bool _isUsable = false;
+    bool _keepsToMesh = false;
     MatrixUniform _model, _viewProjection;
     VectorUniform _cameraPosition, _screenSize, _time, _textureScale, _textureOffset, _color;
     std::vector<VectorUniform> _ownUniforms;
