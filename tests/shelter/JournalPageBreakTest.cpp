@@ -183,6 +183,47 @@ TEST_F(JournalPageBreakTest, ADayThatFillsThePageToItsFootStaysOnOnePage) {
     }
 }
 
+TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveNoWiderGapThanAParagraph) {
+    for (const char* locale : {"en", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        OpenJournal(locale);
+        SurvivalGUI& gui = Gui();
+        // As the first day writes it: words, the rows of what was found, then a paragraph after each, until the
+        // last reaches the page's foot.
+        const auto writeDay = [&gui](int paragraphs) {
+            gui.ClearTexts();
+            gui.ResetStatus();
+            gui.AddTextEntry("We found things.", Type::EVENT_DESCRIPTION, 2, 0);
+            for (const char* icon : {"icon_soup", "icon_bottle"}) {
+                gui.AddTextEntry(SupplyLines::Text(SupplyLines::Change::Gain, 1, icon), Type::SUPPLY_INFO, 0,
+                                 SupplyLines::TRAILING_SPACES);
+            }
+            for (int i = 0; i < paragraphs; ++i) gui.AddTextEntry("We waited.", Type::CHAR_REPORT, 2, 0);
+            gui.SetStatusText();
+            gui.OutputStatus();
+            gui.ProcessStatusTextPages();
+            Label(0).LayOut();
+            return Label(0).Lines();
+        };
+        const std::vector<Line> lines = writeDay(3);
+        ASSERT_EQ(lines.size(), 5U) << "the words, one row of things, three paragraphs";
+        const float afterWords = lines[1].top - lines[0].bottom;
+        const float afterThings = lines[2].top - lines[1].bottom;
+        const float afterParagraph = lines[3].top - lines[2].bottom;
+        EXPECT_FLOAT_EQ(afterThings, afterParagraph);
+        EXPECT_LE(afterWords, afterParagraph);
+
+        // As many paragraphs as the first page holds: one more would not have fitted either.
+        float lastFoot = 0;
+        for (int paragraphs = 1; paragraphs < 30; ++paragraphs) {
+            const std::vector<Line> day = writeDay(paragraphs);
+            if (gui.StatusPages() > 1) break;
+            lastFoot = day.back().bottom;
+        }
+        EXPECT_GT(lastFoot + afterParagraph + LINE_HEIGHT, Label(0).Size().y) << "a paragraph that fits turned over";
+    }
+}
+
 TEST_F(JournalPageBreakTest, TheDaysReportEndsWhereThePageIsSeenToEnd) {
     OpenJournal("en");
     const engine::Rect status = OnPage(Get<zdControl>(std::string(PAGES) + "/Status"));
