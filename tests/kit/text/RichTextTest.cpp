@@ -98,8 +98,9 @@ TEST_F(RichTextTest, ANoBreakGroupIsNeverPartedByTheEndOfALine) {
     wrapper.SetLanguageWraps(false);
     wrapper.SetDefaultDelimiter(' ');
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) { return line.words.find("+1 缶") != std::string::npos; }))
-        << lines.back().words;
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
+        return line.words.find("+1 缶") != std::string::npos;
+    })) << lines.back().words;
 }
 
 TEST_F(RichTextTest, WordsOfEverySizeAndPicturesStandOnOneBaseline) {

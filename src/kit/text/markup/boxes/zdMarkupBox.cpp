@@ -102,8 +102,7 @@ zdMarkupBox* zdMarkupBox::addBlock(std::unique_ptr<zdMarkupBox> box) {
 }
 
 zdMarkupBox* zdMarkupBox::addInline(std::unique_ptr<zdMarkupBox> box) {
-    const bool overflows =
-        currentLine && !Style.Preformatted && currentLinePos + box->Size.x > currentLine->Size.x;
+    const bool overflows = currentLine && !Style.Preformatted && currentLinePos + box->Size.x > currentLine->Size.x;
     if (!currentLine || overflows) {
         List carried = overflows ? takeUnbreakableTail(*box) : List{};
         if (!OpenLine(box->Margins.top, Style.LineHeight())) return nullptr;
