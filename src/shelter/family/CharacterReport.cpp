@@ -39,8 +39,8 @@ bool Character::GenerateStatusConfigurationDead(Words& parameters) {
     if (!_dead) return false;
     parameters.emplace_back(Tags::PARAM_DEAD);
     for (std::string& word : WordsOfDeath(_deathReason)) parameters.push_back(std::move(word));
-    // The grown-ups write the journal: once each has died or left, nobody is left to say "we".
-    if (TheShelter::Family().AreControlCharsDeadOrGone(false)) parameters.emplace_back(Tags::PARAM_UNWRITTEN);
+    // The grown-ups write the journal: once every one of them has died, nobody is left to say "we".
+    if (TheShelter::Family().AreControlCharsDeadOrGone(true)) parameters.emplace_back(Tags::PARAM_UNWRITTEN);
     RecordInStory(parameters, DEATH_STORY_PRIORITY);
     return false;
 }
