@@ -77,6 +77,30 @@ TEST_F(DayLoopTest, AGameRunsFromTheRunThroughItsDaysToItsEndAndSavesEachMorning
     EXPECT_TRUE(Session().Conclusion().HasSurvived("son"));
 }
 
+TEST_F(DayLoopTest, TheLastPageWithNoGrownUpLeftSaysNothingInTheFamilysVoice) {
+    // The first evening's choice is told the next morning, unless nobody is left to tell it.
+    WriteDay("Day1", "_successEffects: [{_action: SET_FLAG, _target: Told, _value: 1, _description: srv_raiders_won}]");
+    for (const bool parentsDie : {false, true}) {
+        SCOPED_TRACE(parentsDie ? "both parents die" : "the son dies");
+        SetUpFamilyRun();
+        EnterShelter();
+        WaitForMorning();
+        Member("son").SetDead(EDeathReason::THIRST);
+        if (parentsDie) {
+            Member("dad").SetDead(EDeathReason::HUNGER);
+            Member("mom").SetDead(EDeathReason::THIRST);
+        }
+        PlayDay();
+        Wait(3);
+        ASSERT_TRUE(Events().Flags().Bool("Told"));
+        ASSERT_EQ(Control().HasEnded(), parentsDie);
+        const std::string page = Control().TheSurvivalGUI().StatusText();
+        EXPECT_EQ(page.find("srv_raiders_won") != std::string::npos, !parentsDie) << page;
+        EXPECT_EQ(page.find("srv_status_son_dead_unwritten") != std::string::npos, parentsDie) << page;
+        EXPECT_EQ(page.find("srv_status_son_dead_thirsty") != std::string::npos, !parentsDie) << page;
+    }
+}
+
 TEST_F(DayLoopTest, AContinuedGameIsTheSameMorningWithEverythingThatWasUnderWay) {
     WriteDay("Day1", "");
     WriteDay("Day2",

@@ -44,6 +44,16 @@ protected:
                      "/Screen/Journal/Page/Status/Page2/Text]");
     }
 
+    /// Runs `check` on a journal opened afresh in English and in Japanese.
+    template <class Check>
+    void InEachLanguage(Check check) {
+        for (const char* locale : {"en", "ja_JP"}) {
+            SCOPED_TRACE(locale);
+            OpenJournal(locale);
+            check(Gui());
+        }
+    }
+
     /// Where a control lies on the page, in the page picture's pixels.
     static engine::Rect OnPage(const zdControl& control) {
         const engine::Vec3 page = Get<zdControl>(PAGES).GetAbsolutePosition();
@@ -68,26 +78,36 @@ protected:
         return texts;
     }
 
-    /// A day of a few paragraphs, each maybe followed by what it brought, written as the shelter writes them.
-    static void WriteDay(std::mt19937& chance, const std::vector<std::string>& paragraphs) {
+    /// The day that `write` writes, as the journal shows it: the lines of the label that the pages are cut from.
+    template <class Write>
+    static std::vector<Line> ShowDay(Write write) {
         SurvivalGUI& gui = Gui();
         gui.ClearTexts();
         gui.ResetStatus();
-        const int count = std::uniform_int_distribution(3, 12)(chance);
-        for (int i = 0; i < count; ++i) {
-            const std::string& text =
-                paragraphs[std::uniform_int_distribution<std::size_t>(0, paragraphs.size() - 1)(chance)];
-            const bool event = chance() % 2 == 0;
-            gui.AddTextEntry(text, event ? Type::EVENT_DESCRIPTION : Type::CHAR_REPORT, event ? 2 : 1, 0);
-            for (int supplies = event ? static_cast<int>(chance() % 3) : 0; supplies > 0; --supplies) {
-                gui.AddTextEntry(SupplyLines::Text(chance() % 2 ? SupplyLines::Change::Gain : SupplyLines::Change::Loss,
-                                                   1 + static_cast<int>(chance() % 3), "icon_soup"),
-                                 Type::SUPPLY_INFO, 0, SupplyLines::TRAILING_SPACES);
-            }
-        }
+        write(gui);
         gui.SetStatusText();
         gui.OutputStatus();
         gui.ProcessStatusTextPages();
+        Label(0).LayOut();
+        return Label(0).Lines();
+    }
+
+    /// A day of a few paragraphs, each maybe followed by what it brought, written as the shelter writes them.
+    static void WriteDay(std::mt19937& chance, const std::vector<std::string>& paragraphs) {
+        ShowDay([&](SurvivalGUI& gui) {
+            const int count = std::uniform_int_distribution(3, 12)(chance);
+            for (int i = 0; i < count; ++i) {
+                const std::string& text =
+                    paragraphs[std::uniform_int_distribution<std::size_t>(0, paragraphs.size() - 1)(chance)];
+                const bool event = chance() % 2 == 0;
+                gui.AddTextEntry(text, event ? Type::EVENT_DESCRIPTION : Type::CHAR_REPORT, event ? 2 : 1, 0);
+                for (int supplies = event ? static_cast<int>(chance() % 3) : 0; supplies > 0; --supplies) {
+                    const auto change = chance() % 2 ? SupplyLines::Change::Gain : SupplyLines::Change::Loss;
+                    gui.AddTextEntry(SupplyLines::Text(change, 1 + static_cast<int>(chance() % 3), "icon_soup"),
+                                     Type::SUPPLY_INFO, 0, SupplyLines::TRAILING_SPACES);
+                }
+            }
+        });
     }
 
     /// The lines that a status label draws for each page, as the page turns show it: any line that reaches into its
@@ -160,15 +180,11 @@ TEST_F(JournalPageBreakTest, ADayThatFillsThePageToItsFootStaysOnOnePage) {
         SurvivalGUI& gui = Gui();
         // Fifteen lines, of which the first five are followed by the space after a paragraph, reach the foot:
         // 15 x 40 + 5 x 30 pixels.
-        const auto writeDay = [&gui](int paragraphs) {
-            gui.ClearTexts();
-            gui.ResetStatus();
-            for (int i = 0; i < paragraphs; ++i) gui.AddTextEntry("We waited.", Type::CHAR_REPORT, i < 5 ? 2 : 1, 0);
-            gui.SetStatusText();
-            gui.OutputStatus();
-            gui.ProcessStatusTextPages();
-            Label(0).LayOut();
-            return Label(0).Lines();
+        const auto writeDay = [](int paragraphs) {
+            return ShowDay([paragraphs](SurvivalGUI& gui) {
+                for (int i = 0; i < paragraphs; ++i)
+                    gui.AddTextEntry("We waited.", Type::CHAR_REPORT, i < 5 ? 2 : 1, 0);
+            });
         };
         const std::vector<Line> full = writeDay(15);
         ASSERT_EQ(full.size(), 15U);
@@ -181,6 +197,39 @@ TEST_F(JournalPageBreakTest, ADayThatFillsThePageToItsFootStaysOnOnePage) {
         gui.ScrollStatusPage(1, true, false);
         EXPECT_FLOAT_EQ(Label(1).ScrollPosition().y, over.back().top) << "only the line that does not fit turns over";
     }
+}
+
+TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveNoWiderGapThanAParagraph) {
+    InEachLanguage([](SurvivalGUI& gui) {
+        // As the first day writes it: words, the rows of what was found, then a paragraph after each, until the
+        // last reaches the page's foot.
+        const auto writeDay = [](int paragraphs) {
+            return ShowDay([paragraphs](SurvivalGUI& gui) {
+                gui.AddTextEntry("We found things.", Type::EVENT_DESCRIPTION, 2, 0);
+                for (const char* icon : {"icon_soup", "icon_bottle"}) {
+                    gui.AddTextEntry(SupplyLines::Text(SupplyLines::Change::Gain, 1, icon), Type::SUPPLY_INFO, 0,
+                                     SupplyLines::TRAILING_SPACES);
+                }
+                for (int i = 0; i < paragraphs; ++i) gui.AddTextEntry("We waited.", Type::CHAR_REPORT, 2, 0);
+            });
+        };
+        const std::vector<Line> lines = writeDay(3);
+        ASSERT_EQ(lines.size(), 5U) << "the words, one row of things, three paragraphs";
+        const float afterWords = lines[1].top - lines[0].bottom;
+        const float afterThings = lines[2].top - lines[1].bottom;
+        const float afterParagraph = lines[3].top - lines[2].bottom;
+        EXPECT_FLOAT_EQ(afterThings, afterParagraph);
+        EXPECT_LE(afterWords, afterParagraph);
+
+        // As many paragraphs as the first page holds: one more would not have fitted either.
+        float lastFoot = 0;
+        for (int paragraphs = 1; paragraphs < 30; ++paragraphs) {
+            const std::vector<Line> day = writeDay(paragraphs);
+            if (gui.StatusPages() > 1) break;
+            lastFoot = day.back().bottom;
+        }
+        EXPECT_GT(lastFoot + afterParagraph + LINE_HEIGHT, Label(0).Size().y) << "a paragraph that fits turned over";
+    });
 }
 
 TEST_F(JournalPageBreakTest, TheDaysReportEndsWhereThePageIsSeenToEnd) {

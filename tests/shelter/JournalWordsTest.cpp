@@ -337,3 +337,41 @@ TEST_F(JournalLinesTest, ThoseLeftUpstairsAreMissedNotMournedAndTheStoryNamesEve
     ASSERT_TRUE(Member("daughter").SetDead(EDeathReason::THIRST));
     EXPECT_EQ(Events().GetExpeditionInfoCharacter("daughter"), Localized("srv_expedition_daughter_null_dead"));
 }
+
+TEST_F(JournalLinesTest, ADeathThatLeavesNoGrownUpIsToldByNobodyInParticular) {
+    SetUpFamilyRun();
+    EnterShelter();
+    const std::regex family(R"(\b(we|us|our|ours)\b)", std::regex::icase);
+    const auto tell = [this](const char* name) {
+        Character::Words words{name};
+        Member(name).GenerateStatusConfiguration(words, true);
+        const std::string report = Localized(Events().GetStatusInfo(words, false));
+        const std::string story = Localized(Events().GetParametrisedShortStoryEntry(words));
+        return std::tuple{words, report, story};
+    };
+
+    // While a grown-up is left, the family mourns in its own words.
+    ASSERT_TRUE(Member("son").SetDead(EDeathReason::THIRST));
+    const auto [mourned, mournedReport, mournedStory] = tell("son");
+    EXPECT_THAT(mourned, testing::Not(testing::Contains(Tags::PARAM_UNWRITTEN)));
+    EXPECT_EQ(mournedReport, Localized("srv_status_son_dead_thirsty"));
+
+    for (const EDeathReason reason :
+         {EDeathReason::HUNGER, EDeathReason::THIRST, EDeathReason::SICKNESS, EDeathReason::INJURIES,
+          EDeathReason::KILLED, EDeathReason::KILLED_BY_PEOPLE, EDeathReason::KILLED_BY_CREATURES,
+          EDeathReason::LOST_ON_EXPEDITION, EDeathReason::CAPTURED_ON_EXPEDITION, EDeathReason::INSANITY}) {
+        for (const char* name : {"dad", "mom", "daughter", "son"}) {
+            // The night takes both parents, and whoever is told of here, at once.
+            for (const char* parent : {"dad", "mom"}) ASSERT_TRUE(Member(parent).SetDead(EDeathReason::THIRST));
+            for (const char* parent : {"dad", "mom"}) Member(parent).ResetChanges();
+            ASSERT_TRUE(Member(name).SetDead(reason));
+            const auto [words, report, story] = tell(name);
+            const std::string said = fmt::format("{}: {} / {}", fmt::join(words, " "), report, story);
+            EXPECT_THAT(words, testing::Contains(Tags::PARAM_UNWRITTEN)) << said;
+            EXPECT_FALSE(report.empty()) << said;
+            EXPECT_FALSE(story.empty()) << said;
+            EXPECT_FALSE(std::regex_search(report, family)) << said;
+            EXPECT_FALSE(std::regex_search(story, family)) << said;
+        }
+    }
+}

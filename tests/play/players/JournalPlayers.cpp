@@ -452,7 +452,7 @@ std::vector<DirectedGame> ChallengeGames() {
     return {{"RECONSTRUCTION", challenge("Alone"), {288, 58, 225, 278, 294}},
             {"RECONSTRUCTION", challenge("Family"), {15, 16, 20, 35, 48, 77, 37, 62}},
             {"RECONSTRUCTION", sparing(challenge("Hungry")), {12, 20, 32, 22, 39, 44}},
-            {"RECONSTRUCTION", challenge("Pests"), {30, 45, 60}},
+            {"RECONSTRUCTION", challenge("Pests"), {28, 64, 30, 45, 60}},
             {"RECONSTRUCTION", challenge("Siege"), {16, 29, 23}},
             {"RECONSTRUCTION", challenge("Thirsty"), {16, 52, 54, 70, 151}}};
 }
