@@ -62,7 +62,8 @@ void DrawGalleryWithOneThingMoving(benchmark::State& state) {
         world.Step(FRAME_SECONDS);
         pixels += Service<Renderer>().Stats().pixelsDrawn;
     }
-    state.counters["pixels_drawn"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+    state.counters["pixels_drawn"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(DrawGalleryWithOneThingMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
 
