@@ -69,9 +69,11 @@ private:
     SurvivalControl& _shelter;
 };
 
-/// A continued game adds its family to the shelter's, and their records live until the scene ends; so the shelter is
-/// built anew after this many, before they fill the memory.
-constexpr int SAVES_PER_SHELTER = 5000;
+/// A continued game adds its family and its status to the shelter's, and they live until the scene ends; so the
+/// shelter is built anew after this many, before they fill the memory. Building it takes half a second, which over
+/// this many inputs is a few per cent of the search; even were every input a large save, its remains would take a few
+/// hundred megabytes.
+constexpr int SAVES_PER_SHELTER = 20000;
 
 constexpr FuzzTarget TARGETS[] = {
     {"save", &FuzzGame::Save},         {"statistics", &FuzzGame::Statistics}, {"options", &FuzzGame::Options},
@@ -90,6 +92,7 @@ void FuzzGame::EnterTheShelter() {
     RunCommands(*_driver, IntoTheShelter());
     Scene::Add(Node::Parse(WRITING_DESK, "fuzz.yaml"));
     _driver->Frames();
+    _shelter = Scene::Find<SurvivalControl>();
     _savesLoaded = 0;
 }
 
@@ -101,7 +104,7 @@ void FuzzGame::Save(std::string_view bytes) {
     if (ReplaceFile(file, bytes, Durability::Cached)) throw std::runtime_error("the save file cannot be written");
     GameSessionData& session = *GameSessionData::Instance();
     session.SetToLoad(true);
-    SurvivalControl* live = Scene::Find<SurvivalControl>();
+    SurvivalControl* live = _shelter.Get();
     if (!live) throw std::runtime_error("the shelter is gone");
     ShelterWithItsEvents shelter(*live);
     session.Load(&shelter, Tags::SAVEFILE);

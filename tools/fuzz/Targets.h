@@ -6,7 +6,10 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/Ref.h"
+
 class Driver;
+class SurvivalControl;
 
 /// The game as the readers meet it: booted and silent, in the shelter, with a rich and a plain label to be written on.
 class FuzzGame {
@@ -31,6 +34,7 @@ private:
     void EnterTheShelter();
 
     std::unique_ptr<Driver> _driver;
+    engine::Ref<SurvivalControl> _shelter;
     int _savesLoaded = 0;
 };
 
