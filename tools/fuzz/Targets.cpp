@@ -46,10 +46,17 @@ constexpr char WRITING_DESK[] = R"(
 constexpr zdLanguageCode LANGUAGES[] = {zdLanguageCode::EN, zdLanguageCode::JA, zdLanguageCode::DE, zdLanguageCode::FR};
 
 template <class T>
-T& Only(std::string_view path) {
+T* Only(std::string_view path) {
     Object* object = Scene::Find(path, Search::IncludeInactive);
     T* component = object ? object->Find<T>() : nullptr;
     if (!component) throw std::runtime_error(fmt::format("{} is missing", path));
+    return component;
+}
+
+/// The desk's controls are found once, for a search of the scene by name took a fifth of each input's time.
+template <class T>
+T& Still(const Ref<T>& component) {
+    if (!component) throw std::runtime_error("a control of the desk is gone");
     return *component;
 }
 
@@ -93,6 +100,9 @@ void FuzzGame::EnterTheShelter() {
     Scene::Add(Node::Parse(WRITING_DESK, "fuzz.yaml"));
     _driver->Frames();
     _shelter = Scene::Find<SurvivalControl>();
+    _table = Only<zdLanguageManager>("FuzzDesk");
+    _rich = Only<zdRichTextLabel>("FuzzDesk/FuzzRich");
+    _plain = Only<zdLabel>("FuzzDesk/FuzzPlain");
     _savesLoaded = 0;
 }
 
@@ -126,7 +136,7 @@ void FuzzGame::Options(std::string_view bytes) {
 }
 
 void FuzzGame::Language(std::string_view bytes) {
-    auto& table = Only<zdLanguageManager>("FuzzDesk");
+    zdLanguageManager& table = Still(_table);
     const zdLanguageCode language = bytes.empty() ? zdLanguageCode::EN : LANGUAGES[bytes[0] % std::size(LANGUAGES)];
     table.LoadLanguage(language);
     table.SetDataFile(std::make_shared<TextAsset>(std::string(bytes.substr(std::min<std::size_t>(1, bytes.size())))));
@@ -134,14 +144,14 @@ void FuzzGame::Language(std::string_view bytes) {
 }
 
 void FuzzGame::RichText(std::string_view bytes) {
-    auto& label = Only<zdRichTextLabel>("FuzzDesk/FuzzRich");
+    zdRichTextLabel& label = Still(_rich);
     label.SetText(std::string(bytes));
     label.RenderMultiple();
     (void)label.GetShownText();
 }
 
 void FuzzGame::LabelMarkup(std::string_view bytes) {
-    auto& label = Only<zdLabel>("FuzzDesk/FuzzPlain");
+    zdLabel& label = Still(_plain);
     label.SetText(std::string(bytes));
     try {
         label.RenderMultiple();
