@@ -46,10 +46,17 @@ constexpr char WRITING_DESK[] = R"(
 constexpr zdLanguageCode LANGUAGES[] = {zdLanguageCode::EN, zdLanguageCode::JA, zdLanguageCode::DE, zdLanguageCode::FR};
 
 template <class T>
-T& Only(std::string_view path) {
+T* Only(std::string_view path) {
     Object* object = Scene::Find(path, Search::IncludeInactive);
     T* component = object ? object->Find<T>() : nullptr;
     if (!component) throw std::runtime_error(fmt::format("{} is missing", path));
+    return component;
+}
+
+/// The desk's controls are found once, for a search of the scene by name took a fifth of each input's time.
+template <class T>
+T& Still(const Ref<T>& component) {
+    if (!component) throw std::runtime_error("a control of the desk is gone");
     return *component;
 }
 
@@ -69,9 +76,11 @@ private:
     SurvivalControl& _shelter;
 };
 
-/// A continued game adds its family to the shelter's, and their records live until the scene ends; so the shelter is
-/// built anew after this many, before they fill the memory.
-constexpr int SAVES_PER_SHELTER = 5000;
+/// A continued game adds its family and its status to the shelter's, and they live until the scene ends; so the
+/// shelter is built anew after this many, before they fill the memory. Building it takes half a second, which over
+/// this many inputs is a few per cent of the search; even were every input a large save, its remains would take a few
+/// hundred megabytes.
+constexpr int SAVES_PER_SHELTER = 20000;
 
 constexpr FuzzTarget TARGETS[] = {
     {"save", &FuzzGame::Save},         {"statistics", &FuzzGame::Statistics}, {"options", &FuzzGame::Options},
@@ -90,6 +99,10 @@ void FuzzGame::EnterTheShelter() {
     RunCommands(*_driver, IntoTheShelter());
     Scene::Add(Node::Parse(WRITING_DESK, "fuzz.yaml"));
     _driver->Frames();
+    _shelter = Scene::Find<SurvivalControl>();
+    _table = Only<zdLanguageManager>("FuzzDesk");
+    _rich = Only<zdRichTextLabel>("FuzzDesk/FuzzRich");
+    _plain = Only<zdLabel>("FuzzDesk/FuzzPlain");
     _savesLoaded = 0;
 }
 
@@ -101,7 +114,7 @@ void FuzzGame::Save(std::string_view bytes) {
     if (ReplaceFile(file, bytes, Durability::Cached)) throw std::runtime_error("the save file cannot be written");
     GameSessionData& session = *GameSessionData::Instance();
     session.SetToLoad(true);
-    SurvivalControl* live = Scene::Find<SurvivalControl>();
+    SurvivalControl* live = _shelter.Get();
     if (!live) throw std::runtime_error("the shelter is gone");
     ShelterWithItsEvents shelter(*live);
     session.Load(&shelter, Tags::SAVEFILE);
@@ -123,7 +136,7 @@ void FuzzGame::Options(std::string_view bytes) {
 }
 
 void FuzzGame::Language(std::string_view bytes) {
-    auto& table = Only<zdLanguageManager>("FuzzDesk");
+    zdLanguageManager& table = Still(_table);
     const zdLanguageCode language = bytes.empty() ? zdLanguageCode::EN : LANGUAGES[bytes[0] % std::size(LANGUAGES)];
     table.LoadLanguage(language);
     table.SetDataFile(std::make_shared<TextAsset>(std::string(bytes.substr(std::min<std::size_t>(1, bytes.size())))));
@@ -131,14 +144,14 @@ void FuzzGame::Language(std::string_view bytes) {
 }
 
 void FuzzGame::RichText(std::string_view bytes) {
-    auto& label = Only<zdRichTextLabel>("FuzzDesk/FuzzRich");
+    zdRichTextLabel& label = Still(_rich);
     label.SetText(std::string(bytes));
     label.RenderMultiple();
     (void)label.GetShownText();
 }
 
 void FuzzGame::LabelMarkup(std::string_view bytes) {
-    auto& label = Only<zdLabel>("FuzzDesk/FuzzPlain");
+    zdLabel& label = Still(_plain);
     label.SetText(std::string(bytes));
     try {
         label.RenderMultiple();

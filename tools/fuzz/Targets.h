@@ -6,7 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/Ref.h"
+
 class Driver;
+class SurvivalControl;
+class zdLabel;
+class zdLanguageManager;
+class zdRichTextLabel;
 
 /// The game as the readers meet it: booted and silent, in the shelter, with a rich and a plain label to be written on.
 class FuzzGame {
@@ -31,6 +37,10 @@ private:
     void EnterTheShelter();
 
     std::unique_ptr<Driver> _driver;
+    engine::Ref<SurvivalControl> _shelter;
+    engine::Ref<zdLanguageManager> _table;
+    engine::Ref<zdRichTextLabel> _rich;
+    engine::Ref<zdLabel> _plain;
     int _savesLoaded = 0;
 };
 

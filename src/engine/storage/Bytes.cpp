@@ -24,21 +24,8 @@ void PutText(std::string& out, std::string_view text) {
     out += text;
 }
 
-std::string_view TakeBytes(std::string_view& in, std::uint64_t count) {
-    if (count > in.size()) throw DataError("the data is cut off");
-    const std::string_view taken = in.substr(0, count);
-    in.remove_prefix(count);
-    return taken;
-}
-
-std::uint8_t TakeByte(std::string_view& in) {
-    return static_cast<std::uint8_t>(TakeBytes(in, 1).front());
-}
-
-int TakeInt(std::string_view& in) {
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t{TakeByte(in)} << shift;
-    return static_cast<int>(value);
+void detail::ThrowCutOff() {
+    throw DataError("the data is cut off");
 }
 
 std::string_view TakeText(std::string_view& in) {

@@ -9,7 +9,6 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
 #include "kit/core/zdControl.h"
-#include "kit/text/zdLanguageTable.h"
 
 namespace {
 
@@ -46,14 +45,10 @@ void zdLanguageManager::SetDataFile(std::shared_ptr<engine::TextAsset> value) {
 
 void zdLanguageManager::LoadLanguage(zdLanguageCode language) {
     currentLanguage = language;
-    if (!read || language != readLanguage || dataFile != readFile) {
-        read = false;
-        strings.clear();
-        if (dataFile) ParseDataFile();
-        readFile = dataFile;
-        readLanguage = language;
-        read = true;
-    }
+    if (!read || dataFile != readFile) ReadDataFile();
+    auto found = columns.find(language);
+    if (found == columns.end()) found = columns.emplace(language, ReadColumn(language)).first;
+    strings = &found->second;
 
     const std::vector<zdControl*> controls = GetObject().FindAllBelow<zdControl>();
     for (zdControl* control : controls) {
@@ -62,9 +57,9 @@ void zdLanguageManager::LoadLanguage(zdLanguageCode language) {
 }
 
 std::string zdLanguageManager::GetValue(std::string_view key) const {
-    std::string name(key);
-    const auto found = strings.find(name);
-    return found == strings.end() ? name : found->second;
+    if (!strings) return std::string(key);
+    const auto found = strings->find(key);
+    return std::string(found == strings->end() ? key : found->second);
 }
 
 zdLanguageCode zdLanguageManager::SystemLanguageToLanguageCode(engine::SystemLanguage language) {
@@ -79,17 +74,30 @@ void zdLanguageManager::OnFirstActivation() {
     LoadLanguage(isChosen ? currentLanguage : SystemLanguageToLanguageCode(engine::CurrentSystemLanguage()));
 }
 
-void zdLanguageManager::ParseDataFile() {
-    const zdLanguageTable table = ReadLanguageTable(dataFile->Text());
-    const std::string name = dataFile->Name().empty() ? "the language table" : dataFile->Name();
-    for (const auto& [line, what] : table.damage)
-        engine::Log::Error("{}:{}: {}; the row is left out", name, line, what);
-    if (table.rows.empty()) return engine::Log::Error("{}: the table is empty", name);
-
-    const std::vector<std::string>& heading = table.rows.front().cells;
-    const std::size_t column = std::ranges::find(heading, engine::EnumName(currentLanguage)) - heading.begin();
-    if (column == heading.size()) return;
-    for (const zdTableRow& row : std::span(table.rows).subspan(1)) {
-        strings[row.cells[0]] = column < row.cells.size() ? row.cells[column] : "";
+void zdLanguageManager::ReadDataFile() {
+    read = false;
+    strings = nullptr;
+    columns.clear();
+    table = {};
+    readFile = dataFile;
+    if (dataFile) {
+        table = ReadLanguageTable(dataFile->Text());
+        const std::string name = dataFile->Name().empty() ? "the language table" : dataFile->Name();
+        for (const auto& [line, what] : table.damage)
+            engine::Log::Error("{}:{}: {}; the row is left out", name, line, what);
+        if (table.rows.empty()) engine::Log::Error("{}: the table is empty", name);
     }
+    read = true;
+}
+
+zdLanguageManager::Column zdLanguageManager::ReadColumn(zdLanguageCode language) const {
+    Column texts;
+    if (table.rows.empty()) return texts;
+    const std::vector<std::string>& heading = table.rows.front().cells;
+    const std::size_t column = std::ranges::find(heading, engine::EnumName(language)) - heading.begin();
+    if (column == heading.size()) return texts;
+    for (const zdTableRow& row : std::span(table.rows).subspan(1)) {
+        texts[row.cells[0]] = column < row.cells.size() ? std::string_view(row.cells[column]) : std::string_view();
+    }
+    return texts;
 }

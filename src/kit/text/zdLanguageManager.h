@@ -11,6 +11,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/scene/Component.h"
 #include "kit/text/zdLanguageCode.h"
+#include "kit/text/zdLanguageTable.h"
 
 class zdLanguageManager : public engine::Component {
 public:
@@ -22,8 +23,8 @@ public:
     /// Another file reloads the current language.
     void SetDataFile(std::shared_ptr<engine::TextAsset> value);
 
-    /// Reads the language's column, unless it was the last read from the same table, then localizes the active controls
-    /// on this object and below it.
+    /// Reads the language's column, unless it was read from this table before, then localizes the active controls on
+    /// this object and below it.
     void LoadLanguage(zdLanguageCode language);
 
     /// The key itself when the table does not hold it.
@@ -35,13 +36,19 @@ public:
     void OnFirstActivation() override;
 
 private:
-    void ParseDataFile();
+    /// The texts of one language; they view the cells of the table.
+    using Column = std::unordered_map<std::string_view, std::string_view>;
+
+    void ReadDataFile();
+    Column ReadColumn(zdLanguageCode language) const;
 
     zdLanguageCode currentLanguage = zdLanguageCode::None;
     std::shared_ptr<engine::TextAsset> dataFile;
-    std::unordered_map<std::string, std::string> strings;
-    // What the strings were read from, for the options apply the language each time that they are read.
+    // The table is read once, and each language's column once from it: the options apply the language each time that
+    // they are read, and the player steps back and forth through the languages there.
     std::shared_ptr<engine::TextAsset> readFile;
-    zdLanguageCode readLanguage = zdLanguageCode::None;
     bool read = false;
+    zdLanguageTable table;
+    std::unordered_map<zdLanguageCode, Column> columns;
+    const Column* strings = nullptr;
 };

@@ -87,6 +87,26 @@ TEST_F(LanguageTest, AStrayQuoteCostsItsRowAloneAndTheLogSaysWhere) {
     EXPECT_THAT(log.errors, testing::ElementsAre("the language table: the table is empty"));
 }
 
+TEST_F(LanguageTest, StepsBetweenLanguagesWithoutReadingTheTableAgain) {
+    LogCapture log;
+    zdLanguageManager& table = Table("KEY,EN,DE\nhello,Hello,Hallo\nopen,\"never closed\n");
+    const std::pair<zdLanguageCode, const char*> steps[] = {
+        {zdLanguageCode::DE, "Hallo"}, {zdLanguageCode::EN, "Hello"}, {zdLanguageCode::DE, "Hallo"},
+        {zdLanguageCode::FR, "hello"}, {zdLanguageCode::EN, "Hello"},
+    };
+    for (const auto& [language, text] : steps) {
+        table.LoadLanguage(language);
+        EXPECT_EQ(table.GetValue("hello"), text) << static_cast<int>(language);
+    }
+    EXPECT_THAT(log.errors, testing::ElementsAre("the language table:3: a quote is never closed; the row is left out"));
+
+    // Another table is read anew.
+    table.SetDataFile(std::make_shared<TextAsset>("KEY,EN\nhello,Hi\n"));
+    EXPECT_EQ(table.GetValue("hello"), "Hi");
+    table.LoadLanguage(zdLanguageCode::DE);
+    EXPECT_EQ(table.GetValue("hello"), "hello");
+}
+
 TEST_F(LanguageTest, LocalizedControlsTranslateTheirKeys) {
     Table("KEY,EN,DE\ngreeting,Good day,Guten Tag\nicon,icon_bottle,icon_soup\n", zdLanguageCode::EN);
     BuildScreen(R"(
