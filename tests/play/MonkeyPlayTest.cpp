@@ -119,13 +119,22 @@ protected:
 TEST_F(MonkeyPlayTest, NoInputAnywhereBreaksTheGameOrLocksThePlayerIn) {
     const int inputs = Setting("BRINKHOLD_MONKEY_INPUTS", SHORT_INPUTS);
     const auto firstSeed = static_cast<std::uint32_t>(Setting("BRINKHOLD_MONKEY_SEED", 1));
-    const int rounds = std::max<int>(1, inputs / (std::size(STARTS) * 200));
-    const int each = inputs / (rounds * static_cast<int>(std::size(STARTS)));
+    const int starts = static_cast<int>(std::size(STARTS));
+    const int rounds = std::max(1, inputs / (starts * 200));
+    // The inputs shared out over every start of every round so that they add up to all of them.
+    const auto share = [&](int start) {
+        const std::int64_t all = inputs;
+        const std::int64_t count = std::int64_t{rounds} * starts;
+        return static_cast<int>(all * (start + 1) / count - all * start / count);
+    };
 
     Launch();
     std::uint32_t seed = firstSeed;
+    std::int64_t played = 0;
     for (int round = 0; round < rounds; ++round) {
-        for (const Start& start : STARTS) {
+        for (int which = 0; which < starts; ++which) {
+            const Start& start = STARTS[which];
+            const int each = share(round * starts + which);
             SCOPED_TRACE(fmt::format("in {} with seed {}", start.name, seed));
             fmt::print("The monkey starts in {} with seed {}\n", start.name, seed);
             std::fflush(stdout);
@@ -144,9 +153,11 @@ TEST_F(MonkeyPlayTest, NoInputAnywhereBreaksTheGameOrLocksThePlayerIn) {
                 monkey = std::make_unique<Monkey>(*game, seed * 1000 + ++quits);
             }
             ++seed;
+            played += each;
             monkey->LetGo();
             ASSERT_EQ(game->TakeStats().errors, 0) << "The last inputs:\n" << monkey->Trail();
             ASSERT_TRUE(BackToMenu()) << "Stuck in " << Screen(*game) << "\nThe last inputs:\n" << monkey->Trail();
         }
     }
+    fmt::print("The monkey made {} inputs in all\n", played);
 }
