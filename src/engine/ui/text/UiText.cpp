@@ -26,12 +26,15 @@ int UiText::FittedFontSize() {
     return placement && LayOut(placement->local) ? _layout.FontSize() : _fontSize;
 }
 
+TextStyle UiText::StyleFrom(int smallestSize) const {
+    return {_font, _style, smallestSize, _fontSize, _lineSpacing, _align, _wraps && !_keepsLines};
+}
+
 int UiText::LineCountAt(std::string_view text, float width) {
     if (!_font) _font = Font::Default();
     if (!_font) return 0;
     TextLayout layout;
-    layout.Update(text, {_font, _style, _fontSize, _fontSize, _lineSpacing, _align, _wraps && !_keepsLines},
-                  Rect{0, 0, width, std::numeric_limits<float>::max()});
+    layout.Update(text, StyleFrom(_fontSize), Rect{0, 0, width, std::numeric_limits<float>::max()});
     return layout.LineCount();
 }
 
@@ -55,7 +58,7 @@ bool UiText::LayOut(Rect room) {
     if (!_font) _font = Font::Default();
     if (!_font) return false;
     const int smallestSize = _bestFit ? _minFontSize : _fontSize;
-    _layout.Update(_text, {_font, _style, smallestSize, _fontSize, _lineSpacing, _align, _wraps && !_keepsLines}, room);
+    _layout.Update(_text, StyleFrom(smallestSize), room);
     return true;
 }
 

@@ -39,6 +39,8 @@ public:
 private:
     /// False when there is no font.
     bool LayOut(Rect room);
+    /// Its style, at sizes from `smallestSize` up to its own; it needs a font.
+    TextStyle StyleFrom(int smallestSize) const;
 
     std::string _text;
     std::shared_ptr<Font> _font;  // "Body" unless another is set
