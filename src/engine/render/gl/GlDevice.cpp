@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -157,11 +158,7 @@ bool GlDevice::Record(const DrawList& list) {
             drawn.marksBegin = _next.marks.size();
             _next.marks.insert(_next.marks.end(), first, last);
             drawn.marksEnd = _next.marks.size();
-            if (first != last) drawn.low = first->low, drawn.high = first->high;
-            for (auto triangle = first; triangle != last; ++triangle) {
-                drawn.low = glm::min(drawn.low, triangle->low);
-                drawn.high = glm::max(drawn.high, triangle->high);
-            }
+            if (const auto box = BoxAround(std::span(first, last))) std::tie(drawn.low, drawn.high) = *box;
         } else {
             words.Put(&mesh);
             words.Put(mesh._contentHash);

@@ -34,15 +34,10 @@ bool IsSame(const PictureRecord& a, const Draw& x, const PictureRecord& b, const
 
 /// Where a run of a draw's triangles lies on the screen.
 PixelRect PartOf(const PictureRecord& record, const Draw& draw, std::span<const TriangleMark> triangles) {
-    if (triangles.empty()) return {};
+    const std::optional<std::pair<Vec3, Vec3>> box = BoxAround(triangles);
+    if (!box) return {};
     if (!draw.keepsToMesh) return PixelRect::Whole(record.screenSize);
-    Vec3 low = triangles.front().low;
-    Vec3 high = triangles.front().high;
-    for (const TriangleMark& triangle : triangles) {
-        low = glm::min(low, triangle.low);
-        high = glm::max(high, triangle.high);
-    }
-    return OnScreen(low, high, draw.toScreen, record.screenSize);
+    return OnScreen(box->first, box->second, draw.toScreen, record.screenSize);
 }
 
 PixelRect PartOf(const PictureRecord& record, const Draw& draw) {
@@ -109,8 +104,18 @@ void PixelRect::Add(const PixelRect& other) {
     high = glm::max(high, other.high);
 }
 
+std::optional<std::pair<Vec3, Vec3>> BoxAround(std::span<const TriangleMark> triangles) {
+    if (triangles.empty()) return std::nullopt;
+    std::pair box(triangles.front().low, triangles.front().high);
+    for (const TriangleMark& triangle : triangles) {
+        box.first = glm::min(box.first, triangle.low);
+        box.second = glm::max(box.second, triangle.high);
+    }
+    return box;
+}
+
 void PictureRecord::Clear() {
-    isComparable = true;
+    isComparable = false;
     headerEnd = 0;
     words.clear();
     marks.clear();

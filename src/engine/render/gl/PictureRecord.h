@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +34,9 @@ struct TriangleMark {
     Vec3 low;
     Vec3 high;
 };
+
+/// The box around a run of triangles; none around none.
+std::optional<std::pair<Vec3, Vec3>> BoxAround(std::span<const TriangleMark> triangles);
 
 /// The marks of a mesh's triangles, sub-mesh after sub-mesh, as they were for the contents that it held then.
 struct MeshMarks {
