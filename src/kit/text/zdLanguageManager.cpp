@@ -45,7 +45,7 @@ void zdLanguageManager::SetDataFile(std::shared_ptr<engine::TextAsset> value) {
 
 void zdLanguageManager::LoadLanguage(zdLanguageCode language) {
     currentLanguage = language;
-    if (!read || dataFile != readFile) ReadDataFile();
+    if (dataFile != readFile) ReadDataFile();
     auto found = columns.find(language);
     if (found == columns.end()) found = columns.emplace(language, ReadColumn(language)).first;
     strings = &found->second;
@@ -75,19 +75,15 @@ void zdLanguageManager::OnFirstActivation() {
 }
 
 void zdLanguageManager::ReadDataFile() {
-    read = false;
-    strings = nullptr;
     columns.clear();
     table = {};
     readFile = dataFile;
-    if (dataFile) {
-        table = ReadLanguageTable(dataFile->Text());
-        const std::string name = dataFile->Name().empty() ? "the language table" : dataFile->Name();
-        for (const auto& [line, what] : table.damage)
-            engine::Log::Error("{}:{}: {}; the row is left out", name, line, what);
-        if (table.rows.empty()) engine::Log::Error("{}: the table is empty", name);
-    }
-    read = true;
+    if (!dataFile) return;
+    table = ReadLanguageTable(dataFile->Text());
+    const std::string name = dataFile->Name().empty() ? "the language table" : dataFile->Name();
+    for (const auto& [line, what] : table.damage)
+        engine::Log::Error("{}:{}: {}; the row is left out", name, line, what);
+    if (table.rows.empty()) engine::Log::Error("{}: the table is empty", name);
 }
 
 zdLanguageManager::Column zdLanguageManager::ReadColumn(zdLanguageCode language) const {

@@ -46,8 +46,7 @@ private:
     std::shared_ptr<engine::TextAsset> dataFile;
     // The table is read once, and each language's column once from it: the options apply the language each time that
     // they are read, and the player steps back and forth through the languages there.
-    std::shared_ptr<engine::TextAsset> readFile;
-    bool read = false;
+    std::shared_ptr<engine::TextAsset> readFile;  // the file that `table` was read from
     zdLanguageTable table;
     std::unordered_map<zdLanguageCode, Column> columns;
     const Column* strings = nullptr;
