@@ -13,17 +13,10 @@ namespace {
 /// Japanese captions are wider, and the buttons make room for them.
 constexpr float JAPANESE_SHIFT = 80;
 
-void ShiftRight(Object& object) {
-    if (auto* rect = object.Find<UiRect>())
-        rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2{JAPANESE_SHIFT, 0});
-}
-
 void ShiftRight(const Ref<UiButton>& button) {
-    if (button) ShiftRight(button->GetObject());
-}
-
-bool Is(const Object& object, const Ref<UiButton>& button) {
-    return button && &button->GetObject() == &object;
+    if (!button) return;
+    if (auto* rect = button->GetObject().Find<UiRect>())
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2{JAPANESE_SHIFT, 0});
 }
 
 }  // namespace
@@ -53,10 +46,6 @@ void ButtonPanel::LanguageCustomize(const std::string& currentLanguage) {
     if (currentLanguage != "JA") return;
     ShiftRight(newGameButton);
     ShiftRight(continueButton);
-    // The rest of the column follows the two, so that its buttons still line up under them.
-    for (Object* child : GetObject().Children()) {
-        if (!Is(*child, newGameButton) && !Is(*child, continueButton)) ShiftRight(*child);
-    }
 }
 
 void ButtonPanel::OnDestroyed() {
