@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/cloud/Statistics.h"
 #include "data/options/Settings.h"
 #include "data/setups/GameSetup.h"
@@ -118,13 +120,13 @@ TEST_F(MenuTest, DifficultyStepsWrapAndShowTheirCaption) {
     EXPECT_TRUE(GetObject("Menu/Difficulty/DifficultyChoice/Normal").IsActive());
     EXPECT_FALSE(GetObject("Menu/Difficulty/DifficultyChoice/Hard").IsActive());
 
-    // The description tells the time that each difficulty gives.
-    std::vector<std::string> openings;
+    // The description is the setup's own, whichever difficulty is chosen.
+    const std::string description = Get<Wrapped>("Menu/Difficulty/Description").Text();
+    EXPECT_EQ(description.substr(0, 12), "A race again");
     for (int i = 0; i < 3; ++i) {
         Menu().SetPrevGameDifficulty();
-        openings.push_back(Get<Wrapped>("Menu/Difficulty/Description").Text().substr(0, 12));
+        EXPECT_EQ(Get<Wrapped>("Menu/Difficulty/Description").Text(), description) << i;
     }
-    EXPECT_THAT(openings, testing::ElementsAre("Forty-five s", "A minute and", "One minute t"));
 
     Menu().SetNextCharacter();
     EXPECT_EQ(Session().Character(), ECharacter::MOM);
@@ -150,12 +152,12 @@ TEST_F(MenuTest, EachSetupShowsTheRowsOfItsKind) {
     EXPECT_TRUE(GetObject("Menu/Difficulty/ParentChoice").IsActive());
     EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsFull").GetValue("RunTime"), "60 s");
 
-    // A story shows the times of its one house.
+    // A story has the difficulty and the parent to choose, and none of the three kinds of rows.
     Choose("Menu/Classic/ModeScenario");
-    EXPECT_TRUE(GetObject("Menu/Difficulty/RowsScavenge").IsActive());
-    EXPECT_FALSE(GetObject("Menu/Difficulty/RowsFull").IsActive());
-    EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsScavenge").GetValue("PrepTime"), "10 s");
-    EXPECT_EQ(Get<DifficultyDataPanel>("Menu/Difficulty/RowsScavenge").GetValue("RunTime"), "60 s");
+    for (const char* rows : {"RowsFull", "RowsScavenge", "RowsSurvival"})
+        EXPECT_FALSE(GetObject(std::string("Menu/Difficulty/") + rows).IsActive()) << rows;
+    EXPECT_TRUE(GetObject("Menu/Difficulty/DifficultyChoice").IsActive());
+    EXPECT_TRUE(GetObject("Menu/Difficulty/ParentChoice").IsActive());
 }
 
 TEST_F(MenuTest, AFullGameStartsInOneOfItsHousesWithItsTimes) {
@@ -232,42 +234,36 @@ TEST_F(MenuTest, AChallengeThatIsNoLongerShownKeepsItsRecordInTheCloudStatistics
         records, [&](const auto& record) { return record.key == Profile::GetChallengeDoneTimeRecordId(gone.Name()); }));
 }
 
-TEST_F(MenuTest, EachKindOfChallengeShowsItsPrizeAndWhoWearsIt) {
-    struct Case {
-        const char* setup;
-        const char* panel;
-        const char* prize;
-        std::vector<std::string> wearers;
-        const char* hat;
-    };
-    for (const Case& challenge : {Case{"Scavenge/Armed",
-                                       "ChallengeScavenge",
-                                       "Prize: Two colanders, worn by:",
-                                       {"icon_dad", "icon_son"},
-                                       "hat_colander"},
-                                  Case{"Survival/Family",
-                                       "ChallengeSurvival",
-                                       "Prize: Four party hats, worn by:",
-                                       {"icon_dad", "icon_mom", "icon_daughter", "icon_son"},
-                                       "hat_party"}}) {
-        SCOPED_TRACE(challenge.setup);
+TEST_F(MenuTest, AScavengeChallengeShowsItsPrizeAndWhoWearsItAndASurvivalChallengeItsAuthoredNote) {
+    const auto choose = [this](const std::string& setup) {
         auto& slot = Get<ChallengeGamePanelButton>("Menu/Challenges/Slots/S1");
-        slot.SetGameSetup(Assets::Load<GameSetup>(std::string("DLC/Setups/Challenge/") + challenge.setup));
+        slot.SetGameSetup(Assets::Load<GameSetup>("DLC/Setups/Challenge/" + setup));
         Choose("Menu/Challenges/Slots/S1");
-        const std::string panel = std::string("Menu/Difficulty/") + challenge.panel;
-        const auto& details = Get<ChallengeDifficultyDataPanel>(panel);
-        EXPECT_TRUE(details.GetObject().IsActive());
-        EXPECT_EQ(Get<Wrapped>(panel + "/Reward").Text(), challenge.prize);
+    };
+    const std::string scavenge = "Menu/Difficulty/ChallengeScavenge";
+    const std::string survival = "Menu/Difficulty/ChallengeSurvival";
+    const auto wearers = [this](const std::string& panel) {
         std::vector<std::string> targets;
-        for (const auto& icon : details.Targets()) targets.push_back(icon->GetObject().Find<UiImage>()->SpriteName());
-        EXPECT_EQ(targets, challenge.wearers);
-        EXPECT_TRUE(GetObject(panel + "/Prize").IsActive());
-        EXPECT_EQ(Get<UiImage>(panel + "/Prize").SpriteName(), challenge.hat);
+        for (const auto& icon : Get<ChallengeDifficultyDataPanel>(panel).Targets())
+            targets.push_back(icon->GetObject().Find<UiImage>()->SpriteName());
+        return targets;
+    };
 
-        // Chosen again, it shows its icons once.
-        Choose("Menu/Challenges/Slots/S1");
-        EXPECT_EQ(details.Targets().size(), challenge.wearers.size());
-    }
+    choose("Scavenge/Armed");
+    EXPECT_TRUE(GetObject(scavenge).IsActive());
+    EXPECT_FALSE(GetObject(survival).IsActive());
+    EXPECT_EQ(Get<Wrapped>(scavenge + "/Reward").Text(), "Prize: Two colanders, worn by:");
+    EXPECT_THAT(wearers(scavenge), testing::ElementsAre("icon_dad", "icon_son"));
+    // Chosen again, it shows its icons once.
+    choose("Scavenge/Armed");
+    EXPECT_EQ(wearers(scavenge).size(), 2u);
+
+    choose("Survival/Family");
+    EXPECT_TRUE(GetObject(survival).IsActive());
+    EXPECT_FALSE(GetObject(scavenge).IsActive());
+    EXPECT_TRUE(wearers(survival).empty());
+    EXPECT_TRUE(Get<ChallengeDifficultyDataPanel>(survival).CollectedItems().empty());
+    EXPECT_THAT(Get<Wrapped>(survival + "/Note").Text(), testing::StartsWith("To win,"));
 }
 
 TEST_F(MenuTest, TheRatioOfWonGamesIsAWholePerCent) {
@@ -276,20 +272,23 @@ TEST_F(MenuTest, TheRatioOfWonGamesIsAWholePerCent) {
     EXPECT_EQ(MenuControl::GetRatio(0, 0), "not yet");
 }
 
-TEST_F(MenuTest, InJapaneseTheStartButtonsMakeRoomAndTheColumnStaysInLine) {
+TEST_F(MenuTest, InJapaneseOnlyTheNewGameAndContinueButtonsMoveOverToMakeRoom) {
     const auto lefts = [] {
-        std::vector<float> x;
+        std::map<std::string, float> x;
         for (const Object* button : GetObject("Menu/Start").Children())
-            x.push_back(button->Find<UiRect>()->AnchoredPosition().x);
+            x[button->Name()] = button->Find<UiRect>()->AnchoredPosition().x;
         return x;
     };
-    const std::vector<float> english = lefts();
+    const std::map<std::string, float> english = lefts();
     Settings::Data()->SelectLanguage("JA");
     LoadScene("main_menu");
     Wait(1.5f);
-    const std::vector<float> japanese = lefts();
+    const std::map<std::string, float> japanese = lefts();
     ASSERT_EQ(japanese.size(), english.size());
-    for (size_t i = 0; i < english.size(); ++i) EXPECT_EQ(japanese[i], english[i] + 80) << i;
+    for (const auto& [name, x] : english) {
+        const float shift = name == "NewGame" || name == "ContinueGame" ? 80 : 0;
+        EXPECT_EQ(japanese.at(name), x + shift) << name;
+    }
 }
 
 TEST_F(MenuTest, TheRecordsWriteSoupAndWaterInPortionsAsTheConclusionDoes) {

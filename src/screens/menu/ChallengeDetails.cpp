@@ -23,14 +23,7 @@ void ChallengeDifficultyDataPanel::Describe(TypeBuilder<ChallengeDifficultyDataP
     type.Field("_collectItemPanel", &ChallengeDifficultyDataPanel::_collectItemPanel)
         .Field("_targetPanel", &ChallengeDifficultyDataPanel::_targetPanel)
         .Field("_collectItemTemplate", &ChallengeDifficultyDataPanel::_collectItemTemplate)
-        .Field("_rewardLabel", &ChallengeDifficultyDataPanel::_rewardLabel)
-        .Field("_rewardPicture", &ChallengeDifficultyDataPanel::_rewardPicture);
-}
-
-void ChallengeDifficultyDataPanel::SetRewardPicture(const std::string& spriteName) {
-    if (!_rewardPicture) return;
-    _rewardPicture->GetObject().SetActive(!spriteName.empty());
-    if (!spriteName.empty()) _rewardPicture->SetSpriteName(spriteName);
+        .Field("_rewardLabel", &ChallengeDifficultyDataPanel::_rewardLabel);
 }
 
 void ChallengeDifficultyDataPanel::SetChallenge(const std::vector<std::string>& items, const std::string& rewardText,

@@ -29,9 +29,6 @@ public:
     void SetChallenge(const std::vector<std::string>& items, const std::string& rewardText,
                       const std::vector<std::string>& targets);
 
-    /// The prize itself, beside the words that name it; none hides the picture.
-    void SetRewardPicture(const std::string& spriteName);
-
     void OnDestroyed() override { Clear(); }
 
     const std::vector<engine::Ref<ChallengeCollectItem>>& CollectedItems() const { return _collectedItems; }
@@ -46,7 +43,6 @@ private:
     engine::Ref<engine::UiRect> _targetPanel;
     engine::Ref<ChallengeCollectItem> _collectItemTemplate;
     engine::Ref<Wrapped> _rewardLabel;
-    engine::Ref<engine::UiImage> _rewardPicture;
     std::vector<engine::Ref<ChallengeCollectItem>> _collectedItems;
     std::vector<engine::Ref<ChallengeCollectItem>> _targets;
 };

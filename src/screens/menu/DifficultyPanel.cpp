@@ -69,8 +69,7 @@ void DifficultyPanel::SetActive(EGameType gameType) {
     if (GameSessionData::Instance()) GameSessionData::Instance()->SetToLoad(false);
     const bool challenge = gameType == CHALLENGE_SCAVENGE || gameType == CHALLENGE_SURVIVAL;
     ShowPart(_difficultyDataPanelFull.Get(), gameType == FULL);
-    // A story is played in one house with its own times, and those are what its difficulty shows.
-    ShowPart(_difficultyDataPanelScavenge.Get(), gameType == SCAVENGE || gameType == SCENARIO);
+    ShowPart(_difficultyDataPanelScavenge.Get(), gameType == SCAVENGE);
     ShowPart(_difficultyDataPanelSurvival.Get(), gameType == SURVIVAL);
     ShowPart(_difficultyButtons.Get(), gameType != TUTORIAL && !challenge);
     ShowPart(_charatersPanel.Get(), gameType != TUTORIAL && gameType != SURVIVAL && !challenge);

@@ -131,8 +131,8 @@ public:
     void SetFullGameDifficultyPanel(const std::string& currentDifficultyString);
     void SetScavengeGameDifficultyPanel(const std::string& currentDifficultyString);
     void SetSurvivalGameDifficultyPanel(const std::string& currentDifficultyString);
-    /// What a challenge asks to be brought down, if anything, and what winning it earns, and for whom.
-    void SetChallengeGameDifficultyPanel(ChallengeDifficultyDataPanel* panel);
+    /// What a scavenge challenge asks to be brought down, and what winning it earns, and for whom.
+    void SetScavengeChallengeGameDifficultyPanel();
     const std::map<EGameType, std::vector<std::shared_ptr<GameSetup>>>& Setups() const { return _setups; }
 
     // The options screen, through to the options.

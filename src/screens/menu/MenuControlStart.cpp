@@ -42,16 +42,6 @@ std::string SecondsText(int seconds) {
     return Format(Localized("menu_game_diff_seconds"), seconds);
 }
 
-/// The setup's description, or its own for the difficulty where it has one: a game whose times change with the
-/// difficulty says so.
-std::string DescriptionOf(const GameSetup& setup, const std::string& difficultyWord) {
-    if (!difficultyWord.empty()) {
-        const std::string key = setup.SetupDescription() + "_" + difficultyWord;
-        if (std::string text = Localized(key); text != key) return ReplaceAll(text, "<br>", "\n");
-    }
-    return ReplaceAll(Localized(setup.SetupDescription()), "<br>", "\n");
-}
-
 void SetRows(DifficultyDataPanel* rows, std::initializer_list<std::pair<const char*, std::string>> values) {
     if (!rows) return;
     for (const auto& [key, value] : values) rows->SetValue(key, value);
@@ -85,7 +75,8 @@ void MenuControl::SelectGameType(GamePanelButton* button) {
     Session()->SetSetup(setup);
     if (_difficultyPanel) {
         _difficultyPanel->SetActive(setup->GameType());
-        _difficultyPanel->Set(button->GameModeTitle(), DescriptionOf(*setup, ""), button->GameModeSprite());
+        _difficultyPanel->Set(button->GameModeTitle(), ReplaceAll(Localized(setup->SetupDescription()), "<br>", "\n"),
+                              button->GameModeSprite());
     }
     SetGameDifficulty(EGameDifficulty::NORMAL);
 }
@@ -96,21 +87,12 @@ void MenuControl::SetGameDifficulty(EGameDifficulty difficulty) {
     const std::string word = _difficultyPanel ? _difficultyPanel->SetDifficultyButtonsColor(difficulty) : "";
     const GameSetup* setup = ChosenSetup();
     if (!setup) return;
-    if (Wrapped* description = _difficultyPanel ? _difficultyPanel->GameModeDescriptionLabel() : nullptr)
-        description->SetText(DescriptionOf(*setup, word));
     switch (setup->GameType()) {
         case EGameType::FULL: SetFullGameDifficultyPanel(word); break;
-        case EGameType::SCAVENGE:
-        case EGameType::SCENARIO: SetScavengeGameDifficultyPanel(word); break;
+        case EGameType::SCAVENGE: SetScavengeGameDifficultyPanel(word); break;
         case EGameType::SURVIVAL: SetSurvivalGameDifficultyPanel(word); break;
-        case EGameType::CHALLENGE_SCAVENGE:
-            SetChallengeGameDifficultyPanel(_difficultyPanel ? _difficultyPanel->DifficultyDataPanelScavengeChallenge()
-                                                             : nullptr);
-            break;
-        case EGameType::CHALLENGE_SURVIVAL:
-            SetChallengeGameDifficultyPanel(_difficultyPanel ? _difficultyPanel->DifficultyDataPanelSurvivalChallenge()
-                                                             : nullptr);
-            break;
+        // A survival challenge's details are all authored: its note, and nothing that code fills.
+        case EGameType::CHALLENGE_SCAVENGE: SetScavengeChallengeGameDifficultyPanel(); break;
         default: break;
     }
 }
@@ -191,8 +173,10 @@ void MenuControl::SetSurvivalGameDifficultyPanel(const std::string& word) {
              {"TroubleChance", GetDifficultyText(word, "trouble")}});
 }
 
-void MenuControl::SetChallengeGameDifficultyPanel(ChallengeDifficultyDataPanel* panel) {
+void MenuControl::SetScavengeChallengeGameDifficultyPanel() {
     const GameSetup* setup = ChosenSetup();
+    ChallengeDifficultyDataPanel* panel =
+        _difficultyPanel ? _difficultyPanel->DifficultyDataPanelScavengeChallenge() : nullptr;
     if (!setup || !panel) return;
 
     std::vector<std::string> items;
@@ -209,7 +193,6 @@ void MenuControl::SetChallengeGameDifficultyPanel(ChallengeDifficultyDataPanel* 
     const std::string format = Localized(targets.empty() ? "cha_reward" : "cha_reward_for");
     const std::string reward = unlocks.empty() ? "" : Format(format, Localized(unlocks.front()->Name()));
     panel->SetChallenge(items, reward, targets);
-    panel->SetRewardPicture(unlocks.empty() ? "" : unlocks.front()->Icon());
 }
 
 void MenuControl::StartGame() {
