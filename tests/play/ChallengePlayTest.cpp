@@ -240,11 +240,9 @@ TEST_F(ChallengePlay, EveryScavengeChallengeIsLostByAPlayerWhoCarriesOneThingDow
         game->Wait(6);
         EXPECT_TRUE(game->Shows("challenge was not met"));
         ASSERT_TRUE(Shelter().HasEnded());
-        // The end says that the parent never got down, where that was so, or else that the challenge was not met.
-        const std::string late = Session().ParentLeftUpstairs();
-        const std::string headline = late.empty() ? "conclusion_challenge_fail" : "conclusion_late_" + late;
+        // The end says that the challenge was not met, whether or not the parent got down.
         TurnToTheConclusion(*game);
-        EXPECT_TRUE(Concludes(*game, headline.c_str()));
+        EXPECT_TRUE(Concludes(*game, "conclusion_challenge_fail"));
         EXPECT_FALSE(Player().WasChallengeCompleted(name));
         EXPECT_FALSE(Player().IsUnlockAvailable(challenge.reward));
         EXPECT_EQ(game->TakeStats().errors, 0);

@@ -313,11 +313,11 @@ TEST_F(WholeGame, ARunLostUpstairsSaysSoInTheShelterAndAtTheEnd) {
     game->Wait(0.4);
     EXPECT_TRUE(game->Shows("The siren hasn't sounded yet"));
 
-    // The father stands about upstairs until the watch rings: the shelter stays empty and says why, and so does the
-    // end.
+    // The father stands about upstairs until the watch rings: the shelter stays empty and says why, and the end is
+    // that of a whole story that did not end well.
     ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "level_survival"; }, 120));
     ASSERT_TRUE(game->WaitFor([&game] { return game->Shows("Burrel never made it down the hatch."); }, 10));
     TurnToTheConclusion(*game);
     game->Wait(3);
-    EXPECT_TRUE(game->Shows("BURREL NEVER MADE IT DOWN THE HATCH."));
+    EXPECT_TRUE(game->Shows("IT DID NOT END WELL."));
 }

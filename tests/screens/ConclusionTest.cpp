@@ -116,7 +116,7 @@ TEST_F(ConclusionTest, TheOutcomeAndTheJingleFollowHowTheGameEnded) {
     }
 }
 
-TEST_F(ConclusionTest, ARunLostUpstairsSaysThatTheParentNeverMadeItDown) {
+TEST_F(ConclusionTest, ARunLostUpstairsTakesTheHeadlineOfItsKindAndOutcome) {
     struct Case {
         EGameType type;
         ECharacter parent;
@@ -125,12 +125,11 @@ TEST_F(ConclusionTest, ARunLostUpstairsSaysThatTheParentNeverMadeItDown) {
     };
     using enum EGameType;
     const Case cases[] = {
-        {FULL, ECharacter::DAD, false, "BURREL NEVER MADE IT DOWN THE HATCH."},
-        {FULL, ECharacter::MOM, false, "VERADINE NEVER MADE IT DOWN THE HATCH."},
-        {SCAVENGE, ECharacter::DAD, false, "BURREL NEVER MADE IT DOWN THE HATCH."},
-        {CHALLENGE_SCAVENGE, ECharacter::MOM, false, "VERADINE NEVER MADE IT DOWN THE HATCH."},
+        {FULL, ECharacter::DAD, false, "IT DID NOT END WELL."},
+        {FULL, ECharacter::MOM, false, "IT DID NOT END WELL."},
+        {SCAVENGE, ECharacter::DAD, false, "THE TIME RAN OUT"},
+        {CHALLENGE_SCAVENGE, ECharacter::MOM, false, "NOT THIS TIME."},
         {FULL, ECharacter::DAD, true, "WE CAME UP BLINKING"},
-        // A survival challenge starts below ground, with no run to lose.
         {CHALLENGE_SURVIVAL, ECharacter::DAD, false, "NOT THIS TIME."},
     };
     for (const Case& c : cases) {

@@ -87,7 +87,7 @@ void ConclusionControl::Initialize() {
     GenerateConclusionStats();
     ShowPictures();
     if (!_text) return;
-    const TextCollection::Words words = HeadlineWords();
+    const TextCollection::Words words{KindWord(), OutcomeWord()};
     const std::string headline = _texts ? _texts->GetParametrisedEntry(nullptr, "", &words, true) : "";
     _text->SetText(ToUpper(headline));
 }
@@ -99,15 +99,6 @@ void ConclusionControl::ShowPictures() {
     Show(_burrel, alive && data->HasSurvived("dad"));
     Show(_mom, alive && data->HasSurvived("mom"));
     Show(_rocket, data && data->GoalAchieved() && rocket);
-}
-
-TextCollection::Words ConclusionControl::HeadlineWords() {
-    TextCollection::Words words{KindWord(), OutcomeWord()};
-    // A run lost upstairs says so, naming the parent who was left there.
-    if (const std::string parent = Session() ? Session()->ParentLeftUpstairs() : ""; !parent.empty()) {
-        words.push_back(parent);
-    }
-    return words;
 }
 
 std::string ConclusionControl::KindWord() {

@@ -28,10 +28,7 @@ public:
     /// One statistic. The title is "label: {0}" or "label: {0} / {1}"; `column` is 0 for the left, 1 for the right.
     void AddRecord(const std::string& title, const std::vector<std::string>& values, int column);
 
-    /// The words that choose the headline: the kind of game and how it went, and after a run lost upstairs the parent
-    /// who was left there.
-    static std::vector<std::string> HeadlineWords();
-    /// The headline's first two words, for the game in the session.
+    /// The headline's two words, for the game in the session.
     static std::string KindWord();
     static std::string OutcomeWord();
     /// The jingle's name; empty for none.
