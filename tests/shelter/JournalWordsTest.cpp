@@ -179,8 +179,9 @@ int CountOf(const std::string& word) {
 
 }  // namespace
 
-TEST_F(JournalWordsTest, ATextThatCountsTheStoresIsChosenAtThatCount) {
-    // The morning's words for the stores, with the amounts at which the shelter asks for them.
+TEST_F(JournalWordsTest, ATextForTheStoresHoldsAtEveryAmountItIsAskedAt) {
+    // The morning's words for the stores, with the amounts at which the shelter asks for them: a text for a low stock
+    // may be drawn at any of them, and so names no amount.
     const RationManager rations;
     const std::map<std::string, std::pair<float, float>> asked = {
         {"nofood", {0, 0}},
@@ -188,24 +189,20 @@ TEST_F(JournalWordsTest, ATextThatCountsTheStoresIsChosenAtThatCount) {
         {"lowfood", {0, static_cast<float>(rations.LowFoodValue())}},
         {"lowwater", {0, static_cast<float>(rations.LowWaterValue())}}};
     std::vector<std::string> faults;
-    int ranges = 0;
+    int asks = 0;
     for (const auto& collection : engine::Assets::LoadAll<TextCollection>("Texts/Shelter")) {
         for (const TextEntry& entry : collection->Entries()) {
             const auto words = asked.find(entry.GetParam(0).value_or(""));
             if (entry.ParamCount() != 1 || words == asked.end()) continue;
             const std::string where = collection->Name() + ": " + entry.Text();
             const auto [low, high] = words->second;
-            if (entry.HasStock()) {
-                ++ranges;
-                if (entry.Stock()[0] < low || entry.Stock()[1] > high || entry.Stock()[0] > entry.Stock()[1]) {
-                    faults.push_back(where + " has a range that its words are never asked at");
-                }
-            } else if (low != high && std::regex_search(Localized(entry.Text()), COUNTED)) {
+            ++asks;
+            if (low != high && std::regex_search(Localized(entry.Text()), COUNTED)) {
                 faults.push_back(where + " counts the stores but may be chosen at any amount");
             }
         }
     }
-    EXPECT_GE(ranges, 4);
+    EXPECT_GE(asks, 12);
 
     // What a record gives or takes is listed beside its text, and the two agree.
     for (const auto& record : engine::Assets::LoadAll<SurvivalEvent>("Events")) {
@@ -241,34 +238,30 @@ class JournalLinesTest : public ShelterGameTest {};
 
 }  // namespace
 
-TEST_F(JournalLinesTest, ALineComesBackOnlyAfterAWeekAndOneThatCountsOnlyAtItsCount) {
+TEST_F(JournalLinesTest, EachLineIsDrawnFromAllThatFitItsWordsWhateverWasSaidBefore) {
     SetUpFamilyRun();
     EnterShelter();
     EventManager& events = Events();
 
-    // Wick's quiet days have eight lines, one more than a week needs.
+    // Wick's quiet days have eight lines; a draw from all eight each day soon says one again within a week.
     std::map<std::string, int> saidOn;
+    int soonAgain = 0;
     for (int day = 2; day < 40; ++day) {
         Session().SetDaysSurvived(day);
         const std::string line = events.GetStatusInfo({"son", "nochange"}, false);
         ASSERT_FALSE(line.empty());
-        if (const auto said = saidOn.find(line); said != saidOn.end()) {
-            EXPECT_GE(day - said->second, EventManager::REPEAT_WINDOW_DAYS) << line << " again on day " << day;
-        }
+        if (const auto said = saidOn.find(line); said != saidOn.end() && day - said->second < 7) ++soonAgain;
         saidOn[line] = day;
     }
     EXPECT_EQ(saidOn.size(), 8U);
+    EXPECT_GT(soonAgain, 0);
 
-    // "We have one thimble" is for the last of the water, not for two and a half bottles.
-    std::set<std::string> plenty, little;
-    for (int day = 40; day < 100; ++day) {
-        Session().SetDaysSurvived(day);
-        plenty.insert(events.GetStatusInfo({"lowwater"}, false, 2.5f));
-        little.insert(events.GetStatusInfo({"lowwater"}, false, 0.5f));
-    }
-    EXPECT_THAT(plenty, testing::Not(testing::Contains("srv_status_lowwater_6")));
-    EXPECT_THAT(little, testing::Contains("srv_status_lowwater_6"));
-    EXPECT_THAT(plenty, testing::Not(testing::Contains("")));
+    // Every low-water line may be drawn whenever the water is low.
+    std::set<std::string> low;
+    for (int draw = 0; draw < 100; ++draw) low.insert(events.GetStatusInfo({"lowwater"}, false));
+    EXPECT_THAT(low, testing::Contains("srv_status_lowwater_5"));
+    EXPECT_THAT(low, testing::Contains("srv_status_lowwater_6"));
+    EXPECT_THAT(low, testing::Not(testing::Contains("")));
 }
 
 TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {

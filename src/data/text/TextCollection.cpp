@@ -29,18 +29,11 @@ const TextEntry* TextCollection::GetRandomText() const {
     return _texts.empty() ? nullptr : &Lists::Pick(_texts);
 }
 
-std::vector<const TextEntry*> TextCollection::Fitting(const Words& words, std::optional<float> stock) const {
-    std::vector<const TextEntry*> fitting;
-    for (const TextEntry& entry : _texts) {
-        if (!Fits(entry, words)) continue;
-        if (entry.HasStock() && !(stock && entry.FitsStock(*stock))) continue;
-        fitting.push_back(&entry);
-    }
-    return fitting;
-}
-
 std::string TextCollection::GetParametrisedEntry(const Words& words, bool localized) const {
-    const std::vector<const TextEntry*> approved = Fitting(words);
+    std::vector<const TextEntry*> approved;
+    for (const TextEntry& entry : _texts) {
+        if (Fits(entry, words)) approved.push_back(&entry);
+    }
     if (approved.empty()) return {};
 
     const std::string text = Lists::Pick(approved)->Text();

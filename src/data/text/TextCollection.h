@@ -2,7 +2,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +21,6 @@ public:
     const TextEntry* operator[](int index) const;
     const TextEntry* GetRandomText() const;
 
-    /// The entries that have as many parameters as there are words and hold them all, in any order. An entry that
-    /// tells of an amount fits only a `stock` in its range, and none when no stock is given.
-    std::vector<const TextEntry*> Fitting(const Words& words, std::optional<float> stock = std::nullopt) const;
     /// The text of a random entry that has as many parameters as there are words and holds them all, in any order;
     /// empty when there is none. An empty word and those after it count but are not compared.
     std::string GetParametrisedEntry(const Words& words, bool localized) const;

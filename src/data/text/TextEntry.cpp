@@ -7,7 +7,6 @@ void TextEntry::Describe(engine::TypeBuilder<TextEntry>& type) {
     type.Field("_text", &TextEntry::_text)
         .Field("_params", &TextEntry::_params)
         .Field("_paramCount", &TextEntry::_paramCount)
-        .Field("_stock", &TextEntry::_stock)
         .Property("Text", &TextEntry::Text)
         .Property("ParamCount", &TextEntry::ParamCount)
         .Method("GetParam", &TextEntry::GetParam);
@@ -40,10 +39,6 @@ bool TextEntry::TestParam(std::string_view param) const {
         if (*slot == param) return true;
     }
     return false;
-}
-
-bool TextEntry::FitsStock(float amount) const {
-    return !HasStock() || (amount >= _stock[0] && amount <= _stock[1]);
 }
 
 void TextEntry::SaveGame(engine::NrbfWriter& file) const {

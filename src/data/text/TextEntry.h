@@ -1,6 +1,5 @@
 // A text, as a rule a key of the language table, with the parameter words by which it is chosen.
 // Content writes {_text: key, _params: [dad, sick]}; `_paramCount` is then the number of words unless it is given too.
-// A text that tells how much is left also gives the stock at which it is true: {..., _stock: [0, 1]}.
 #pragma once
 
 #include <optional>
@@ -40,13 +39,6 @@ public:
     /// Whether the word stands in a slot before the first empty one.
     bool TestParam(std::string_view param) const;
 
-    /// Whether it tells of an amount, and so may only be chosen by one.
-    bool HasStock() const { return _stock.size() == 2; }
-    /// Whether the amount lies in its range, both ends included; one without a range fits any.
-    bool FitsStock(float amount) const;
-    /// The lowest and the highest amount; nothing when it has no range.
-    const std::vector<float>& Stock() const { return _stock; }
-
     void SaveGame(engine::NrbfWriter& file) const override;
     void LoadGame(engine::NrbfReader& file) override;
 
@@ -54,6 +46,4 @@ private:
     Slot _text = "";
     std::vector<Slot> _params = std::vector<Slot>(DEF_PARAM_LIMIT);
     int _paramCount = DEF_PARAM_LIMIT;
-    /// Empty, or the lowest and the highest amount, in cans or bottles, at which the text is true.
-    std::vector<float> _stock;
 };

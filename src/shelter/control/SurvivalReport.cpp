@@ -43,12 +43,12 @@ void SurvivalControl::GenerateStatusInfo() {
     const float food = _rationManager->Food();
     if (food <= static_cast<float>(_rationManager->LowFoodValue())) {
         const char* key = IsNearlyZero(food) ? "nofood" : "lowfood";
-        _survivalGUI->AddTextEntry(_eventManager->GetStatusInfo({key}, false, food), Type::FOOD_REPORT, 0, 0);
+        _survivalGUI->AddTextEntry(_eventManager->GetStatusInfo({key}, false), Type::FOOD_REPORT, 0, 0);
     }
     const float water = _rationManager->Water();
     if (water <= static_cast<float>(_rationManager->LowWaterValue())) {
         const char* key = IsNearlyZero(water) ? "nowater" : "lowwater";
-        _survivalGUI->AddTextEntry(_eventManager->GetStatusInfo({key}, false, water), Type::WATER_REPORT, 0, 0);
+        _survivalGUI->AddTextEntry(_eventManager->GetStatusInfo({key}, false), Type::WATER_REPORT, 0, 0);
     }
 }
 
@@ -75,20 +75,19 @@ void SurvivalControl::GenerateIntro() {
     const char* foodKey = IsNearlyZero(food)                                          ? "nofood"
                           : food < static_cast<float>(_rationManager->LowFoodValue()) ? "lowfood"
                                                                                       : "muchfood";
-    gui.AddTextEntry(_eventManager->GetIntroInfo({foodKey}, false, food), Type::INTRO_TEXT, 2, 0);
+    gui.AddTextEntry(_eventManager->GetIntroInfo({foodKey}, false), Type::INTRO_TEXT, 2, 0);
     const float water = _rationManager->Water();
     const char* waterKey = IsNearlyZero(water)                                           ? "nowater"
                            : water < static_cast<float>(_rationManager->LowWaterValue()) ? "lowwater"
                                                                                          : "muchwater";
-    gui.AddTextEntry(_eventManager->GetIntroInfo({waterKey}, false, water), Type::INTRO_TEXT, 2, 0);
+    gui.AddTextEntry(_eventManager->GetIntroInfo({waterKey}, false), Type::INTRO_TEXT, 2, 0);
 
     // The line tells how much was brought down from the house: what the shelter held already is listed as found.
     const int things = session.CarriedThings();
     const char* itemsKey = things > _itemManager->ManyItemsValue()   ? "manyitems"
                            : things > _itemManager->SomeItemsValue() ? "someitems"
                                                                      : "lowitems";
-    gui.AddTextEntry(_eventManager->GetIntroInfo({itemsKey}, false, static_cast<float>(things)), Type::INTRO_TEXT, 2,
-                     0);
+    gui.AddTextEntry(_eventManager->GetIntroInfo({itemsKey}, false), Type::INTRO_TEXT, 2, 0);
 }
 
 void SurvivalControl::ReportStock(std::string_view heading, const Words& stock) {

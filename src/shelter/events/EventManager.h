@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,10 +34,6 @@ struct EventRunOptions {
 
 class EventManager : public engine::Tracked, public ISaveable {
 public:
-    /// Days in which a journal line is not written again while the journal has another for the same words. A week:
-    /// the family's lines come round about once a day each, and most have seven or eight to choose from.
-    static constexpr int REPEAT_WINDOW_DAYS = 7;
-
     /// The manager owns every record until the scene ends, so these stay good when a record leaves its database.
     using Events = std::vector<SurvivalEvent*>;
     using Items = std::vector<engine::Ref<Item>>;
@@ -212,21 +207,20 @@ public:
     int FalloutEndDay() const { return _falloutEndDay; }
     bool IsFallout(int day) const { return day <= _falloutEndDay; }
 
-    // Journal texts: a random entry of a collection that fits the words, or empty. A text said in the last
-    // REPEAT_WINDOW_DAYS is passed over while another fits; `stock` is the amount that a line about the stores tells.
-    std::string GetIntroInfo(const Words& parameters, bool localized, std::optional<float> stock = std::nullopt);
-    std::string GetStatusInfo(const Words& parameters, bool localized, std::optional<float> stock = std::nullopt);
-    std::string GetExpeditionEndInfo(const Words& parameters, bool localized);
-    std::string GetExpeditionInfo(const Words& parameters, bool localized);
-    std::string GetParametrisedShortStoryEntry(const Words& parameters);
+    // Journal texts: a random entry of a collection that fits the words, or empty.
+    std::string GetIntroInfo(const Words& parameters, bool localized) const;
+    std::string GetStatusInfo(const Words& parameters, bool localized) const;
+    std::string GetExpeditionEndInfo(const Words& parameters, bool localized) const;
+    std::string GetExpeditionInfo(const Words& parameters, bool localized) const;
+    std::string GetParametrisedShortStoryEntry(const Words& parameters) const;
     // These are localized.
     /// How things stand outside.
-    std::string GetExpeditionInfo(int day);
-    std::string GetExpeditionInfoCharacter(std::string_view characterName);
+    std::string GetExpeditionInfo(int day) const;
+    std::string GetExpeditionInfoCharacter(std::string_view characterName) const;
     /// The same under the member's head, appended to `text`.
-    void GetCharacterExpeditionStatus(std::string_view charName, std::string_view icon, std::string& text);
-    void GetRationInfo(std::string& text);
-    void GetEventInfo(std::string& text);
+    void GetCharacterExpeditionStatus(std::string_view charName, std::string_view icon, std::string& text) const;
+    void GetRationInfo(std::string& text) const;
+    void GetEventInfo(std::string& text) const;
 
     // The family's story: one line for each notable day, printed when the game ends.
     void RecordStory(const std::string& txt, int day, int priority);
@@ -269,10 +263,9 @@ private:
     void ForgetItemChoice();
 
     // Texts
-    std::string Pick(const std::shared_ptr<TextCollection>& collection, const Words& words, bool localized,
-                     std::optional<float> stock = std::nullopt);
+    std::string Pick(const std::shared_ptr<TextCollection>& collection, const Words& words, bool localized) const;
     Words OutroWords();
-    void PrintStory();
+    void PrintStory() const;
 
     // Save
     void LoadSchedule(engine::NrbfReader& file);
@@ -319,8 +312,6 @@ private:
     /// Items that help an explorer to come back.
     Words _expeditionChanceIncreasers;
     Collection _introTexts, _outroTexts, _rationTexts, _statusTexts, _shortTexts, _eventTexts, _expeditionTexts;
-    /// The day on which each text was last written, by its key, so that the journal does not say it again soon.
-    std::map<std::string, int, std::less<>> _textLastSaidOn;
 
     std::vector<std::shared_ptr<SurvivalEvent>> _records;
     Events _storyEventDatabase;

@@ -1,9 +1,7 @@
 // The journal texts that the event manager picks, and the family's story.
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
-#include "data/Lists.h"
 #include "data/Tags.h"
 #include "data/session/GameSessionData.h"
 #include "data/setups/GameSetup.h"
@@ -29,8 +27,6 @@ int NumberIn(const TextEntry& entry, int param) {
 /// The parameters of a story entry: its place in the story, its day and its priority.
 enum StoryParam { INDEX, DAY, PRIORITY };
 
-constexpr int NEVER_SAID = std::numeric_limits<int>::min();
-
 /// Why a member cannot go out, as the expedition texts name it after the member and "null".
 constexpr char GONE_WORD[] = "gone";
 constexpr char UPSTAIRS_WORD[] = "upstairs";
@@ -45,63 +41,38 @@ std::string_view WhyNotGoing(const Character& member) {
 
 }  // namespace
 
-std::string EventManager::Pick(const Collection& collection, const Words& words, bool localized,
-                               std::optional<float> stock) {
-    if (!collection) return {};
-    const std::vector<const TextEntry*> fitting = collection->Fitting(words, stock);
-    if (fitting.empty()) return {};
-
-    const int today = TheShelter::Today();
-    const auto lastSaid = [this](const TextEntry* entry) {
-        const auto found = _textLastSaidOn.find(entry->Text());
-        return found == _textLastSaidOn.end() ? NEVER_SAID : found->second;
-    };
-    // A line written earlier today may come again, so that a page that is made again reads the same.
-    const auto fresh = [today, &lastSaid](const TextEntry* entry) {
-        const int said = lastSaid(entry);
-        return said == today || said <= today - REPEAT_WINDOW_DAYS;
-    };
-    std::vector<const TextEntry*> choice;
-    std::ranges::copy_if(fitting, std::back_inserter(choice), fresh);
-    if (choice.empty()) {
-        // Every one was said lately: the one said longest ago, or one of those.
-        const int oldest = lastSaid(*std::ranges::min_element(fitting, {}, lastSaid));
-        std::ranges::copy_if(fitting, std::back_inserter(choice),
-                             [&lastSaid, oldest](const TextEntry* entry) { return lastSaid(entry) == oldest; });
-    }
-    const std::string text = Lists::Pick(choice)->Text();
-    _textLastSaidOn.insert_or_assign(text, today);
-    return localized ? Localized(text) : text;
+std::string EventManager::Pick(const Collection& collection, const Words& words, bool localized) const {
+    return collection ? collection->GetParametrisedEntry(words, localized) : std::string();
 }
 
-std::string EventManager::GetIntroInfo(const Words& parameters, bool localized, std::optional<float> stock) {
-    return Pick(_introTexts, parameters, localized, stock);
+std::string EventManager::GetIntroInfo(const Words& parameters, bool localized) const {
+    return Pick(_introTexts, parameters, localized);
 }
 
-std::string EventManager::GetStatusInfo(const Words& parameters, bool localized, std::optional<float> stock) {
-    return Pick(_statusTexts, parameters, localized, stock);
+std::string EventManager::GetStatusInfo(const Words& parameters, bool localized) const {
+    return Pick(_statusTexts, parameters, localized);
 }
 
-std::string EventManager::GetExpeditionEndInfo(const Words& parameters, bool localized) {
+std::string EventManager::GetExpeditionEndInfo(const Words& parameters, bool localized) const {
     return Pick(_eventTexts, parameters, localized);
 }
 
-std::string EventManager::GetExpeditionInfo(const Words& parameters, bool localized) {
+std::string EventManager::GetExpeditionInfo(const Words& parameters, bool localized) const {
     return Pick(_expeditionTexts, parameters, localized);
 }
 
-std::string EventManager::GetParametrisedShortStoryEntry(const Words& parameters) {
+std::string EventManager::GetParametrisedShortStoryEntry(const Words& parameters) const {
     return Pick(_shortTexts, parameters, false);
 }
 
-std::string EventManager::GetExpeditionInfo(int day) {
+std::string EventManager::GetExpeditionInfo(int day) const {
     const TextParams& danger = IsCountdownUp() && _eventProtection == 0 ? _raidersExpeditionParams
                                : _falloutEndDay < day                   ? _noDangerExpeditionParams
                                                                         : _falloutExpeditionParams;
     return GetExpeditionInfo(Words(danger.begin(), danger.end()), true);
 }
 
-std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterName) {
+std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterName) const {
     const Character* member = TheShelter::Family().GetCharacter(characterName, false);
     if (!member) return {};
     Words words;
@@ -114,7 +85,7 @@ std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterN
     return GetExpeditionInfo(words, true);
 }
 
-void EventManager::GetCharacterExpeditionStatus(std::string_view charName, std::string_view icon, std::string& text) {
+void EventManager::GetCharacterExpeditionStatus(std::string_view charName, std::string_view icon, std::string& text) const {
     if (!TheShelter::Family().GetCharacter(charName, false)) return;
     text += engine::Format(Tags::EXPEDITION_CHAR_HEAD, icon);
     text += Tags::BREAKLINE_STR;
@@ -122,20 +93,18 @@ void EventManager::GetCharacterExpeditionStatus(std::string_view charName, std::
     text += Tags::END_PARAGRAPH;
 }
 
-void EventManager::GetRationInfo(std::string& text) {
-    const auto line = [this, &text](const Words& words, std::optional<float> stock = std::nullopt) {
-        text += Pick(_rationTexts, words, true, stock) + "\n";
-    };
+void EventManager::GetRationInfo(std::string& text) const {
+    const auto line = [this, &text](const Words& words) { text += Pick(_rationTexts, words, true) + "\n"; };
     const RationManager& rations = TheShelter::Rations();
     if (std::abs(rations.Food()) < 1e-5f) {
-        line({"nofood"}, rations.Food());
+        line({"nofood"});
     } else if (rations.Food() < 3) {
-        line({"lowfood"}, rations.Food());
+        line({"lowfood"});
     }
     if (std::abs(rations.Water()) < 1e-5f) {
-        line({"nowater"}, rations.Water());
+        line({"nowater"});
     } else if (rations.Water() < 3) {
-        line({"lowwater"}, rations.Water());
+        line({"lowwater"});
     }
     // Only those at the table: the dead and the absent are not waiting for a ladle.
     const auto hungry = [](std::string_view name) {
@@ -158,7 +127,7 @@ void EventManager::GetRationInfo(std::string& text) {
     }
 }
 
-void EventManager::GetEventInfo(std::string& text) {
+void EventManager::GetEventInfo(std::string& text) const {
     if (!_currentEvent) {
         text += Pick(_eventTexts, {Tags::PARAM_EXPEDITION}, true) + "\n";
     } else {
@@ -234,7 +203,7 @@ void EventManager::GenerateOutroInfo() {
     PrintStory();
 }
 
-void EventManager::PrintStory() {
+void EventManager::PrintStory() const {
     SurvivalGUI& gui = TheShelter::Gui();
     const std::string heading = Pick(_outroTexts, {"dayssurvived"}, true);
     gui.AddTextEntry(engine::Format(heading, TheShelter::Session().DaysSurvived()), EJournalTextEntryType::STORY_RECORD,
