@@ -85,7 +85,8 @@ std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterN
     return GetExpeditionInfo(words, true);
 }
 
-void EventManager::GetCharacterExpeditionStatus(std::string_view charName, std::string_view icon, std::string& text) const {
+void EventManager::GetCharacterExpeditionStatus(std::string_view charName, std::string_view icon,
+                                                std::string& text) const {
     if (!TheShelter::Family().GetCharacter(charName, false)) return;
     text += engine::Format(Tags::EXPEDITION_CHAR_HEAD, icon);
     text += Tags::BREAKLINE_STR;
