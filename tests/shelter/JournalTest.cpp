@@ -42,14 +42,14 @@ TEST(JournalTextEntry, SpacingFollowsTheNextParagraph) {
     }
 }
 
-TEST_F(JournalTest, TheExpeditionPageSaysWhyOneWhoIsNotAtHomeCannotGo) {
+TEST_F(JournalTest, TheExpeditionPageGivesOneWhoIsNotAtHomeTheLineOfThoseWhoCannotGo) {
     Character& mom = Member("mom");
     EXPECT_THAT(Events().GetExpeditionInfoCharacter("mom"), testing::HasSubstr("Veradine"));
     mom.SetGone(true);
-    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_mom_null_gone"));
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_nobody"));
     mom.SetGone(false);
     mom.SetDead(EDeathReason::THIRST);
-    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_mom_null_dead"));
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_nobody"));
     EXPECT_EQ(Events().GetExpeditionInfoCharacter("grandma"), "");
 }
 

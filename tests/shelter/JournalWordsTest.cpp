@@ -323,12 +323,12 @@ TEST_F(JournalLinesTest, ThoseLeftUpstairsAreMissedNotMournedAndTheStoryNamesEve
     const std::string first = Localized(EventManager::GetStoryRecordText(story.front()));
     for (const char* name : {"Burrel", "Veradine", "Odalie", "Wick"}) EXPECT_THAT(first, testing::HasSubstr(name));
 
-    // The trip page does not say that they have died: nobody knows.
-    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_mom_null_upstairs"));
-    EXPECT_EQ(Events().GetExpeditionInfoCharacter("son"), Localized("srv_expedition_son_null_upstairs"));
-    // One who came down and died is mourned.
+    // The trip page does not say that they have died, nobody knows: those upstairs and one who came down and died
+    // have the one line of those who cannot go.
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("mom"), Localized("srv_expedition_nobody"));
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("son"), Localized("srv_expedition_nobody"));
     ASSERT_TRUE(Member("daughter").SetDead(EDeathReason::THIRST));
-    EXPECT_EQ(Events().GetExpeditionInfoCharacter("daughter"), Localized("srv_expedition_daughter_null_dead"));
+    EXPECT_EQ(Events().GetExpeditionInfoCharacter("daughter"), Localized("srv_expedition_nobody"));
 }
 
 TEST_F(JournalLinesTest, ADeathThatLeavesNoGrownUpIsToldByNobodyInParticular) {

@@ -27,18 +27,6 @@ int NumberIn(const TextEntry& entry, int param) {
 /// The parameters of a story entry: its place in the story, its day and its priority.
 enum StoryParam { INDEX, DAY, PRIORITY };
 
-/// Why a member cannot go out, as the expedition texts name it after the member and "null".
-constexpr char GONE_WORD[] = "gone";
-constexpr char UPSTAIRS_WORD[] = "upstairs";
-
-std::string_view WhyNotGoing(const Character& member) {
-    // One who never came down the ladder is not known to be dead, only not here.
-    if (member.Dead() && !member.GotToBunker()) return UPSTAIRS_WORD;
-    if (member.Dead()) return Tags::PARAM_DEAD;
-    if (member.AwayOnExpedition()) return Tags::PARAM_EXPEDITION;
-    return GONE_WORD;
-}
-
 }  // namespace
 
 std::string EventManager::Pick(const Collection& collection, const Words& words, bool localized) const {
@@ -77,11 +65,6 @@ std::string EventManager::GetExpeditionInfoCharacter(std::string_view characterN
     if (!member) return {};
     Words words;
     member->GenerateStatusConfigurationExpedition(words);
-    // One who cannot go at all is "null"; the page says why, where the texts have a line for it.
-    if (words == Words{Tags::PARAM_NULL}) {
-        const Words why{std::string(characterName), Tags::PARAM_NULL, std::string(WhyNotGoing(*member))};
-        if (std::string text = GetExpeditionInfo(why, true); !text.empty()) return text;
-    }
     return GetExpeditionInfo(words, true);
 }
 
