@@ -88,19 +88,19 @@ TEST_F(RoomTest, ASoundGroupPlaysOneOfItsOwnAndAGroupThatIsMissingPlaysNothing) 
     EXPECT_FALSE(Sound().IsAudioClipPlaying("Lamp1"));
 }
 
-TEST_F(RoomTest, AMembersNameStandsOverTheHeadWhereverTheFingerTouches) {
+TEST_F(RoomTest, AMembersNameStandsJustAboveWhereTheFingerTouches) {
     Frames();
     const zdControl& zone = *GetObject("Zone").Find<zdControl>();
     const engine::Rect place = zone.GetScreenRect();  // from the top of the screen
     const auto fromFoot = [](float fromTop) { return static_cast<float>(engine::Screen::Height()) - fromTop; };
-    const float top = zone.GetManager()->ScreenToGui({place.x, fromFoot(place.y)}).y;
-    // A tap on the face and one at the feet.
+    // A tap on the face and one at the feet: the tag's foot is 25 units above the touch.
     for (const float down : {0.2f, 0.9f}) {
-        ASSERT_TRUE(Get<SurvivalInteractor>("Zone").Interact(
-            true, {place.x + place.width / 2, fromFoot(place.y + down * place.height)}));
+        const engine::Vec2 touch{place.x + place.width / 2, fromFoot(place.y + down * place.height)};
+        ASSERT_TRUE(Get<SurvivalInteractor>("Zone").Interact(true, touch));
         const zdLabel& tag = Get<zdLabel>("Tip1");
         EXPECT_EQ(tag.Text(), "one");
-        EXPECT_LE(tag.RelativePosition().y + tag.Size().y, top) << down;
+        const float touched = zone.GetManager()->ScreenToGui(touch).y;
+        EXPECT_NEAR(tag.RelativePosition().y + tag.Size().y, touched - 25, 1) << down;
     }
 }
 

@@ -1,11 +1,8 @@
 #include "shelter/room/SurvivalInteractor.h"
 
-#include <algorithm>
-
 #include "data/base/WordWrapper.h"
 #include "data/text/Localization.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Object.h"
 #include "kit/core/zdControl.h"
@@ -32,14 +29,6 @@ void SurvivalInteractor::Describe(engine::TypeBuilder<SurvivalInteractor>& type)
         .Method("Refresh", &S::Refresh)
         .Method("OnMouseDown", &S::OnMouseDown)
         .Method("OnMouseEnter", &S::OnMouseEnter);
-}
-
-float SurvivalInteractor::TagHeight(float pointerY) const {
-    // A member's name stands over the head, where the place that answers the tap begins, and not over the face under
-    // the finger. Pointer heights count from the bottom of the screen, the control's rectangle from the top.
-    if (!_characterInteration || !_selfControl) return pointerY;
-    const float top = static_cast<float>(engine::Screen::Height()) - _selfControl->GetScreenRect().y;
-    return std::max(pointerY, top);
 }
 
 engine::Vec2 SurvivalInteractor::GetMousePos() {
@@ -156,6 +145,6 @@ bool SurvivalInteractor::Interact(bool primaryInteraction, engine::Vec2 position
         title = wrapper.ClearDelimiters(std::move(title));
         description = wrapper.ClearDelimiters(std::move(description));
     }
-    TheShelter::Control().ShowTooltip(true, title, description, position.x, TagHeight(position.y));
+    TheShelter::Control().ShowTooltip(true, title, description, position.x, position.y);
     return true;
 }

@@ -31,8 +31,6 @@ public:
     void Activate(bool primaryInteraction, engine::Vec2 position);
     /// Returns whether it was available.
     bool Interact(bool primaryInteraction, engine::Vec2 position);
-    /// Where the tag of a tap at that height stands, in the pointer's heights.
-    float TagHeight(float pointerY) const;
     /// Also gives the picture whose tooltip is the title, if there is one.
     bool IsAvailable(zdControl*& control) const;
 
