@@ -109,9 +109,9 @@ TEST_F(PresentationTest, AJapaneseCaptionBreaksOnlyAtItsMarksAndOnlyWhereItsButt
         EXPECT_THAT(captions,
                     testing::ElementsAre("元に戻す", "避難所に\n着く。", "元に戻す\n元に戻す", "ここに\n戻す。"))
             << width << "x" << height;
-        // Latin names are narrow: nine letters fit on one line, where nine of the language's own would not.
+        // Latin letters count as whole characters, as the language's own do: nine of them do not stay on one line.
         Get<Wrapped>("Button/Caption").SetText("abc`def`ghi");
-        EXPECT_EQ(Get<Wrapped>("Button/Caption").Text(), "abcdefghi");
+        EXPECT_THAT(Get<Wrapped>("Button/Caption").Text(), testing::HasSubstr("\n"));
         Get<Wrapped>("Button/Caption").SetText("abcdef`ghijklmnop`qrstuvwxyz");
         EXPECT_EQ(Get<Wrapped>("Button/Caption").GetShownText()->lines,
                   std::ranges::count(Get<Wrapped>("Button/Caption").Text(), '\n') + 1)

@@ -44,11 +44,6 @@ void Wrapped::SetText(std::string text) {
         // happens to be full. A character is about as wide as the font is high; where the font's are wider, or the
         // wrapper lets a line run one over, the layout would still break a line between two marks, and then each
         // line takes one character fewer.
-        // Latin letters, as in the names of things, are much narrower than the language's own: counted as a third of
-        // one, a line of them is first made too long rather than half empty, and then shortened until it fits.
-        WordWrapper& wrapper = WordWrapper::GetInstance();
-        const bool narrowsLatin = wrapper.RecalculateLatinCharacters();
-        wrapper.SetRecalculateLatinCharacters(true);
         const int width = Width(GetObject());
         std::string wrapped;
         for (int perLine = FontSize() > 0 ? width / FontSize() : 0;; --perLine) {
@@ -56,7 +51,6 @@ void Wrapped::SetText(std::string text) {
             const int lines = static_cast<int>(std::ranges::count(wrapped, '\n')) + 1;
             if (perLine <= 1 || LineCountAt(wrapped, static_cast<float>(width)) <= lines) break;
         }
-        wrapper.SetRecalculateLatinCharacters(narrowsLatin);
         text = std::move(wrapped);
     }
     UiText::SetText(std::move(text));
