@@ -142,7 +142,7 @@ Routine PlayerInteraction::ShowTarget() {
             return !s.object || GroundDistance(s.object->GetTransform().Position(), position) > _maxInteractionDistance;
         });
 
-        Item* nearest = ChooseTarget();
+        Item* nearest = FindClosestItemInSight();
         if (!shown || nearest != shown.Get()) {
             if (shown) shown->TargetHighlight(false);
             if (!nearest) {
@@ -155,12 +155,6 @@ Routine PlayerInteraction::ShowTarget() {
         }
         co_await Seconds(_targetUpdateTime);
     }
-}
-
-/// What glows as the target is what a tap would take: nothing while a tap at the hatch drops, or, facing away from it,
-/// does nothing at all.
-Item* PlayerInteraction::ChooseTarget() {
-    return WouldTapDrop() ? nullptr : FindClosestItemInSight();
 }
 
 bool PlayerInteraction::WouldTapDrop() {

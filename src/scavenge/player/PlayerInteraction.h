@@ -76,7 +76,7 @@ private:
     void OnReachExited(engine::Collider& other);
     bool IsShelter(const engine::Object& object);
     engine::Routine ShowTarget();
-    Item* ChooseTarget();
+    /// Whether a tap now is the drop case: arms not empty, by the hatch, dropping allowed.
     bool WouldTapDrop();
     Item* FindClosestItemInSight();
     bool IsInPlainView(const engine::Object& object) const;

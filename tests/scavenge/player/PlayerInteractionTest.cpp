@@ -149,20 +149,18 @@ TEST_F(PlayerAtHatchTest, ATapWithTheBackToTheHatchDoesNothingAtAll) {
     EXPECT_EQ(Carried().Weight(), 1);
 }
 
-TEST_F(PlayerAtHatchTest, WhatATapWouldNotTakeDoesNotGlowAsTheTargetAndWhatGlowsIsTaken) {
-    // With full arms by the hatch a tap drops, or does nothing facing away: the water ahead is not for taking.
+TEST_F(PlayerAtHatchTest, TheNearestThingInSightGlowsEvenWhereATapWouldDropAndOnceTheArmsAreEmptyATapTakesIt) {
+    // With full arms by the hatch a tap drops, or does nothing facing away; the water ahead is still the target.
     EnterWithHatch(180);
     const std::string water = Supply("water", {0.3f, 0, -1.5f});
     Build("[" + water + "]");
     Wait(0.3f);
-    const Outline& outline = Get<Outline>("water");
-    EXPECT_TRUE(outline.IsOn());
-    EXPECT_EQ(outline.GetColor(), Interaction().HighlightColor());
+    EXPECT_TRUE(Get<Outline>("water").IsOn());
+    EXPECT_EQ(Interaction().CurrentTarget(), &ItemOf("water"));
     EXPECT_EQ(Get<Outline>("radio").GetColor(), Interaction().HighlightColor()) << "behind the parent";
 
     Carried().ResetInventory();
     Wait(0.3f);
-    EXPECT_EQ(outline.GetColor(), Interaction().TargetHighlightColor());
     Tap(TAP);
     Wait(1);
     EXPECT_EQ(Carried().LastItemAdded(), &ItemOf("water"));
