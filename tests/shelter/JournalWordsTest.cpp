@@ -283,22 +283,31 @@ TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {
     EXPECT_THAT(page, testing::Not(testing::HasSubstr(Localized("srv_ration_mom_hungry"))));
 }
 
-TEST_F(JournalLinesTest, TheFirstPageWeighsWhatWasCarriedDownAndNotWhoOrWhatWasFoundThere) {
-    // The shelter's own finds, and a suitcase found there with what it holds, are listed as found, above the line that
-    // tells what was brought from the house.
+TEST_F(JournalLinesTest, TheFirstPageWeighsEverythingTheRunBroughtInAndNotWhatWasFoundThere) {
+    // Whoever and whatever came down counts, the family and the rations too: above 8 is some, above 15 is many. The
+    // shelter's own finds, and what a suitcase held, are listed as found and do not count.
     WriteContent("resources/Test/Setups/Stocked.yaml",
                  "type: GameSetup\n_gameType: FULL\n_difficulties: {_easy: {_itemsCollected: 6, _suitcaseStock: 4}}\n");
+    const std::vector<std::string> everything = {"mom",      "daughter", "son",   "food",     "food",  "food",
+                                                 "water",    "water",    "water", "suitcase", "radio", "axe",
+                                                 "firstaid", "gasmask",  "map",   "torch",    "spray", "cards"};
+    const auto first = [&everything](int count) {
+        return std::vector<std::string>(everything.begin(), everything.begin() + count);
+    };
     const struct {
         std::vector<std::string> collected;
         bool stocked;
         const char* line;
     } cases[] = {
-        {{"daughter"}, true, "srv_intro_lowitems"},
-        {{"daughter", "mom", "son", "food", "water"}, false, "srv_intro_lowitems"},
-        {{"daughter", "axe", "radio"}, true, "srv_intro_someitems"},
-        // What a suitcase held came down in it.
-        {{"suitcase"}, true, "srv_intro_someitems"},
-        {{"axe", "radio", "cards", "map", "gasmask", "padlock"}, false, "srv_intro_manyitems"},
+        {{}, false, "srv_intro_lowitems"},
+        {first(8), false, "srv_intro_lowitems"},
+        {first(9), false, "srv_intro_someitems"},
+        {{"daughter", "mom", "son", "food", "food", "water", "water", "water", "food"}, false, "srv_intro_someitems"},
+        {first(15), false, "srv_intro_someitems"},
+        {first(16), false, "srv_intro_manyitems"},
+        {everything, false, "srv_intro_manyitems"},
+        {first(8), true, "srv_intro_lowitems"},
+        {first(15), true, "srv_intro_someitems"},
     };
     for (const auto& game : cases) {
         Session().Reset();
