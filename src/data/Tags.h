@@ -283,8 +283,6 @@ inline constexpr char PARAM_THIRSTY[] = "thirsty";
 inline constexpr char PARAM_DEHYDRATION[] = "dehydration";
 inline constexpr char PARAM_STARVATION[] = "starvation";
 inline constexpr char PARAM_DEAD[] = "dead";
-/// Follows the words of a death that no grown-up is left to write down.
-inline constexpr char PARAM_UNWRITTEN[] = "unwritten";
 inline constexpr char PARAM_ALIVE[] = "alive";
 inline constexpr char PARAM_ABSENCE[] = "absence";
 inline constexpr char PARAM_FULL[] = "full";

@@ -1,6 +1,5 @@
 // The conclusion of a shelter game, read off the screen in every language and at the shapes of screen that the game
-// is played on: the headline within its card, every statistic's label and value side by side on the screen, and the
-// amounts of soup and water in the portions that the ration rows show.
+// is played on: the headline within its card, and every statistic's label and value side by side on the screen.
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -95,7 +94,7 @@ TEST(ConclusionLayout, LabelsAndValuesStandSideBySideOnTheScreenAndTheHeadlineIn
                 EXPECT_NEAR(labels->second.rect.Max().y, values->second.rect.Max().y, ROW_TOLERANCE);
                 EXPECT_LT(labels->second.rect.Max().x, values->second.rect.x + ROW_TOLERANCE);
             }
-            EXPECT_THAT(shown.at("LeftValues").text, testing::HasSubstr("7\u00BD\n4\u00BE"));
+            EXPECT_THAT(shown.at("LeftValues").text, testing::HasSubstr("7.5\n4.75"));
 
             // Every headline, as the screen writes it, fits its card.
             const auto headlines = Assets::Load<TextCollection>("Texts/Conclusion");

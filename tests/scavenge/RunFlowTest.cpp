@@ -143,11 +143,14 @@ TEST_F(RunFlowTest, APlayerAwayFromTheHatchDucksAndOnlyWhatWasDroppedReachesTheS
     EXPECT_EQ(Session().CollectedItems(), dropped);
     EXPECT_NEAR(Session().ScavengeFinishedTime(), 4, 0.1f);
     EXPECT_EQ(Player().GetRecord<int>("PerishedScavenge"), 1);
-    // The son came down with the soup; the records count the things alone.
-    const auto things = std::ranges::count_if(dropped, [](const std::string& name) { return name != "son"; });
-    ASSERT_LT(things, std::ssize(dropped));
-    EXPECT_EQ(Player().GetRecord<int>("TotalItemsCollected"), things);
-    EXPECT_EQ(Player().GetRecord<int>("MostItemsCollected"), things);
+    // The son came down with the soup, and he counts as one of the items.
+    ASSERT_THAT(dropped, testing::Contains("son"));
+    const int items = static_cast<int>(dropped.size());
+    EXPECT_EQ(Player().GetRecord<int>("TotalItemsCollected"), items);
+    EXPECT_EQ(Player().GetRecord<int>("MostItemsCollected"), items);
+    EXPECT_THAT(
+        ReadData("analytics.log").value_or(""),
+        testing::ContainsRegex(fmt::format(R"("event":"ItemsCollected",[^}}]*"values":\{{"value":{}\}})", items)));
     EXPECT_TRUE(Player().IsAchievementUnlocked("ACH_NOT_MADE_IT"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/setups/GameSetup.h"
 #include "engine/ui/UiImage.h"
-#include "screens/common/Portions.h"
 #include "screens/conclusion/ConclusionControl.h"
 #include "screens/loading/CircleFader.h"
 #include "tests/screens/support/ScreensTest.h"
@@ -32,15 +31,6 @@ protected:
     }
     static ConclusionData& Data() { return Session().Conclusion(); }
 };
-
-TEST(PortionText, WritesWholePortionsAndTheNearestQuarter) {
-    const struct {
-        float amount;
-        const char* text;
-    } cases[] = {{0, "0"}, {0.25f, "\u00BC"}, {4.75f, "4\u00BE"}, {7.5f, "7\u00BD"},
-                 {3, "3"}, {2.6f, "2\u00BD"}, {2.9f, "3"},        {-1, "0"}};
-    for (const auto& c : cases) EXPECT_EQ(PortionText(c.amount), c.text) << c.amount;
-}
 
 TEST_F(ConclusionTest, ARecordSplitsAfterItsLastColon) {
     Enter();
@@ -81,6 +71,26 @@ TEST_F(ConclusionTest, AShelterGameListsItsStatisticsAndARunAloneNone) {
     EXPECT_EQ(Text("LeftLabels"), "");
     EXPECT_EQ(ConclusionControl::KindWord(), "scavenge");
     EXPECT_EQ(ConclusionControl::JingleName(), "JingleDeath");
+}
+
+TEST_F(ConclusionTest, WaterAndSoupAreWrittenAsPlainNumbersOfUpToSevenDigits) {
+    const struct {
+        float water, soup;
+        const char* values;
+    } cases[] = {
+        {12.25f, 4.75f, "12.25\n4.75\n"},
+        {3, 0, "3\n0\n"},
+        {2.6f, 0.1f, "2.6\n0.1\n"},
+        {1234567.9f, 0.3333333f, "1234568\n0.3333333\n"},
+    };
+    Play(EGameType::FULL);
+    for (const auto& c : cases) {
+        Data().SetWaterConsumed(c.water);
+        Data().SetFoodConsumed(c.soup);
+        Enter();
+        EXPECT_THAT(Text("LeftValues"), testing::StartsWith(fmt::format("0\n{}", c.values)))
+            << c.water << " " << c.soup;
+    }
 }
 
 TEST_F(ConclusionTest, TheOutcomeAndTheJingleFollowHowTheGameEnded) {

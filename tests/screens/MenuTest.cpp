@@ -291,15 +291,15 @@ TEST_F(MenuTest, InJapaneseOnlyTheNewGameAndContinueButtonsMoveOverToMakeRoom) {
     }
 }
 
-TEST_F(MenuTest, TheRecordsWriteSoupAndWaterInPortionsAsTheConclusionDoes) {
+TEST_F(MenuTest, TheRecordsWriteSoupAndWaterAsPlainNumbersOfUpToSevenDigits) {
     Profile& player = Settings::Data()->PlayerProfile();
-    player.SetRecord("WaterConsumed", 0.5f);
-    player.SetRecord("SoupConsumed", 4.75f);
+    player.SetRecord("WaterConsumed", 12.25f);
+    player.SetRecord("SoupConsumed", 1234567.9f);
     LoadScene("main_menu");
     Wait(1.5f);
     const std::string& lines = Get<Wrapped>("Menu/Records/Lines").Text();
-    EXPECT_THAT(lines, testing::HasSubstr("Water drunk: ½"));
-    EXPECT_THAT(lines, testing::HasSubstr("Soup eaten: 4¾"));
+    EXPECT_THAT(lines, testing::HasSubstr("Water drunk: 12.25\n"));
+    EXPECT_THAT(lines, testing::HasSubstr("Soup eaten: 1234568\n"));
 }
 
 TEST_F(MenuTest, ButtonsThatLeadNowhereAreShownOutOfUseAndTheStorePagesSayWhy) {

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "data/Tags.h"
+#include "data/text/Localization.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Format.h"
 #include "screens/menu/RatePanel.h"
 #include "shelter/journal/SurvivalGUI.h"
 #include "tests/shelter/support/ShelterGameTest.h"
@@ -77,27 +79,32 @@ TEST_F(DayLoopTest, AGameRunsFromTheRunThroughItsDaysToItsEndAndSavesEachMorning
     EXPECT_TRUE(Session().Conclusion().HasSurvived("son"));
 }
 
-TEST_F(DayLoopTest, TheLastPageWithNoGrownUpLeftSaysNothingInTheFamilysVoice) {
-    // The first evening's choice is told the next morning, unless nobody is left to tell it.
+TEST_F(DayLoopTest, TheLastPageTellsTheDayThenTheDeathsOfDaughterSonMomAndDadThenTheEnding) {
+    // The first evening's choice is told on the next page, which is the last: the whole family dies in the night.
     WriteDay("Day1", "_successEffects: [{_action: SET_FLAG, _target: Told, _value: 1, _description: srv_raiders_won}]");
-    for (const bool parentsDie : {false, true}) {
-        SCOPED_TRACE(parentsDie ? "both parents die" : "the son dies");
-        SetUpFamilyRun();
-        EnterShelter();
-        WaitForMorning();
-        Member("son").SetDead(EDeathReason::THIRST);
-        if (parentsDie) {
-            Member("dad").SetDead(EDeathReason::HUNGER);
-            Member("mom").SetDead(EDeathReason::THIRST);
-        }
-        PlayDay();
-        Wait(3);
-        ASSERT_TRUE(Events().Flags().Bool("Told"));
-        ASSERT_EQ(Control().HasEnded(), parentsDie);
-        const std::string page = Control().TheSurvivalGUI().StatusText();
-        EXPECT_EQ(page.find("srv_raiders_won") != std::string::npos, !parentsDie) << page;
-        EXPECT_EQ(page.find("srv_status_son_dead_unwritten") != std::string::npos, parentsDie) << page;
-        EXPECT_EQ(page.find("srv_status_son_dead_thirsty") != std::string::npos, !parentsDie) << page;
+    SetUpFamilyRun();
+    EnterShelter();
+    WaitForMorning();
+    Member("dad").SetDead(EDeathReason::HUNGER);
+    Member("son").SetDead(EDeathReason::THIRST);
+    Member("mom").SetDead(EDeathReason::THIRST);
+    Member("daughter").SetDead(EDeathReason::SICKNESS);
+    PlayDay();
+    Wait(3);
+    ASSERT_TRUE(Events().Flags().Bool("Told"));
+    ASSERT_TRUE(Control().HasEnded());
+    const std::string page = Control().TheSurvivalGUI().StatusText();
+    const std::string inOrder[] = {"srv_raiders_won",
+                                   "srv_status_daughter_dead_sick",
+                                   "srv_status_son_dead_thirsty",
+                                   "srv_status_mom_dead_thirsty",
+                                   "srv_status_dad_dead_hungry",
+                                   engine::Format(Localized("srv_outro_dayssurvived"), Session().DaysSurvived())};
+    std::size_t at = 0;
+    for (const std::string& said : inOrder) {
+        const std::size_t found = page.find(said, at);
+        EXPECT_NE(found, std::string::npos) << said << " after " << at << " in " << page;
+        if (found != std::string::npos) at = found;
     }
 }
 

@@ -276,22 +276,31 @@ TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {
     EXPECT_THAT(page, testing::Not(testing::HasSubstr(Localized("srv_ration_mom_hungry"))));
 }
 
-TEST_F(JournalLinesTest, TheFirstPageWeighsWhatWasCarriedDownAndNotWhoOrWhatWasFoundThere) {
-    // The shelter's own finds, and a suitcase found there with what it holds, are listed as found, above the line that
-    // tells what was brought from the house.
+TEST_F(JournalLinesTest, TheFirstPageWeighsEverythingTheRunBroughtInAndNotWhatWasFoundThere) {
+    // Whoever and whatever came down counts, the family and the rations too: above 8 is some, above 15 is many. The
+    // shelter's own finds, and what a suitcase held, are listed as found and do not count.
     WriteContent("resources/Test/Setups/Stocked.yaml",
                  "type: GameSetup\n_gameType: FULL\n_difficulties: {_easy: {_itemsCollected: 6, _suitcaseStock: 4}}\n");
+    const std::vector<std::string> everything = {"mom",      "daughter", "son",   "food",     "food",  "food",
+                                                 "water",    "water",    "water", "suitcase", "radio", "axe",
+                                                 "firstaid", "gasmask",  "map",   "torch",    "spray", "cards"};
+    const auto first = [&everything](int count) {
+        return std::vector<std::string>(everything.begin(), everything.begin() + count);
+    };
     const struct {
         std::vector<std::string> collected;
         bool stocked;
         const char* line;
     } cases[] = {
-        {{"daughter"}, true, "srv_intro_lowitems"},
-        {{"daughter", "mom", "son", "food", "water"}, false, "srv_intro_lowitems"},
-        {{"daughter", "axe", "radio"}, true, "srv_intro_someitems"},
-        // What a suitcase held came down in it.
-        {{"suitcase"}, true, "srv_intro_someitems"},
-        {{"axe", "radio", "cards", "map", "gasmask", "padlock"}, false, "srv_intro_manyitems"},
+        {{}, false, "srv_intro_lowitems"},
+        {first(8), false, "srv_intro_lowitems"},
+        {first(9), false, "srv_intro_someitems"},
+        {{"daughter", "mom", "son", "food", "food", "water", "water", "water", "food"}, false, "srv_intro_someitems"},
+        {first(15), false, "srv_intro_someitems"},
+        {first(16), false, "srv_intro_manyitems"},
+        {everything, false, "srv_intro_manyitems"},
+        {first(8), true, "srv_intro_lowitems"},
+        {first(15), true, "srv_intro_someitems"},
     };
     for (const auto& game : cases) {
         Session().Reset();
@@ -331,40 +340,52 @@ TEST_F(JournalLinesTest, ThoseLeftUpstairsAreMissedNotMournedAndTheStoryNamesEve
     EXPECT_EQ(Events().GetExpeditionInfoCharacter("daughter"), Localized("srv_expedition_nobody"));
 }
 
-TEST_F(JournalLinesTest, ADeathThatLeavesNoGrownUpIsToldByNobodyInParticular) {
+TEST_F(JournalLinesTest, ADeathIsToldInWordsThatHoldWhenNoGrownUpIsLeftToWriteThem) {
+    // A death may be the journal's last line, after the parents' own: its report and its line in the story must not
+    // speak as the family, in any language.
     SetUpFamilyRun();
     EnterShelter();
-    const std::regex family(R"(\b(we|us|our|ours)\b)", std::regex::icase);
-    const auto tell = [this](const char* name) {
-        Character::Words words{name};
-        Member(name).GenerateStatusConfiguration(words, true);
-        const std::string report = Localized(Events().GetStatusInfo(words, false));
-        const std::string story = Localized(Events().GetParametrisedShortStoryEntry(words));
-        return std::tuple{words, report, story};
+    const std::regex english(R"(\b(we|us|our|ours|ourselves)\b)", std::regex::icase);
+    const std::regex japanese("私たち|わたしたち|我々|うちの|わが");
+    std::vector<std::pair<std::string, std::string>> told;  // the words, and a text that they chose
+    const std::pair<EDeathReason, Character::Words> deaths[] = {
+        {EDeathReason::HUNGER, {"hungry"}},
+        {EDeathReason::THIRST, {"thirsty"}},
+        {EDeathReason::SICKNESS, {"sick"}},
+        {EDeathReason::INJURIES, {"hurt"}},
+        {EDeathReason::KILLED, {"killed"}},
+        {EDeathReason::KILLED_BY_PEOPLE, {"killed", "people"}},
+        {EDeathReason::KILLED_BY_CREATURES, {"killed", "creatures"}},
+        {EDeathReason::LOST_ON_EXPEDITION, {"expedition"}},
+        {EDeathReason::CAPTURED_ON_EXPEDITION, {"expedition", "captured"}},
+        {EDeathReason::INSANITY, {"crazy"}},
     };
-
-    // While a grown-up is left, the family mourns in its own words.
-    ASSERT_TRUE(Member("son").SetDead(EDeathReason::THIRST));
-    const auto [mourned, mournedReport, mournedStory] = tell("son");
-    EXPECT_THAT(mourned, testing::Not(testing::Contains(Tags::PARAM_UNWRITTEN)));
-    EXPECT_EQ(mournedReport, Localized("srv_status_son_dead_thirsty"));
-
-    for (const EDeathReason reason :
-         {EDeathReason::HUNGER, EDeathReason::THIRST, EDeathReason::SICKNESS, EDeathReason::INJURIES,
-          EDeathReason::KILLED, EDeathReason::KILLED_BY_PEOPLE, EDeathReason::KILLED_BY_CREATURES,
-          EDeathReason::LOST_ON_EXPEDITION, EDeathReason::CAPTURED_ON_EXPEDITION, EDeathReason::INSANITY}) {
+    for (const auto& [reason, reasonWords] : deaths) {
         for (const char* name : {"dad", "mom", "daughter", "son"}) {
             // The night takes both parents, and whoever is told of here, at once.
             for (const char* parent : {"dad", "mom"}) ASSERT_TRUE(Member(parent).SetDead(EDeathReason::THIRST));
             for (const char* parent : {"dad", "mom"}) Member(parent).ResetChanges();
             ASSERT_TRUE(Member(name).SetDead(reason));
-            const auto [words, report, story] = tell(name);
-            const std::string said = fmt::format("{}: {} / {}", fmt::join(words, " "), report, story);
-            EXPECT_THAT(words, testing::Contains(Tags::PARAM_UNWRITTEN)) << said;
-            EXPECT_FALSE(report.empty()) << said;
-            EXPECT_FALSE(story.empty()) << said;
-            EXPECT_FALSE(std::regex_search(report, family)) << said;
-            EXPECT_FALSE(std::regex_search(story, family)) << said;
+            Character::Words words{name};
+            Member(name).GenerateStatusConfiguration(words, true);
+            const std::string said = fmt::format("{}", fmt::join(words, " "));
+            // The same words as on any other morning: the journal's keys do not change with who is left.
+            Character::Words expected{name, "dead"};
+            expected.insert(expected.end(), reasonWords.begin(), reasonWords.end());
+            EXPECT_EQ(words, expected) << said;
+            for (const std::string& text :
+                 {Events().GetStatusInfo(words, false), Events().GetParametrisedShortStoryEntry(words)}) {
+                EXPECT_FALSE(text.empty()) << said;
+                told.emplace_back(said, text);
+            }
         }
+    }
+    for (const auto& [words, text] : told) {
+        EXPECT_FALSE(std::regex_search(Localized(text), english)) << words << ": " << Localized(text);
+    }
+    ASSERT_TRUE(Options().SelectLanguage("JA"));
+    Options().SelectLanguage();
+    for (const auto& [words, text] : told) {
+        EXPECT_FALSE(std::regex_search(Localized(text), japanese)) << words << ": " << Localized(text);
     }
 }

@@ -164,9 +164,6 @@ public:
 
     /// Turns the run's result into the belongings of a new game.
     void Process();
-    /// What the run carried down from the house, with what a suitcase that it carried held: neither the family nor
-    /// soup and water, and not what the shelter held already.
-    int CarriedThings() const;
     /// With `testExplorers`, what has gone out on the expedition counts too. A first aid kit that is promised to
     /// somebody is not available.
     bool IsAvailable(std::string_view name, bool testExplorers = false) const;

@@ -386,16 +386,13 @@ void GameFlow::SubmitResults() {
     }
 
     std::vector<std::string> collected;
-    // The records count things: the family that came down with them are not among them.
-    int count = 0;
     if (ShelterInventory* shelter = GetShelterInventory()) {
-        for (const Ref<Item>& item : shelter->GetItems()) {
-            collected.push_back(item ? item->SurvivalName() : "");
-            if (item && !item->IsCharacter()) ++count;
-        }
+        for (const Ref<Item>& item : shelter->GetItems()) collected.push_back(item ? item->SurvivalName() : "");
     } else {
         Log::Warning("{} has no shelter inventory", Scene::Name());
     }
+    // Family members are items too: whoever came down counts with the supplies.
+    const int count = static_cast<int>(collected.size());
 
     if (Profile* profile = PlayerProfile()) {
         profile->AddRecord(record, 1);

@@ -14,7 +14,6 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
 #include "engine/text/Unicode.h"
-#include "screens/common/Portions.h"
 #include "screens/loading/CircleFader.h"
 #include "screens/loading/GUIHelper.h"
 #include "screens/loading/Loading.h"
@@ -166,8 +165,8 @@ void ConclusionControl::GenerateConclusionStats() {
         const ConclusionData& data = Session()->Conclusion();
         const auto number = [](auto value) { return std::to_string(value); };
         AddRecord(Localized("conclusion_score_days_survived"), {number(data.DaysSurvived())}, 0);
-        AddRecord(Localized("conclusion_score_water_consumed"), {PortionText(data.WaterConsumed())}, 0);
-        AddRecord(Localized("conclusion_score_soup_consumed"), {PortionText(data.FoodConsumed())}, 0);
+        AddRecord(Localized("conclusion_score_water_consumed"), {FloatText(data.WaterConsumed())}, 0);
+        AddRecord(Localized("conclusion_score_soup_consumed"), {FloatText(data.FoodConsumed())}, 0);
         AddRecord(Localized("conclusion_score_times_defended_bunker"), {number(data.TimesDefendedBunker())}, 0);
         AddRecord(Localized("conclusion_score_yes_decisions"), {number(data.YesCount())}, 1);
         AddRecord(Localized("conclusion_score_no_decisions"), {number(data.NoCount())}, 1);

@@ -10,7 +10,6 @@
 #include "engine/core/Service.h"
 #include "engine/services/GamesService.h"
 #include "engine/text/Format.h"
-#include "screens/common/Portions.h"
 #include "screens/common/Wrapped.h"
 #include "screens/menu/MenuControl.h"
 #include "screens/menu/ScorePanel.h"
@@ -28,9 +27,8 @@ int Record(const Profile& profile, std::string_view name) {
     return profile.GetRecord<int>(name);
 }
 
-/// Soup and water, in the portions that the ration rows and the conclusion show.
-std::string PortionRecord(const Profile& profile, std::string_view name) {
-    return PortionText(profile.GetRecord<float>(name));
+std::string FloatRecord(const Profile& profile, std::string_view name) {
+    return FloatText(profile.GetRecord<float>(name));
 }
 
 /// Opens one of the games service's screens for a player who is signed in.
@@ -89,8 +87,8 @@ Routine MenuControl::LoadRecords() {
         {"menu_score_injury_perished", "InjuryPerished"},          {"menu_score_nuke_perished", "NukePerished"},
     };
     for (const auto& [key, record] : DEATHS) AddRecord(Localized(key), number(record));
-    AddRecord(Localized("menu_score_water_count"), PortionRecord(profile, "WaterConsumed"));
-    AddRecord(Localized("menu_score_soup_count"), PortionRecord(profile, "SoupConsumed"));
+    AddRecord(Localized("menu_score_water_count"), FloatRecord(profile, "WaterConsumed"));
+    AddRecord(Localized("menu_score_soup_count"), FloatRecord(profile, "SoupConsumed"));
 
     const int total = Record(profile, "TotalSurvival");
     const int games = Record(profile, "SurvivalCount");

@@ -115,9 +115,6 @@ void SurvivalControl::WriteFinalReport() {
         _survivalGUI->SetTitleText(dayText);
         _survivalGUI->ShowTimer(true);
     }
-    // With every grown-up dead, nobody wrote up what the last evening's choice came to: only the deaths and
-    // what was left behind are told.
-    if (_characterManager->AreControlCharsDeadOrGone(true)) _survivalGUI->ClearTextEntries();
     for (const char* name : {"daughter", "son", "mom", "dad"}) GenerateCharacterStatus(name, true, true, false);
     GenerateEndInfo();
 }

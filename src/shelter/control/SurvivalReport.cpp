@@ -82,11 +82,11 @@ void SurvivalControl::GenerateIntro() {
                                                                                          : "muchwater";
     gui.AddTextEntry(_eventManager->GetIntroInfo({waterKey}, false), Type::INTRO_TEXT, 2, 0);
 
-    // The line tells how much was brought down from the house: what the shelter held already is listed as found.
-    const int things = session.CarriedThings();
-    const char* itemsKey = things > _itemManager->ManyItemsValue()   ? "manyitems"
-                           : things > _itemManager->SomeItemsValue() ? "someitems"
-                                                                     : "lowitems";
+    // Everything that the run brought in counts, the family among it; what the shelter held already does not.
+    const int collected = session.TotalCollectedItems();
+    const char* itemsKey = collected > _itemManager->ManyItemsValue()   ? Tags::PARAM_MANYITEMS
+                           : collected > _itemManager->SomeItemsValue() ? Tags::PARAM_SOMEITEMS
+                                                                        : Tags::PARAM_LOWITEMS;
     gui.AddTextEntry(_eventManager->GetIntroInfo({itemsKey}, false), Type::INTRO_TEXT, 2, 0);
 }
 

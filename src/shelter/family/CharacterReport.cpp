@@ -3,7 +3,6 @@
 #include "shelter/TheShelter.h"
 #include "shelter/events/EventManager.h"
 #include "shelter/family/Character.h"
-#include "shelter/family/CharacterManager.h"
 
 namespace {
 
@@ -39,8 +38,6 @@ bool Character::GenerateStatusConfigurationDead(Words& parameters) {
     if (!_dead) return false;
     parameters.emplace_back(Tags::PARAM_DEAD);
     for (std::string& word : WordsOfDeath(_deathReason)) parameters.push_back(std::move(word));
-    // The grown-ups write the journal: once every one of them has died, nobody is left to say "we".
-    if (TheShelter::Family().AreControlCharsDeadOrGone(true)) parameters.emplace_back(Tags::PARAM_UNWRITTEN);
     RecordInStory(parameters, DEATH_STORY_PRIORITY);
     return false;
 }

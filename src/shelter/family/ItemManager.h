@@ -25,8 +25,8 @@ public:
     engine::Object* GetRandomFoodDecor() const;
     engine::Object* GetRandomWaterDecor() const;
 
-    /// The first day's report speaks of many, or of some, things brought down from the house above these counts
-    /// (`GameSessionData::CarriedThings`).
+    /// The first day's report speaks of many, or of some, items above these counts of what the run brought in,
+    /// family and rations among them (`GameSessionData::TotalCollectedItems`).
     int ManyItemsValue() const { return _manyItemsValue; }
     int SomeItemsValue() const { return _someItemsValue; }
 
@@ -34,6 +34,6 @@ private:
     std::vector<engine::Ref<Item>> _itemTemplates;
     std::vector<engine::Ref<engine::Object>> _foodDecor;
     std::vector<engine::Ref<engine::Object>> _waterDecor;
-    int _manyItemsValue = 5;
-    int _someItemsValue = 1;
+    int _manyItemsValue = 15;
+    int _someItemsValue = 8;
 };

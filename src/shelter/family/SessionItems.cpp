@@ -1,7 +1,5 @@
 // The session's lists of belongings, as the shelter changes them: they need its item registry, its rations and its
 // room, and so they live here.
-#include <algorithm>
-
 #include "data/Lists.h"
 #include "data/Tags.h"
 #include "data/items/Item.h"
@@ -36,14 +34,6 @@ void GameSessionData::Process() {
     _damagedItems.clear();
     // A copy: the collected list is read while the others grow.
     for (const std::string& entry : std::vector<std::string>(_collectedItems)) AddAvailableItem(entry, 1, true);
-}
-
-int GameSessionData::CarriedThings() const {
-    const auto thing = [](const std::string& name) { return !IsRation(name) && !IsFamilyMember(name); };
-    // A suitcase found in the shelter did not bring its contents down from the house.
-    const bool suitcaseCarried = Lists::Contains(_collectedItems, Tags::ITEM_SUITCASE);
-    return static_cast<int>(std::ranges::count_if(_collectedItems, thing) +
-                            (suitcaseCarried ? std::ranges::count_if(_suitcaseStock, thing) : 0));
 }
 
 bool GameSessionData::IsAvailable(std::string_view name, bool testExplorers) const {
