@@ -199,7 +199,7 @@ TEST_F(JournalPageBreakTest, ADayThatFillsThePageToItsFootStaysOnOnePage) {
     }
 }
 
-TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveNoWiderGapThanAParagraph) {
+TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveTwoEmptyLinesAndAParagraphThatFitsStaysOnThePage) {
     InEachLanguage([](SurvivalGUI& gui) {
         // As the first day writes it: words, the rows of what was found, then a paragraph after each, until the
         // last reaches the page's foot.
@@ -218,7 +218,9 @@ TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveNoWiderGapThanAParagraph) 
         const float afterWords = lines[1].top - lines[0].bottom;
         const float afterThings = lines[2].top - lines[1].bottom;
         const float afterParagraph = lines[3].top - lines[2].bottom;
-        EXPECT_FLOAT_EQ(afterThings, afterParagraph);
+        // A paragraph's two breaks leave one empty line, the rows of things' three leave two.
+        EXPECT_FLOAT_EQ(afterParagraph, static_cast<float>(Label(0).FontSize()));
+        EXPECT_FLOAT_EQ(afterThings, 2 * afterParagraph);
         EXPECT_LE(afterWords, afterParagraph);
 
         // As many paragraphs as the first page holds: one more would not have fitted either.

@@ -33,7 +33,8 @@ TEST(JournalTextEntry, SpacingFollowsTheNextParagraph) {
          {Case{Type::EVENT_EFFECT, Type::SUPPLY_INFO, 1},
           Case{Type::EVENT_DESCRIPTION, Type::EXPEDITION_RETURN_MESSAGE, 2},
           Case{Type::EVENT_EFFECT, Type::CHAR_REPORT, 2}, Case{Type::EXPEDITION_RETURN_MESSAGE, Type::SUPPLY_INFO, 1},
-          Case{Type::SUPPLY_INFO, Type::SUPPLY_INFO, 7}, Case{Type::SUPPLY_INFO, Type::NONE, 2},
+          Case{Type::SUPPLY_INFO, Type::SUPPLY_INFO, 7}, Case{Type::SUPPLY_INFO, Type::NONE, 3},
+          Case{Type::SUPPLY_INFO, Type::CHAR_REPORT, 3}, Case{Type::SUPPLY_INFO, Type::EVENT_DESCRIPTION, 3},
           Case{Type::CHAR_REPORT, Type::CHAR_REPORT, 7}}) {
         JournalTextEntry entry("text", c.type, 7, 0);
         entry.Process(Type::NONE, c.next);
@@ -79,7 +80,7 @@ TEST_F(JournalTest, TheLastParagraphEndsThePage) {
     Gui().ClearTextEntries();
     Gui().AddTextEntry("alone", Type::SUPPLY_INFO, 0, 0);
     Gui().ProcessTextEntries();
-    EXPECT_EQ(Output(), "alone\n<br><br>");
+    EXPECT_EQ(Output(), "alone\n<br><br><br>");
 }
 
 TEST(JournalBreaks, FourInARowAreTakenOut) {
