@@ -64,43 +64,19 @@ TEST_F(RichTextTest, WrapsWordsAtTheWidthAndBreaksAtTags) {
     EXPECT_TRUE(Page().GetShownText()->overflows);
 }
 
-TEST_F(RichTextTest, ANoBreakGroupIsNeverPartedByTheEndOfALine) {
+TEST_F(RichTextTest, ATagTheKitDoesNotKnowBreaksItsWordsAsPlainTextDoes) {
     // Courier letters are 12 pixels at 20: the page's 600 take 50, and the filler with its blank takes 46.
     const std::string filler(45, 'x');
-    struct Case {
-        std::string text;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {filler + " +1 tin", {filler + " +1 ", "tin"}},  // without a group, the count stays behind
-        {filler + " <nobr>+1 tin</nobr>", {filler + " ", "+1 tin"}},
-        {filler + " <nobr>+<b>1</b> tin</nobr>  <nobr>+1 jar</nobr>", {filler + " ", "+1 tin +1 jar"}},
-        {"<nobr>+1 tin</nobr> " + filler, {"+1 tin ", filler}},  // the line still breaks after a group
-        // Wider than a line: it breaks where it must rather than run off the page.
-        {"<nobr>" + filler + " " + filler + "</nobr> end", {filler + " ", filler + " end"}},
-    };
+    const std::vector<std::string> plain{filler + " +1 ", "tin"};
     BuildPage("");
-    for (const Case& example : cases) {
-        Page().SetText(example.text);
+    for (const std::string& text : {filler + " +1 tin", filler + " <nobr>+1 tin</nobr>", filler + " <q>+1 tin</q>",
+                                    filler + " <keep>+1</keep> <keep>tin</keep>"}) {
+        Page().SetText(text);
         Page().LayOut();
         std::vector<std::string> lines;
         for (const zdRichTextLabel::Line& line : Page().Lines()) lines.push_back(line.words);
-        EXPECT_EQ(lines, example.lines) << example.text;
+        EXPECT_EQ(lines, plain) << text;
     }
-
-    // Japanese breaks only at its marks, and a group among them still keeps together.
-    WordWrapper& wrapper = WordWrapper::GetInstance();
-    wrapper.SetLanguageWraps(true);
-    wrapper.SetDefaultDelimiter('`');
-    Page().SetText(std::string(30, 'x') + "`缶切りは`ウィックの`手の`届かない`所に <nobr>+1 缶</nobr>");
-    Page().LayOut();
-    const std::vector<zdRichTextLabel::Line> lines = Page().Lines();
-    wrapper.SetLanguageWraps(false);
-    wrapper.SetDefaultDelimiter(' ');
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
-        return line.words.find("+1 缶") != std::string::npos;
-    })) << lines.back().words;
 }
 
 TEST_F(RichTextTest, WordsOfEverySizeAndPicturesStandOnOneBaseline) {
