@@ -84,8 +84,6 @@ TEST_F(RichTextTest, WordsOfEverySizeAndPicturesStandOnOneBaseline) {
         "<font size='14'>small</font> mid <font size='40'>LARGE</font> "
         "<img src='icon_soup' height='30' color='white'> <b>bold</b> <i>nice</i>",
         "atlas: template:Atlases/Menu");
-    Page().Atlas()->CreateMaterial();  // as the sprites of a screen do
-    Page().Invalidate();
     Frames();
     // In pixels from the label's upper edge, y down: the lowest edge of each letter's quad and of the picture's nine
     // slices, and which material drew it.
@@ -267,6 +265,38 @@ TEST_F(RichTextTest, BadTextsNeverBreakTheLabel) {
     Page().SetText("huge label");
     Frames(2);
     EXPECT_NO_THROW(Shown());
+}
+
+TEST_F(RichTextTest, APictureIsDrawnWhereNoSpriteHasLoadedItsAtlas) {
+    OpenWindow(960, 540);
+    BuildScreen(R"(
+- name: Back
+  rect: [0, 0, 1920, 1080]
+  components: {Swatch: {color: "#FFFFFF", isInteractive: false}}
+- name: Page
+  rect: [100, 100, 600, 200]
+  components:
+    zdRichTextLabel: {font: template:Fonts/Journal, fontSize: 20, atlas: template:Atlases/Menu,
+                      text: "<img src='icon_soup' height='120' color='white'>"}
+)");
+    // Pixels that are not the white paper, where the picture stands.
+    const auto inkOfPicture = [] {
+        const Bitmap shot = Service<Renderer>().Capture().value();
+        int ink = 0;
+        const glm::ivec2 from(ToScreen({100, 220})), to(ToScreen({220, 100}));
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) ink += shot.At(x, y) != Color32{255, 255, 255, 255};
+        }
+        return ink;
+    };
+    EXPECT_GT(inkOfPicture(), 100) << "the picture is drawn on a screen without a sprite";
+    ASSERT_NE(Page().Atlas()->Material(), nullptr);
+
+    // A sprite that is destroyed lets its atlas go; the picture takes it up again at its next drawing.
+    Page().Atlas()->UnloadAssets();
+    Page().Invalidate();
+    Frames();
+    EXPECT_GT(inkOfPicture(), 100) << "after the atlas was let go";
 }
 
 TEST_F(RichTextTest, NoGlyphIsLostWhenTheFontTextureGrows) {
