@@ -258,9 +258,8 @@ inline constexpr char SPACE_STR[] = " ";
 inline constexpr char END_PARAGRAPH[] = "</p>";
 inline constexpr char SUPPLY_INFO_LINE_SEP[] = "  ";
 inline constexpr char EXPEDITION_CHAR_HEAD[] = R"(<p align="center"><img color="white" src="{0}" height="40">)";
-/// The sign, the count and the picture that it counts are never parted by the end of a line.
 inline constexpr char SUPPLY_INFO_FORMAT[] =
-    R"(<nobr>{0}<img color="white" src="{1}" height="40"> <img color="white" src="{2}" height="40"></nobr>)";
+    R"({0}<img color="white" src="{1}" height="40"> <img color="white" src="{2}" height="40">)";
 inline constexpr char SUPPLY_INFO_FORMAT_SIMPLE[] = R"(<img color="white" src="{0}" height="40">)";
 inline constexpr char SUPPLY_INFO_ADD[] = R"(<img color="white" src="plus" height="40">)";
 inline constexpr char SUPPLY_INFO_REMOVE[] = R"(<img color="white" src="minus" height="40">)";

@@ -199,7 +199,7 @@ TEST_F(JournalPageBreakTest, ADayThatFillsThePageToItsFootStaysOnOnePage) {
     }
 }
 
-TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveNoWiderGapThanAParagraph) {
+TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveTwoEmptyLinesAndAParagraphThatFitsStaysOnThePage) {
     InEachLanguage([](SurvivalGUI& gui) {
         // As the first day writes it: words, the rows of what was found, then a paragraph after each, until the
         // last reaches the page's foot.
@@ -218,7 +218,9 @@ TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveNoWiderGapThanAParagraph) 
         const float afterWords = lines[1].top - lines[0].bottom;
         const float afterThings = lines[2].top - lines[1].bottom;
         const float afterParagraph = lines[3].top - lines[2].bottom;
-        EXPECT_FLOAT_EQ(afterThings, afterParagraph);
+        // A paragraph's two breaks leave one empty line, the rows of things' three leave two.
+        EXPECT_FLOAT_EQ(afterParagraph, static_cast<float>(Label(0).FontSize()));
+        EXPECT_FLOAT_EQ(afterThings, 2 * afterParagraph);
         EXPECT_LE(afterWords, afterParagraph);
 
         // As many paragraphs as the first page holds: one more would not have fitted either.
@@ -230,6 +232,34 @@ TEST_F(JournalPageBreakTest, TheRowsOfThingsFoundLeaveNoWiderGapThanAParagraph) 
         }
         EXPECT_GT(lastFoot + afterParagraph + LINE_HEIGHT, Label(0).Size().y) << "a paragraph that fits turned over";
     });
+}
+
+TEST_F(JournalPageBreakTest, APageNeverEndsWithTheFirstLineOfAParagraphThatGoesOnOverleaf) {
+    OpenJournal("en");
+    SurvivalGUI& gui = Gui();
+    const float pageHeight = Get<zdControl>(std::string(PAGES) + "/Status").Size().y;
+    // Its first line is a whole sentence, so that the page could end after it.
+    const std::string paragraph =
+        "We kept the lamp low to make the oil last. Nevertheless the corners of the room stayed dark and the cards "
+        "were hard to read, so we went to bed early.";
+    for (int before = 1; before < 20; ++before) {
+        const std::vector<Line> lines = ShowDay([&](SurvivalGUI& shown) {
+            for (int i = 0; i < before; ++i) shown.AddTextEntry("We waited.", Type::CHAR_REPORT, 2, 0);
+            shown.AddTextEntry(paragraph, Type::CHAR_REPORT, 2, 0);
+        });
+        ASSERT_GT(lines.size(), static_cast<std::size_t>(before + 2));
+        const Line& first = lines[before];
+        if (lines[before + 1].bottom <= pageHeight) continue;
+        ASSERT_LE(first.bottom, pageHeight) << "the paragraph's first line fits the first page";
+        ASSERT_THAT(first.words, testing::EndsWith(". ")) << first.words;
+
+        ASSERT_EQ(gui.StatusPages(), 2);
+        gui.SetCurrentStatusPage(1);
+        gui.ScrollStatusPage(1, true, false);
+        EXPECT_FLOAT_EQ(Label(1).ScrollPosition().y, first.top) << "the whole paragraph turns over";
+        return;
+    }
+    FAIL() << "no day put the paragraph's first line at the page's foot";
 }
 
 TEST_F(JournalPageBreakTest, TheDaysReportEndsWhereThePageIsSeenToEnd) {

@@ -3,6 +3,7 @@
 #include "data/text/Localization.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/text/sprites/zdSprite.h"
+#include "shelter/events/SupplyLines.h"
 #include "shelter/journal/JournalTextEntry.h"
 #include "tests/shelter/support/HomeTest.h"
 
@@ -33,7 +34,8 @@ TEST(JournalTextEntry, SpacingFollowsTheNextParagraph) {
          {Case{Type::EVENT_EFFECT, Type::SUPPLY_INFO, 1},
           Case{Type::EVENT_DESCRIPTION, Type::EXPEDITION_RETURN_MESSAGE, 2},
           Case{Type::EVENT_EFFECT, Type::CHAR_REPORT, 2}, Case{Type::EXPEDITION_RETURN_MESSAGE, Type::SUPPLY_INFO, 1},
-          Case{Type::SUPPLY_INFO, Type::SUPPLY_INFO, 7}, Case{Type::SUPPLY_INFO, Type::NONE, 2},
+          Case{Type::SUPPLY_INFO, Type::SUPPLY_INFO, 7}, Case{Type::SUPPLY_INFO, Type::NONE, 3},
+          Case{Type::SUPPLY_INFO, Type::CHAR_REPORT, 3}, Case{Type::SUPPLY_INFO, Type::EVENT_DESCRIPTION, 3},
           Case{Type::CHAR_REPORT, Type::CHAR_REPORT, 7}}) {
         JournalTextEntry entry("text", c.type, 7, 0);
         entry.Process(Type::NONE, c.next);
@@ -79,7 +81,20 @@ TEST_F(JournalTest, TheLastParagraphEndsThePage) {
     Gui().ClearTextEntries();
     Gui().AddTextEntry("alone", Type::SUPPLY_INFO, 0, 0);
     Gui().ProcessTextEntries();
-    EXPECT_EQ(Output(), "alone\n<br><br>");
+    EXPECT_EQ(Output(), "alone\n<br><br><br>");
+}
+
+TEST_F(JournalTest, ARowOfThingsIsItsSignCountAndPictureAlone) {
+    SupplyLines::Write(SupplyLines::Change::Gain, 3, "icon_soup");
+    SupplyLines::Write(SupplyLines::Change::Loss, 1, "icon_bottle");
+    Gui().ProcessTextEntries();
+    // Each row as its producer wrote it, a line end and its two blanks; the first keeps its breaks, the last has none.
+    EXPECT_EQ(Output(), R"(<img color="white" src="plus" height="40"><img color="white" src="3" height="40"> )"
+                        R"(<img color="white" src="icon_soup" height="40">)"
+                        "\n  "
+                        R"(<img color="white" src="minus" height="40"><img color="white" src="1" height="40"> )"
+                        R"(<img color="white" src="icon_bottle" height="40">)"
+                        "\n  ");
 }
 
 TEST(JournalBreaks, FourInARowAreTakenOut) {

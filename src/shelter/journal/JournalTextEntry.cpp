@@ -5,8 +5,8 @@ namespace {
 using Type = EJournalTextEntryType;
 
 constexpr char LINE_BREAK_TAG[] = "<br>";
-/// One ends the line, and the next leaves an empty one.
-constexpr int PARAGRAPH_BREAKS = 2;
+/// The rows of things found end with one break to end their line and two empty lines below.
+constexpr int AFTER_SUPPLY_BREAKS = 3;
 
 }  // namespace
 
@@ -49,8 +49,7 @@ bool JournalTextEntry::ProcessPreExpeditionReturn(EJournalTextEntryType next) {
 }
 
 bool JournalTextEntry::ProcessPreSupply(EJournalTextEntryType next) {
-    // The rows of things end as a paragraph does, with one empty line: a wider gap pushed words that fitted over.
-    if (_entryType == Type::SUPPLY_INFO) return SpaceIf(next != Type::SUPPLY_INFO, PARAGRAPH_BREAKS);
+    if (_entryType == Type::SUPPLY_INFO) return SpaceIf(next != Type::SUPPLY_INFO, AFTER_SUPPLY_BREAKS);
     const bool before = IsAboutEvent() || _entryType == Type::EXPEDITION_DAMAGED_INVENTORY ||
                         _entryType == Type::EXPEDITION_RETURN_MESSAGE;
     return SpaceIf(before && next == Type::SUPPLY_INFO, 1);

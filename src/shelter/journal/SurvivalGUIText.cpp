@@ -274,12 +274,19 @@ bool EndsSentence(std::string_view words) {
     return ENDS.find(last) != std::u32string_view::npos;
 }
 
+/// Whether an empty line or more stand between line `next` and the one before: a paragraph begins at `next`.
+bool BeginsParagraph(const std::vector<Line>& lines, std::size_t next) {
+    return next == 0 || lines[next].top > lines[next - 1].bottom + FIT_TOLERANCE;
+}
+
 /// A page may begin at line `next` when it starts a sentence or a paragraph: a page of pictures and counts alone
-/// would be parted from what they belong to.
+/// would be parted from what they belong to. It may not leave the first line of a paragraph alone at the foot of the
+/// page before, with the rest of the paragraph overleaf.
 bool EndsThought(const std::vector<Line>& lines, std::size_t next) {
     const Line& before = lines[next - 1];
-    const bool gap = lines[next].top > before.bottom + FIT_TOLERANCE;
-    return gap || EndsSentence(before.words) || !HasLetters(before.words);
+    if (BeginsParagraph(lines, next)) return true;
+    if (BeginsParagraph(lines, next - 1)) return false;
+    return EndsSentence(before.words) || !HasLetters(before.words);
 }
 
 /// The first line of the page after the one that begins with line `first` at `top`, given that line `overflow` runs
@@ -298,8 +305,8 @@ std::size_t NextPageStart(const std::vector<Line>& lines, std::size_t first, flo
 }
 
 /// Where each page begins: at the first line that the page before cannot show whole. A page rather ends with a
-/// sentence or a paragraph, where that leaves it at least half full, and a line of pictures and counts stays with the
-/// words above it. The first page begins at the top, whatever stands there.
+/// sentence or a paragraph, where that leaves it at least half full, but not with a paragraph's first line alone; and a
+/// line of pictures and counts stays with the words above it. The first page begins at the top, whatever stands there.
 std::vector<float> PageTops(const std::vector<Line>& lines, float pageHeight) {
     std::vector<float> tops{0};
     std::size_t first = 0;

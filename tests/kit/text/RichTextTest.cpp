@@ -64,43 +64,19 @@ TEST_F(RichTextTest, WrapsWordsAtTheWidthAndBreaksAtTags) {
     EXPECT_TRUE(Page().GetShownText()->overflows);
 }
 
-TEST_F(RichTextTest, ANoBreakGroupIsNeverPartedByTheEndOfALine) {
+TEST_F(RichTextTest, ATagTheKitDoesNotKnowBreaksItsWordsAsPlainTextDoes) {
     // Courier letters are 12 pixels at 20: the page's 600 take 50, and the filler with its blank takes 46.
     const std::string filler(45, 'x');
-    struct Case {
-        std::string text;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {filler + " +1 tin", {filler + " +1 ", "tin"}},  // without a group, the count stays behind
-        {filler + " <nobr>+1 tin</nobr>", {filler + " ", "+1 tin"}},
-        {filler + " <nobr>+<b>1</b> tin</nobr>  <nobr>+1 jar</nobr>", {filler + " ", "+1 tin +1 jar"}},
-        {"<nobr>+1 tin</nobr> " + filler, {"+1 tin ", filler}},  // the line still breaks after a group
-        // Wider than a line: it breaks where it must rather than run off the page.
-        {"<nobr>" + filler + " " + filler + "</nobr> end", {filler + " ", filler + " end"}},
-    };
+    const std::vector<std::string> plain{filler + " +1 ", "tin"};
     BuildPage("");
-    for (const Case& example : cases) {
-        Page().SetText(example.text);
+    for (const std::string& text : {filler + " +1 tin", filler + " <nobr>+1 tin</nobr>", filler + " <q>+1 tin</q>",
+                                    filler + " <keep>+1</keep> <keep>tin</keep>"}) {
+        Page().SetText(text);
         Page().LayOut();
         std::vector<std::string> lines;
         for (const zdRichTextLabel::Line& line : Page().Lines()) lines.push_back(line.words);
-        EXPECT_EQ(lines, example.lines) << example.text;
+        EXPECT_EQ(lines, plain) << text;
     }
-
-    // Japanese breaks only at its marks, and a group among them still keeps together.
-    WordWrapper& wrapper = WordWrapper::GetInstance();
-    wrapper.SetLanguageWraps(true);
-    wrapper.SetDefaultDelimiter('`');
-    Page().SetText(std::string(30, 'x') + "`缶切りは`ウィックの`手の`届かない`所に <nobr>+1 缶</nobr>");
-    Page().LayOut();
-    const std::vector<zdRichTextLabel::Line> lines = Page().Lines();
-    wrapper.SetLanguageWraps(false);
-    wrapper.SetDefaultDelimiter(' ');
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
-        return line.words.find("+1 缶") != std::string::npos;
-    })) << lines.back().words;
 }
 
 TEST_F(RichTextTest, WordsOfEverySizeAndPicturesStandOnOneBaseline) {
@@ -108,8 +84,6 @@ TEST_F(RichTextTest, WordsOfEverySizeAndPicturesStandOnOneBaseline) {
         "<font size='14'>small</font> mid <font size='40'>LARGE</font> "
         "<img src='icon_soup' height='30' color='white'> <b>bold</b> <i>nice</i>",
         "atlas: template:Atlases/Menu");
-    Page().Atlas()->CreateMaterial();  // as the sprites of a screen do
-    Page().Invalidate();
     Frames();
     // In pixels from the label's upper edge, y down: the lowest edge of each letter's quad and of the picture's nine
     // slices, and which material drew it.
@@ -291,6 +265,38 @@ TEST_F(RichTextTest, BadTextsNeverBreakTheLabel) {
     Page().SetText("huge label");
     Frames(2);
     EXPECT_NO_THROW(Shown());
+}
+
+TEST_F(RichTextTest, APictureIsDrawnWhereNoSpriteHasLoadedItsAtlas) {
+    OpenWindow(960, 540);
+    BuildScreen(R"(
+- name: Back
+  rect: [0, 0, 1920, 1080]
+  components: {Swatch: {color: "#FFFFFF", isInteractive: false}}
+- name: Page
+  rect: [100, 100, 600, 200]
+  components:
+    zdRichTextLabel: {font: template:Fonts/Journal, fontSize: 20, atlas: template:Atlases/Menu,
+                      text: "<img src='icon_soup' height='120' color='white'>"}
+)");
+    // Pixels that are not the white paper, where the picture stands.
+    const auto inkOfPicture = [] {
+        const Bitmap shot = Service<Renderer>().Capture().value();
+        int ink = 0;
+        const glm::ivec2 from(ToScreen({100, 220})), to(ToScreen({220, 100}));
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) ink += shot.At(x, y) != Color32{255, 255, 255, 255};
+        }
+        return ink;
+    };
+    EXPECT_GT(inkOfPicture(), 100) << "the picture is drawn on a screen without a sprite";
+    ASSERT_NE(Page().Atlas()->Material(), nullptr);
+
+    // A sprite that is destroyed lets its atlas go; the picture takes it up again at its next drawing.
+    Page().Atlas()->UnloadAssets();
+    Page().Invalidate();
+    Frames();
+    EXPECT_GT(inkOfPicture(), 100) << "after the atlas was let go";
 }
 
 TEST_F(RichTextTest, NoGlyphIsLostWhenTheFontTextureGrows) {

@@ -32,7 +32,7 @@ constexpr TagType TAG_TYPES[] = {
     {"a", Make<zdMarkupTagAnchor>},    {"pre", Make<zdMarkupTagPre>},     {"ul", Make<zdMarkupTagList>},
     {"ol", Make<zdMarkupTagList>},     {"li", Make<zdMarkupTagListItem>}, {"h1", Make<zdMarkupTagHeading>},
     {"h2", Make<zdMarkupTagHeading>},  {"h3", Make<zdMarkupTagHeading>},  {"h4", Make<zdMarkupTagHeading>},
-    {"h5", Make<zdMarkupTagHeading>},  {"h6", Make<zdMarkupTagHeading>},  {"nobr", Make<zdMarkupTagNoBreak>},
+    {"h5", Make<zdMarkupTagHeading>},  {"h6", Make<zdMarkupTagHeading>},
 };
 
 std::unique_ptr<zdMarkupTag> parseTag(const zdMarkupScanner::TagMatch& match) {

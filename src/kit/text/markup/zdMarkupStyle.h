@@ -58,7 +58,6 @@ struct zdMarkupStyle {
     float Opacity = 1;  // the alpha of every colour that an attribute sets
     bool PreserveWhitespace = false;
     bool Preformatted = false;  // lines never break for width
-    bool NoBreak = false;       // a line never breaks between two boxes that both have this, as in <nobr>
     int WordSpacing = 0;
     int CharacterSpacing = 0;
     int lineHeight = 0;  // 0 follows the font size

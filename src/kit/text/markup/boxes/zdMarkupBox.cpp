@@ -102,42 +102,16 @@ zdMarkupBox* zdMarkupBox::addBlock(std::unique_ptr<zdMarkupBox> box) {
 }
 
 zdMarkupBox* zdMarkupBox::addInline(std::unique_ptr<zdMarkupBox> box) {
-    const bool overflows = currentLine && !Style.Preformatted && currentLinePos + box->Size.x > currentLine->Size.x;
-    if (!currentLine || overflows) {
-        List carried = overflows ? takeUnbreakableTail(*box) : List{};
+    if (!currentLine || (!Style.Preformatted && currentLinePos + box->Size.x > currentLine->Size.x)) {
         if (!OpenLine(box->Margins.top, Style.LineHeight())) return nullptr;
         currentLine->Baseline = FontBaseline(Style);
-        for (auto& kept : carried) placeInline(std::move(kept));
     }
     if (currentLinePos == 0 && !box->Style.PreserveWhitespace && IsWhitespace(*box)) return nullptr;
-    return &placeInline(std::move(box));
-}
 
-zdMarkupBox& zdMarkupBox::placeInline(std::unique_ptr<zdMarkupBox> box) {
     box->Position = Vec2(static_cast<float>(currentLinePos) + box->Margins.left, box->Margins.top);
     currentLinePos = TruncateToInt(box->Position.x + box->Size.x + box->Margins.right);
     currentLine->Size = glm::max(currentLine->Size, box->Position + box->Size);
-    return currentLine->Append(std::move(box));
-}
-
-/// The boxes at the end of the open line that may not be parted from `next`, taken off the line so that they move to
-/// the next one with it. None when the line may break before `next`, or when they are all the line holds: a group
-/// wider than a line breaks where it must rather than run off the page.
-zdMarkupBox::List zdMarkupBox::takeUnbreakableTail(const zdMarkupBox& next) {
-    List& line = currentLine->children;
-    if (!next.Style.NoBreak) return {};
-    std::size_t first = line.size();
-    while (first > 0 && line[first - 1]->Style.NoBreak) --first;
-    if (first == line.size() || first == 0) return {};
-
-    List tail(std::make_move_iterator(line.begin() + static_cast<std::ptrdiff_t>(first)),
-              std::make_move_iterator(line.end()));
-    line.erase(line.begin() + static_cast<std::ptrdiff_t>(first), line.end());
-    const zdMarkupBox& last = *line.back();
-    currentLinePos = TruncateToInt(last.Position.x + last.Size.x + last.Margins.right);
-    currentLine->Size.y = static_cast<float>(currentLineHeight);
-    for (const auto& kept : line) currentLine->Size = glm::max(currentLine->Size, kept->Position + kept->Size);
-    return tail;
+    return &currentLine->Append(std::move(box));
 }
 
 bool zdMarkupBox::OpenLine(int topMargin, int height) {
@@ -151,7 +125,6 @@ bool zdMarkupBox::OpenLine(int topMargin, int height) {
     line->Size = Vec2(containingBlock->Size.x, height);
     line->Position.y = getVerticalPosition(topMargin);
     currentLine = &Append(std::move(line));
-    currentLineHeight = height;
     return true;
 }
 

@@ -76,8 +76,6 @@ private:
     zdMarkupBox& Append(std::unique_ptr<zdMarkupBox> box);
     zdMarkupBox* addBlock(std::unique_ptr<zdMarkupBox> box);
     zdMarkupBox* addInline(std::unique_ptr<zdMarkupBox> box);
-    zdMarkupBox& placeInline(std::unique_ptr<zdMarkupBox> box);
-    List takeUnbreakableTail(const zdMarkupBox& next);
     bool OpenLine(int topMargin, int height);
     void endCurrentLine(bool removeEmpty = false);
     float getVerticalPosition(int topMargin);
@@ -89,7 +87,6 @@ private:
     List children;
     zdMarkupBox* currentLine = nullptr;
     int currentLinePos = 0;
-    int currentLineHeight = 0;  // as the open line was opened, before any box made it taller
     // Only the last child still changes its size, so the search for the lowest need not go over the others again.
     std::uint32_t _searchedChildren = 0;
     const zdMarkupBox* _lowestSearched = nullptr;

@@ -17,6 +17,8 @@ void zdMarkupBoxSprite::LoadImage(zdAtlas* atlas, const std::string& source) {
 void zdMarkupBoxSprite::OnRebuildRenderData(zdMarkupCanvas& canvas) {
     const zdAtlas::ItemInfo* item = Atlas ? Atlas->Item(Source) : nullptr;
     if (!item) return;
+    // As a sprite does: the atlas may never have been loaded, or a destroyed sprite may have let it go.
+    Atlas->CreateMaterial();
 
     const zdPooled<zdRenderData> shape = zdRenderData::Obtain();
     // Always the nine-slice, even of an item without borders, whose slices then lie on top of each other.

@@ -32,12 +32,6 @@ void zdMarkupTagFont::_PerformLayoutImpl(zdMarkupBox& container, const zdMarkupS
     zdMarkupTag::_PerformLayoutImpl(container, own);
 }
 
-void zdMarkupTagNoBreak::_PerformLayoutImpl(zdMarkupBox& container, const zdMarkupStyle& style) {
-    zdMarkupStyle own = applyTextStyleAttributes(style);
-    own.NoBreak = true;
-    zdMarkupTag::_PerformLayoutImpl(container, own);
-}
-
 void zdMarkupTagBr::_PerformLayoutImpl(zdMarkupBox& container, const zdMarkupStyle& /*style*/) {
     container.AddLineBreak();
 }

@@ -30,16 +30,6 @@ private:
     void _PerformLayoutImpl(zdMarkupBox& container, const zdMarkupStyle& style) override;
 };
 
-/// <nobr>: what it holds stays on one line, a count beside the picture it counts. Lines still break before and
-/// after it.
-class zdMarkupTagNoBreak final : public zdMarkupTag {
-public:
-    explicit zdMarkupTagNoBreak(std::string tagName = "nobr") : zdMarkupTag(std::move(tagName)) {}
-
-private:
-    void _PerformLayoutImpl(zdMarkupBox& container, const zdMarkupStyle& style) override;
-};
-
 /// <br>
 class zdMarkupTagBr final : public zdMarkupTag {
 public:
