@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -35,6 +37,28 @@ fs::path MakeScratchFolder() {
 fs::path PathFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";
+}
+
+/// The home folder that the user database gives the account; empty when it gives none.
+fs::path AccountHome() {
+    constexpr long FALLBACK_ENTRY_BYTES = 16384;
+    const long entryBytes = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(entryBytes > 0 ? entryBytes : FALLBACK_ENTRY_BYTES));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+    return found->pw_dir;
+}
+
+/// A relative HOME would put the player's files wherever the game happens to be started.
+fs::path UserHome() {
+    const fs::path home = PathFromEnvironment("HOME");
+    if (home.is_absolute()) return home;
+    const fs::path account = AccountHome();
+    if (account.is_absolute()) return account;
+    throw std::runtime_error(
+        "The game has nowhere to keep its saved game, options and records: neither XDG_DATA_HOME nor HOME names a "
+        "folder, and the account has no home folder. Set HOME, or give the game's folder with --data.");
 }
 
 }  // namespace
@@ -74,7 +98,7 @@ void DataFolder::Hold() {
 
 fs::path DataFolder::StandardPath() {
     const fs::path dataHome = PathFromEnvironment("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : PathFromEnvironment("HOME") / ".local/share") / GAME_FOLDER;
+    return (dataHome.is_absolute() ? dataHome : UserHome() / ".local/share") / GAME_FOLDER;
 }
 
 fs::path DataFolder::File(std::string_view name) const {

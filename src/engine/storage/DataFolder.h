@@ -20,7 +20,8 @@ public:
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
 
-    /// The game's folder in the user's standard data directory.
+    /// The game's folder in the user's standard data directory. Without HOME it is found from the account's home
+    /// folder; throws std::runtime_error when there is none.
     static std::filesystem::path StandardPath();
 
     const std::filesystem::path& Path() const { return _path; }
