@@ -103,3 +103,19 @@ TEST_F(DataLoggerTest, ALogThatNoServerTookStays) {
         Frames();
     }
 }
+
+TEST_F(DataLoggerTest, ALogThatWaitsToBeSentIsNeverReplacedByOneOfTheSameName) {
+    Options().SetDataLogging(true);
+    BuildHouse();
+    auto& logger = Get<ScavengeDataLogger>("Logger");
+    // Unpadded, 11 January and 1 November give the same digits; and a log may end twice in one second.
+    for (const auto day :
+         {std::chrono::January / 11 / 2026, std::chrono::November / 1 / 2026, std::chrono::November / 1 / 2026}) {
+        Clock::SetNow(std::chrono::sys_days{day} + std::chrono::hours(1) + std::chrono::minutes(1) +
+                      std::chrono::seconds(1));
+        logger.EndLog();
+    }
+    std::vector<std::string> names;
+    for (const std::filesystem::path& file : Logs()) names.push_back(file.filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("2026111111.txt", "2026111111-2.txt", "2026111111-3.txt"));
+}

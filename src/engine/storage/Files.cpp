@@ -128,6 +128,11 @@ bool FileExists(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
+bool IsTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
 bool RemoveFile(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);

@@ -37,6 +37,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 
 bool FileExists(const std::filesystem::path& path);
 
+/// Whether anything stands at `path`: a file, a folder, or a link even where it leads nowhere.
+bool IsTaken(const std::filesystem::path& path);
+
 /// True when the file is gone afterwards, also when there was none.
 bool RemoveFile(const std::filesystem::path& path);
 
