@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "scavenge/run/ScavengeDataLogger.h"
 #include "tests/scavenge/support/RunTest.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -118,4 +119,13 @@ TEST_F(DataLoggerTest, ALogThatWaitsToBeSentIsNeverReplacedByOneOfTheSameName) {
     std::vector<std::string> names;
     for (const std::filesystem::path& file : Logs()) names.push_back(file.filename());
     EXPECT_THAT(names, testing::UnorderedElementsAre("2026111111.txt", "2026111111-2.txt", "2026111111-3.txt"));
+}
+
+TEST_F(DataLoggerTest, ALogsFolderThatIsALinkIsNotWrittenThrough) {
+    const TempFolder outside;
+    std::filesystem::create_symlink(outside.Path(), Settings::DataFilepath().parent_path());
+    Options().SetDataLogging(true);
+    BuildHouse();
+    Get<ScavengeDataLogger>("Logger").EndLog();
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -79,21 +81,38 @@ void DataFolder::Hold() {
     std::error_code error;
     fs::create_directories(_path, error);
     const fs::path file = File(HOLD_FILE);
-    _hold = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Opened for reading, so that a folder in which nothing can be written is held all the same; never through a link,
+    // and never waiting on a fifo.
+    _hold = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (_hold < 0) {
-        Log::Warning("The game's folder {} cannot be held: {}", _path.string(), std::strerror(errno));
-        return;
+        const int reason = errno;
+        // With nothing in the way, the folder takes no file at all, and no other game can write in it either.
+        if (!IsTaken(file)) {
+            Log::Warning("The game's folder {} cannot be held: {}", _path.string(), std::strerror(reason));
+            return;
+        }
+        RefuseToStart(std::strerror(reason));
+    }
+    struct stat status {};
+    if (fstat(_hold, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(std::exchange(_hold, -1));
+        RefuseToStart("it is not a plain file");
     }
     if (flock(_hold, LOCK_EX | LOCK_NB) == 0) return;
     const int reason = errno;
     close(std::exchange(_hold, -1));
-    if (reason != EWOULDBLOCK) {
-        Log::Warning("The game's folder {} cannot be held: {}", _path.string(), std::strerror(reason));
-        return;
-    }
+    if (reason != EWOULDBLOCK) RefuseToStart(std::strerror(reason));
     throw FolderInUse(fmt::format(
         "Another Brinkhold! is already running with the game's folder {}. Close it, then start this one again.",
         _path.string()));
+}
+
+/// Without the lock a second game could run on the folder and undo this one's writes.
+void DataFolder::RefuseToStart(std::string_view why) const {
+    throw FolderInUse(
+        fmt::format("The game's folder {} cannot be held for this game alone, for {} cannot be locked: "
+                    "{}. Remove it, then start the game again.",
+                    _path.string(), File(HOLD_FILE).string(), why));
 }
 
 fs::path DataFolder::StandardPath() {

@@ -13,8 +13,9 @@ namespace engine {
 class DataFolder {
 public:
     DataFolder();
-    /// Makes the folder and holds it. Throws FolderInUse when another game holds it; a folder that cannot be made
-    /// is not held, and its writes fail as they come.
+    /// Makes the folder and holds it. Throws FolderInUse when another game holds it, or when its lock cannot be
+    /// taken, as where something else stands at the lock's name; a folder that cannot be made, or that takes no
+    /// files, is not held, and its writes fail as they come.
     explicit DataFolder(std::filesystem::path path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -31,6 +32,7 @@ public:
 
 private:
     void Hold();
+    [[noreturn]] void RefuseToStart(std::string_view why) const;
 
     std::filesystem::path _path;
     bool _isScratch = false;

@@ -132,9 +132,8 @@ void ScavengeDataLogger::EndLog() {
 void ScavengeDataLogger::Save() {
     try {
         const std::filesystem::path folder = Settings::DataFilepath();
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) throw std::runtime_error("Cannot make " + folder.string() + ": " + error.message());
+        if (const std::error_code error = MakeFolder(folder))
+            throw std::runtime_error("Cannot make " + folder.string() + ": " + error.message());
         const std::filesystem::path path = SaveFile(folder);
         if (!path.empty()) StartRoutine(SendToWWW(path));
     } catch (const std::exception& failure) {
