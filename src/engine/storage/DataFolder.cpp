@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ constexpr const char* GAME_FOLDER = "brinkhold";
 /// Its lock, not its content, tells that a game is using the folder; the system drops the lock when the game ends,
 /// however it ends.
 constexpr const char* HOLD_FILE = ".in-use";
+constexpr const char* TRIAL_FILE = ".can-write";
 
 fs::path MakeScratchFolder() {
     std::string path = (fs::temp_directory_path() / "brinkhold-XXXXXX").string();
@@ -69,6 +71,7 @@ DataFolder::DataFolder() : _path(MakeScratchFolder()), _isScratch(true) {}
 
 DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {
     Hold();
+    TryAWrite();
 }
 
 DataFolder::~DataFolder() {
@@ -113,6 +116,21 @@ void DataFolder::RefuseToStart(std::string_view why) const {
         fmt::format("The game's folder {} cannot be held for this game alone, for {} cannot be locked: "
                     "{}. Remove it, then start the game again.",
                     _path.string(), File(HOLD_FILE).string(), why));
+}
+
+void DataFolder::TryAWrite() {
+    const fs::path trial = File(TRIAL_FILE);
+    // The folder is not the world's yet.
+    if (const std::error_code error = ReplaceFile(trial, "1", Durability::Cached)) {
+        _writeFailure = error;
+        return;
+    }
+    RemoveFile(trial);
+}
+
+void DataFolder::NoteWriteFailure(std::error_code error) {
+    DataFolder* folder = FindService<DataFolder>();
+    if (folder && error && !folder->_writeFailure) folder->_writeFailure = error;
 }
 
 fs::path DataFolder::StandardPath() {
