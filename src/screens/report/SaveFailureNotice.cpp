@@ -14,6 +14,7 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ServiceScreen.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
@@ -80,6 +81,8 @@ void SaveFailureNotice::ShowWhenCalm() {
     const DataFolder* folder = FindService<DataFolder>();
     if (!folder || !folder->WriteFailure()) return;
     if (std::ranges::find(CALM_SCENES, Scene::Name()) == CALM_SCENES.end()) return;
+    // That screen reads the input too, and hears nothing once another has taken it.
+    if (const ServiceScreen* screen = FindService<ServiceScreen>(); screen && screen->IsShown()) return;
     Show(*folder->WriteFailure());
 }
 
