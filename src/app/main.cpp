@@ -66,9 +66,7 @@ void Play(const GameOptions& options) {
 
 int main(int argc, char** argv) {
     RestartWithLargePages(argv);
-    GameOptions options{.window = WindowOptions{.title = Game::TITLE},
-                        .dataFolder = DataFolder::StandardPath(),
-                        .seed = std::random_device()()};
+    GameOptions options{.window = WindowOptions{.title = Game::TITLE}, .seed = std::random_device()()};
 
     CLI::App commandLine("A minute to reach the shelter, and a long time to stay there.", "brinkhold");
     AddCommonOptions(commandLine, options);
@@ -79,6 +77,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        if (options.dataFolder.empty()) options.dataFolder = DataFolder::StandardPath();
         Play(options);
     } catch (const std::runtime_error& failure) {
         fmt::print(stderr, "{}\n", failure.what());

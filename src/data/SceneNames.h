@@ -5,6 +5,7 @@ namespace SceneNames {
 
 inline constexpr char MAIN_MENU[] = "main_menu";
 inline constexpr char LOADING[] = "loading";
+inline constexpr char SHELTER[] = "level_survival";
 inline constexpr char CONCLUSION[] = "conclusion";
 
 }  // namespace SceneNames

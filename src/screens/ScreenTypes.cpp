@@ -30,6 +30,7 @@
 #include "screens/report/ErrorMenuOpener.h"
 #include "screens/report/ErrorReporter.h"
 #include "screens/report/FPSDisplay.h"
+#include "screens/report/SaveFailureNotice.h"
 #include "screens/startup/Intro.h"
 #include "screens/startup/PlayVideo.h"
 #include "screens/startup/Prestartup.h"
@@ -48,5 +49,5 @@ void RegisterScreenTypes() {
     engine::Register<Prestartup, Startup, SimpleIntroStartup, SimpleIntro, Intro, PlayVideo>();
     engine::Register<Loading, LoadingSetup, CompactLoading, LoadingIcon, CircleFader, Obscurer>();
     engine::Register<PauseMenuControl, ConclusionControl>();
-    engine::Register<ErrorMenuControl, ErrorMenuOpener, ErrorReporter, FPSDisplay, DevConsole>();
+    engine::Register<ErrorMenuControl, ErrorMenuOpener, ErrorReporter, FPSDisplay, DevConsole, SaveFailureNotice>();
 }

@@ -249,6 +249,13 @@ public:
 
     void Empty() { RemoveFile(_folder.Path() / "filler"); }
 
+    /// With the game's folder in it, as it was.
+    void MakeReadOnly() {
+        std::filesystem::create_directories(Path());
+        ASSERT_EQ(mount(nullptr, _folder.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=2m"), 0)
+            << std::strerror(errno);
+    }
+
 private:
     TempFolder _folder;
     bool _mounted = false;
@@ -330,4 +337,94 @@ TEST(FileSafetyPlayTest, ASecondGameOnTheSameFolderSaysPlainlyThatItIsInUseAndWr
         Command(next, command);
     }
     EXPECT_NE(Read(data.Path(), OPTIONS), lastOptions);
+}
+
+namespace {
+
+constexpr char CANNOT_BE_SAVED[] = "This game cannot be saved";
+
+bool NoticeIsShown(const Driver& game) {
+    return game.FindTarget("SaveNotice/PlayOn").has_value();
+}
+
+}  // namespace
+
+TEST(FileSafetyPlayTest, AFolderThatTakesNoFilesIsToldOnceAtTheMenuInTheGamesLanguage) {
+    TempFolder scratch;
+    scratch.Write("a file", "");
+    SmallDisk full, readOnly;
+    const bool canMount = full.Error().empty();
+    if (canMount) {
+        std::filesystem::create_directories(full.Path());
+        full.Fill();
+        readOnly.MakeReadOnly();
+    }
+    struct Case {
+        const char* folder;
+        std::filesystem::path path;
+        const char* locale;
+        const char* why;  // a part of what the notice says
+    };
+    std::vector<Case> cases = {
+        {"a file", scratch.Path() / "a file", "en", "cannot be made: something else stands in its place"},
+        {"a file", scratch.Path() / "a file", "ja", "作れません"},
+        {"in /proc", "/proc/self/brinkhold", "en", "cannot be made"},
+    };
+    if (canMount) {
+        cases.push_back({"on a full disk", full.Path(), "en", "The disk is full"});
+        cases.push_back({"on a full disk", full.Path(), "ja", "ディスクがいっぱいで"});
+        cases.push_back({"read only", readOnly.Path(), "en", "is not allowed to write in its folder"});
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", each.folder, each.locale));
+        Driver game(GameOptions{.dataFolder = each.path, .locale = each.locale});
+        Command(game, "until main_menu 60");
+        ASSERT_TRUE(game.WaitFor([&] { return NoticeIsShown(game); }, 5)) << "the player is not told";
+        EXPECT_EQ(game.Shows(CANNOT_BE_SAVED), std::string_view(each.locale) == "en");
+        EXPECT_TRUE(game.Shows(each.why));
+        EXPECT_TRUE(game.Shows(each.path.string()));
+        EXPECT_FALSE(game.FindTarget("NewGame")) << "the menu can be tapped through the notice";
+
+        game.Tap("SaveNotice/PlayOn");
+        game.Wait(0.5);
+        EXPECT_FALSE(NoticeIsShown(game));
+        EXPECT_TRUE(game.WaitFor([&] { return game.FindTarget("NewGame").has_value(); }, 10))
+            << "the menu cannot be reached again";
+
+        // Every save of a day fails from here, and the player has already been told.
+        RunCommands(game, IntoTheShelter());
+        Command(game, "wait 3");
+        EXPECT_FALSE(NoticeIsShown(game)) << "told twice";
+        EXPECT_FALSE(FileExists(each.path / SAVE));
+        EXPECT_EQ(game.TakeStats().errors, 0);
+    }
+    if (!canMount) GTEST_SKIP() << "A small filesystem cannot be mounted here: " << full.Error();
+}
+
+TEST(FileSafetyPlayTest, ASaveThatFailsIsToldInTheShelterAndNoOtherGameIsOfferedInItsPlace) {
+    SmallDisk disk;
+    if (!disk.Error().empty()) GTEST_SKIP() << "A small filesystem cannot be mounted here: " << disk.Error();
+    {
+        Driver earlier(GameOptions{.dataFolder = disk.Path(), .locale = "en"});
+        RunCommands(earlier, IntoTheShelter());
+        ASSERT_TRUE(FileExists(disk.Path() / SAVE)) << "the earlier game was not saved";
+    }
+    {
+        Driver game(GameOptions{.dataFolder = disk.Path(), .locale = "en"});
+        Command(game, "until main_menu 60");
+        ASSERT_FALSE(NoticeIsShown(game));
+        disk.Fill();
+        RunCommands(game, IntoTheShelter());
+        EXPECT_TRUE(game.WaitFor([&] { return NoticeIsShown(game); }, 5)) << "the player is not told";
+        EXPECT_TRUE(game.Shows("The disk is full"));
+        EXPECT_FALSE(FileExists(disk.Path() / SAVE)) << "the earlier game's save stands as if it were this one's";
+        EXPECT_EQ(game.TakeStats().errors, 0);
+    }
+    disk.Empty();
+    Driver next(GameOptions{.dataFolder = disk.Path(), .locale = "en"});
+    Command(next, "until main_menu 60");
+    next.Wait(2);
+    EXPECT_FALSE(NoticeIsShown(next)) << "told of a folder that takes files again";
+    EXPECT_TRUE(next.FindTarget("NewGame"));
+    EXPECT_FALSE(next.FindTarget("ContinueGame")) << "a game is offered that was never saved";
 }

@@ -3,13 +3,17 @@
 // folder may be written.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include "data/Tags.h"
 #include "data/session/GameSessionData.h"
+#include "engine/content/Content.h"
 #include "engine/services/CloudFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Format.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
@@ -65,6 +69,13 @@ void PutInTheCloud(const fs::path& data, std::string_view bytes) {
 
 std::optional<std::string> ReadSave(const fs::path& data) {
     return ReadFile(data / SAVE, GameSessionData::MOST_SAVE_BYTES);
+}
+
+/// Everything in a folder and below it.
+std::vector<fs::path> Contents(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) found.push_back(entry.path());
+    return found;
 }
 
 }  // namespace
@@ -136,5 +147,52 @@ TEST(PlantedFilesPlayTest, ACloudCopyThatCannotBeContinuedLeavesTheSaveAndItsOwn
         EXPECT_TRUE(ReadSave(data.Path()) == saved) << "the save was replaced";
         EXPECT_TRUE(game.FindTarget("ContinueGame")) << "the menu offers the game to carry on";
         EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("is kept")));
+    }
+}
+
+TEST(PlantedFilesPlayTest, SomethingElseAtTheLockKeepsTheGameFromStartingAsASecondGameWould) {
+    const TempFolder outside;
+    outside.Write("theirs", "someone else's");
+    const struct {
+        const char* planted;
+        void (*plant)(const fs::path& lock, const fs::path& outside);
+    } cases[] = {
+        {"a link to a file elsewhere",
+         [](const fs::path& lock, const fs::path& outside) { fs::create_symlink(outside / "theirs", lock); }},
+        {"a link that leads nowhere",
+         [](const fs::path& lock, const fs::path& outside) { fs::create_symlink(outside / "none", lock); }},
+        {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+        {"a fifo", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.planted);
+        const TempFolder data, logs;
+        each.plant(data.Path() / ".in-use", outside.Path());
+        {
+            GameProcess game(Content::ProgramFolder() / "brinkhold-drive", {"--data", data.Path().string()},
+                             logs.Path() / "game.log", logs.Path());
+            EXPECT_EQ(game.WaitForExit(std::chrono::seconds(60)), 1) << game.Log();
+            EXPECT_THAT(game.Log(), testing::HasSubstr("cannot be held for this game alone")) << game.Log();
+        }
+        EXPECT_EQ(Contents(data.Path()), std::vector{data.Path() / ".in-use"}) << "the game wrote in its folder";
+        EXPECT_EQ(Contents(outside.Path()), std::vector{outside.Path() / "theirs"});
+        EXPECT_EQ(outside.Read("theirs"), "someone else's");
+    }
+}
+
+TEST(PlantedFilesPlayTest, AFolderOfTheDataFolderIsNeverFollowedThroughALink) {
+    for (const char* linked : {"cloud", "cloud/saves"}) {
+        SCOPED_TRACE(linked);
+        const TempFolder data, outside;
+        fs::create_directories((data.Path() / linked).parent_path());
+        fs::create_symlink(outside.Path(), data.Path() / linked);
+        {
+            const LogCapture log;
+            Driver game(InFolder(data.Path()));
+            PlayADay(game);
+        }
+        EXPECT_THAT(Contents(outside.Path()), testing::IsEmpty()) << "written through the link";
+        EXPECT_TRUE(ReadSave(data.Path())) << "the day was not saved where it belongs";
+        EXPECT_TRUE(fs::is_symlink(data.Path() / linked));
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "scavenge/run/ScavengeDataLogger.h"
 #include "tests/scavenge/support/RunTest.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -102,4 +103,29 @@ TEST_F(DataLoggerTest, ALogThatNoServerTookStays) {
         GetObject("Logger").Destroy();
         Frames();
     }
+}
+
+TEST_F(DataLoggerTest, ALogThatWaitsToBeSentIsNeverReplacedByOneOfTheSameName) {
+    Options().SetDataLogging(true);
+    BuildHouse();
+    auto& logger = Get<ScavengeDataLogger>("Logger");
+    // Unpadded, 11 January and 1 November give the same digits; and a log may end twice in one second.
+    for (const auto day :
+         {std::chrono::January / 11 / 2026, std::chrono::November / 1 / 2026, std::chrono::November / 1 / 2026}) {
+        Clock::SetNow(std::chrono::sys_days{day} + std::chrono::hours(1) + std::chrono::minutes(1) +
+                      std::chrono::seconds(1));
+        logger.EndLog();
+    }
+    std::vector<std::string> names;
+    for (const std::filesystem::path& file : Logs()) names.push_back(file.filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("2026111111.txt", "2026111111-2.txt", "2026111111-3.txt"));
+}
+
+TEST_F(DataLoggerTest, ALogsFolderThatIsALinkIsNotWrittenThrough) {
+    const TempFolder outside;
+    std::filesystem::create_symlink(outside.Path(), Settings::DataFilepath().parent_path());
+    Options().SetDataLogging(true);
+    BuildHouse();
+    Get<ScavengeDataLogger>("Logger").EndLog();
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Inspection.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/ServiceScreen.h"
+#include "screens/report/SaveFailureNotice.h"
 #include "tools/drive/Allocations.h"
 
 using namespace engine;
@@ -111,8 +112,15 @@ bool Driver::Shows(std::string_view part) const {
     return std::ranges::any_of(Texts(), [part](const Text& each) { return each.text.find(part) != std::string::npos; });
 }
 
-/// While the games service's list covers the screen, its buttons are all that a tap can reach.
-std::optional<std::vector<Driver::Target>> Driver::ServiceScreenTargets() {
+/// While the games service's list or the notice that the game cannot be saved covers the screen, its buttons are all
+/// that a tap can reach.
+std::optional<std::vector<Driver::Target>> Driver::CoveringTargets() {
+    if (const auto* notice = Scene::Find<SaveFailureNotice>(); notice && notice->IsShown()) {
+        std::vector<Target> targets;
+        if (const std::optional<Rect> area = notice->ButtonArea())
+            targets.push_back({"SaveNotice/PlayOn", Flipped(*area)});
+        return targets;
+    }
     const ServiceScreen& screen = Service<ServiceScreen>();
     if (!screen.IsShown()) return std::nullopt;
     std::vector<Target> targets;
@@ -123,7 +131,7 @@ std::optional<std::vector<Driver::Target>> Driver::ServiceScreenTargets() {
 }
 
 std::vector<Driver::Target> Driver::Targets() const {
-    if (std::optional<std::vector<Target>> covering = ServiceScreenTargets()) return *covering;
+    if (std::optional<std::vector<Target>> covering = CoveringTargets()) return *covering;
     std::vector<Target> targets;
     for (ITapTarget* target : Scene::FindAll<ITapTarget>()) {
         const Component& component = dynamic_cast<const Component&>(*target);
@@ -134,7 +142,7 @@ std::vector<Driver::Target> Driver::Targets() const {
 }
 
 std::optional<Driver::Target> Driver::FindTarget(std::string_view name) const {
-    if (std::optional<std::vector<Target>> covering = ServiceScreenTargets()) {
+    if (std::optional<std::vector<Target>> covering = CoveringTargets()) {
         const auto found =
             std::ranges::find_if(*covering, [name](const Target& each) { return PathEndsWith(each.path, name); });
         return found == covering->end() ? std::nullopt : std::optional(*found);

@@ -80,7 +80,7 @@ public:
     Stats TakeStats();
 
 private:
-    static std::optional<std::vector<Target>> ServiceScreenTargets();
+    static std::optional<std::vector<Target>> CoveringTargets();
 
     Game _game;
     std::vector<float> _cpuMs;

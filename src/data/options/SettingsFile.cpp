@@ -22,6 +22,7 @@ constexpr std::uintmax_t MOST_OPTIONS_BYTES = engine::MEBIBYTE;
 void WriteOptions(const std::filesystem::path& file, std::string_view text) {
     if (const std::error_code error = engine::ReplaceFile(file, text)) {
         engine::Log::Warning("Cannot save the options to {}: {}", file.string(), error.message());
+        engine::DataFolder::NoteWriteFailure(error);
     }
 }
 

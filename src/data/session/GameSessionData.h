@@ -180,8 +180,9 @@ public:
 
     // The save file. File names are relative to the data folder.
 
-    /// A save that fails is logged and leaves the previous file as it was.
-    void Save(const ISavedShelter* survivalControl);
+    /// A save that fails is logged, told to the data folder, and leaves the previous file as it was. True when the
+    /// file now holds this save.
+    bool Save(const ISavedShelter* survivalControl);
     /// False when nothing was loaded. A damaged file is deleted and the main menu follows at the end of the frame; the
     /// shelter is then half built, and its caller must not start a day.
     bool Load(ISavedShelter* survivalControl, std::string_view filename);

@@ -44,8 +44,8 @@ std::optional<std::string> ReadSave(const std::filesystem::path& path) {
 
 }  // namespace
 
-void GameSessionData::Save(const ISavedShelter* survivalControl) {
-    if (!survivalControl || _saveFilename.empty()) return;
+bool GameSessionData::Save(const ISavedShelter* survivalControl) {
+    if (!survivalControl || _saveFilename.empty()) return false;
 
     engine::NrbfWriter file;
     try {
@@ -57,9 +57,11 @@ void GameSessionData::Save(const ISavedShelter* survivalControl) {
         _conclusionData.SaveGame(file);
     } catch (const std::exception& error) {
         engine::Log::Error("The game cannot be saved: {}", error.what());
-        return;
+        return false;
     }
-    if (ReplaceSaveFile(file.Bytes())) on_save_game.Raise(_saveFilename.string());
+    if (!ReplaceSaveFile(file.Bytes())) return false;
+    on_save_game.Raise(_saveFilename.string());
+    return true;
 }
 
 bool GameSessionData::Load(ISavedShelter* survivalControl, std::string_view filename) {
@@ -132,6 +134,7 @@ void GameSessionData::LoadOwnValues(engine::NrbfReader& file) {
 bool GameSessionData::ReplaceSaveFile(std::string_view bytes) const {
     if (const std::error_code error = engine::ReplaceFile(_saveFilename, bytes)) {
         engine::Log::Warning("Cannot save the game to {}: {}", _saveFilename.string(), error.message());
+        engine::DataFolder::NoteWriteFailure(error);
         return false;
     }
     // Its age is compared with the cloud copy's, so both must be told by the same clock.

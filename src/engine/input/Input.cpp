@@ -110,6 +110,17 @@ bool Input::PointerWentDown() {
            std::ranges::find(Touches(), TouchPhase::Began, &Touch::phase) != Touches().end();
 }
 
+bool Input::IsPointerHeld() {
+    return Mouse(MouseButton::Left).held || !std::ranges::all_of(Touches(), &Touch::IsOver);
+}
+
+bool Input::WasReleasedOver(const Rect& area) {
+    const std::vector<Touch>& touches = Touches();
+    if (touches.size() > 1) return false;
+    if (touches.size() == 1) return touches[0].phase == TouchPhase::Ended && area.Contains(touches[0].position);
+    return Mouse(MouseButton::Left).wentUp && area.Contains(PointerPosition());
+}
+
 Vec2 Input::MouseDelta() {
     return State().mouseDelta;
 }

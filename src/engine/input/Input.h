@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
@@ -50,6 +51,12 @@ public:
     static Vec2 PointerPosition();
     /// Whether the left button or any finger went down in this frame.
     static bool PointerWentDown();
+    /// Whether the left button or any finger is down.
+    static bool IsPointerHeld();
+    /// Whether one finger alone, or else the left button, was let go over `area` in this frame: a tap on a button of
+    /// a screen that reads the input itself. Two fingers are a pinch, which is what the mouse wheel makes; a finger
+    /// counts whether or not the touches also stand for the mouse at the moment.
+    static bool WasReleasedOver(const Rect& area);
     /// How far the mouse itself moved in this frame.
     static Vec2 MouseDelta();
     /// Notches turned in this frame, positive away from the player.

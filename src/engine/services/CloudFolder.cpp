@@ -8,6 +8,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -47,9 +48,7 @@ std::filesystem::path CloudFolder::File(std::string_view section, std::string_vi
 
 std::vector<std::string> CloudFolder::List(std::string_view section) const {
     std::vector<std::string> names;
-    std::error_code noSuchSection;
-    for (const auto& entry : std::filesystem::directory_iterator(_path / section, noSuchSection)) {
-        const std::string file = entry.path().filename();
+    for (const std::string& file : FolderEntries(_path / section)) {
         if (file.ends_with(EXTENSION)) names.push_back(Unescape(file.substr(0, file.size() - EXTENSION.size())));
     }
     std::ranges::sort(names);

@@ -86,9 +86,7 @@ void GamesService::Activate(GamesCatalogue catalogue) {
 
 void GamesService::SignIn(ResultCallback done) {
     _answers.push_back([this, done = std::move(done)] {
-        std::error_code error;
-        if (_active) std::filesystem::create_directories(Service<CloudFolder>().Path(), error);
-        _signedIn = _active && !error;
+        _signedIn = _active && !MakeFolder(Service<CloudFolder>().Path());
         if (done) done(_signedIn);
     });
 }

@@ -59,17 +59,7 @@ void DrawRow(const ServiceScreen::Row& row, Rect area) {
 
 bool WasTapped(Rect button) {
     const Rect area = OnScreen(button);
-    const auto isOn = [&area](Vec2 pointer) { return area.Contains({pointer.x, Screen::Size().y - pointer.y}); };
-    // Two fingers are a pinch, which is what the mouse wheel makes. A finger counts whether or not the touches also
-    // stand for the mouse at the moment.
-    const std::vector<Touch>& touches = Input::Touches();
-    if (touches.size() > 1) return false;
-    if (touches.size() == 1) return touches[0].phase == TouchPhase::Ended && isOn(touches[0].position);
-    return Input::Mouse(MouseButton::Left).wentUp && isOn(Input::PointerPosition());
-}
-
-bool IsPointerDown() {
-    return Input::Mouse(MouseButton::Left).held || !std::ranges::all_of(Input::Touches(), &Touch::IsOver);
+    return Input::WasReleasedOver({area.x, Screen::Size().y - area.Max().y, area.width, area.height});
 }
 
 }  // namespace
@@ -84,7 +74,7 @@ void ServiceScreen::Show(std::string title, std::vector<Row> rows, ServiceWords 
 
 void ServiceScreen::OnAnimate() {
     // The game first sees the end of the touch that opened the screen, or its button would stay pressed.
-    if (_isShown != _hasInput && (_hasInput || !IsPointerDown())) {
+    if (_isShown != _hasInput && (_hasInput || !Input::IsPointerHeld())) {
         _hasInput = _isShown;
         Input::Intercept(_hasInput ? [this] { ReadInput(); } : std::function<void()>());
     }

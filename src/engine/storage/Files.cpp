@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 
@@ -22,6 +25,8 @@ constexpr int NEW_FILE_FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOE
 constexpr int APPEND_FLAGS = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
 /// A fifo or a device must not keep the game waiting: it is refused once open.
 constexpr int READ_FLAGS = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr mode_t NEW_FOLDER_MODE = 0777;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -30,14 +35,19 @@ std::error_code LastError() {
 /// Closes the descriptor when it goes.
 class Descriptor {
 public:
-    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    explicit Descriptor(int descriptor = -1) : _descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(_descriptor, other._descriptor);
+        return *this;
+    }
     ~Descriptor() {
         if (_descriptor >= 0) close(_descriptor);
     }
 
     int Get() const { return _descriptor; }
+    /// For whoever closes it instead.
+    void Release() { _descriptor = -1; }
     /// The error of closing it, which for a file just written can be the first word of a full disk.
     std::error_code Close() { return close(std::exchange(_descriptor, -1)) == 0 ? std::error_code() : LastError(); }
 
@@ -45,12 +55,57 @@ private:
     int _descriptor;
 };
 
-/// A file of our own at `path`. Whatever stood there, such as one left by a write that was cut short or a link planted
-/// to lead the bytes elsewhere, is unlinked, never followed; should something take its place again, this fails.
-Descriptor CreateAnew(const fs::path& path) {
-    int descriptor = open(path.c_str(), NEW_FILE_FLAGS, NEW_FILE_MODE);
-    if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0) {
-        descriptor = open(path.c_str(), NEW_FILE_FLAGS, NEW_FILE_MODE);
+/// The path of `path` below the game's folder, when it lies there.
+std::optional<fs::path> BelowTheGamesFolder(const fs::path& path, fs::path& gamesFolder) {
+    const DataFolder* folder = FindService<DataFolder>();
+    if (!folder) return std::nullopt;
+    const fs::path below = path.lexically_normal().lexically_relative(folder->Path().lexically_normal());
+    if (below.empty() || *below.begin() == "..") return std::nullopt;
+    gamesFolder = folder->Path();
+    return below;
+}
+
+/// Opens a folder, making what is missing of it with `make`. Where the game's folder lies is the player's choice, but
+/// no folder in it is reached through a link, which someone could have planted to lead the player's files elsewhere.
+/// Outside it the path is taken as it stands.
+std::error_code OpenFolder(const fs::path& folder, bool make, Descriptor& opened) {
+    fs::path gamesFolder;
+    const std::optional<fs::path> below = BelowTheGamesFolder(folder, gamesFolder);
+    std::error_code ignored;  // whatever could not be made fails to open
+    const fs::path& start = below ? gamesFolder : folder;
+    if (make) fs::create_directories(start, ignored);
+    opened = Descriptor(open(start.empty() ? "." : start.c_str(), FOLDER_FLAGS));
+    if (opened.Get() < 0) return LastError();
+    if (!below) return {};
+
+    for (const fs::path& part : *below) {
+        if (part.empty() || part == ".") continue;
+        if (make) mkdirat(opened.Get(), part.c_str(), NEW_FOLDER_MODE);
+        Descriptor inner(openat(opened.Get(), part.c_str(), FOLDER_FLAGS | O_NOFOLLOW));
+        if (inner.Get() < 0) return LastError();
+        opened = std::move(inner);
+    }
+    return {};
+}
+
+/// The folder that holds `path`, open, and the name of `path` in it.
+struct Place {
+    Descriptor folder;
+    std::string name;
+};
+
+std::error_code OpenPlace(const fs::path& path, bool make, Place& place) {
+    place.name = path.filename().string();
+    return OpenFolder(path.parent_path(), make, place.folder);
+}
+
+/// A file of our own at `name` in `folder`. Whatever stood there, such as one left by a write that was cut short or a
+/// link planted to lead the bytes elsewhere, is unlinked, never followed; should something take its place again, this
+/// fails.
+Descriptor CreateAnew(const Descriptor& folder, const std::string& name) {
+    int descriptor = openat(folder.Get(), name.c_str(), NEW_FILE_FLAGS, NEW_FILE_MODE);
+    if (descriptor < 0 && errno == EEXIST && unlinkat(folder.Get(), name.c_str(), 0) == 0) {
+        descriptor = openat(folder.Get(), name.c_str(), NEW_FILE_FLAGS, NEW_FILE_MODE);
     }
     return Descriptor(descriptor);
 }
@@ -87,7 +142,9 @@ std::error_code ReadAll(int descriptor, std::string& bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t mostBytes) {
-    const Descriptor file(open(path.c_str(), READ_FLAGS));
+    Place place;
+    if (OpenPlace(path, false, place)) return std::nullopt;
+    const Descriptor file(openat(place.folder.Get(), place.name.c_str(), READ_FLAGS));
     struct stat status {};
     if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
@@ -103,48 +160,91 @@ std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t mostByt
 }
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, Durability durability) {
-    std::error_code error;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-    if (error) return error;
+    Place place;
+    if (const std::error_code error = OpenPlace(path, true, place)) return error;
 
-    const fs::path temporary = fs::path(path) += ".tmp";
-    Descriptor file = CreateAnew(temporary);
+    const std::string temporary = place.name + ".tmp";
+    Descriptor file = CreateAnew(place.folder, temporary);
     if (file.Get() < 0) return LastError();
-    error = WriteBytes(file, bytes, durability);
-    if (!error) fs::rename(temporary, path, error);
-    if (error) RemoveFile(temporary);
+    std::error_code error = WriteBytes(file, bytes, durability);
+    if (!error && renameat(place.folder.Get(), temporary.c_str(), place.folder.Get(), place.name.c_str()) != 0) {
+        error = LastError();
+    }
+    if (error) unlinkat(place.folder.Get(), temporary.c_str(), 0);
     return error;
 }
 
 std::error_code AppendToFile(const fs::path& path, std::string_view bytes) {
-    Descriptor file(open(path.c_str(), APPEND_FLAGS, NEW_FILE_MODE));
+    Place place;
+    if (const std::error_code error = OpenPlace(path, false, place)) return error;
+    Descriptor file(openat(place.folder.Get(), place.name.c_str(), APPEND_FLAGS, NEW_FILE_MODE));
     if (file.Get() < 0) return LastError();
     if (const std::error_code error = WriteAll(file.Get(), bytes)) return error;
     return file.Close();
 }
 
+std::error_code MakeFolder(const fs::path& path) {
+    Descriptor folder;
+    return OpenFolder(path, true, folder);
+}
+
+std::vector<std::string> FolderEntries(const fs::path& path) {
+    std::vector<std::string> names;
+    Descriptor folder;
+    if (OpenFolder(path, false, folder)) return names;
+    DIR* entries = fdopendir(folder.Get());
+    if (!entries) return names;
+    folder.Release();  // the listing closes it
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    closedir(entries);
+    return names;
+}
+
 bool FileExists(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
+    Place place;
+    struct stat status {};
+    return !OpenPlace(path, false, place) && fstatat(place.folder.Get(), place.name.c_str(), &status, 0) == 0 &&
+           S_ISREG(status.st_mode);
+}
+
+bool IsTaken(const fs::path& path) {
+    Place place;
+    struct stat status {};
+    return !OpenPlace(path, false, place) &&
+           fstatat(place.folder.Get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool RemoveFile(const fs::path& path) {
-    std::error_code error;
-    fs::remove(path, error);
-    return !error;
+    Place place;
+    if (const std::error_code error = OpenPlace(path, false, place)) {
+        // No folder, no file.
+        return error == std::errc::no_such_file_or_directory;
+    }
+    if (unlinkat(place.folder.Get(), place.name.c_str(), 0) == 0 || errno == ENOENT) return true;
+    return errno == EISDIR && unlinkat(place.folder.Get(), place.name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const fs::path& path) {
-    std::error_code error;
-    const fs::file_time_type time = fs::last_write_time(path, error);
-    if (error) return std::nullopt;
-    return std::chrono::file_clock::to_sys(time);
+    Place place;
+    struct stat status {};
+    if (OpenPlace(path, false, place) || fstatat(place.folder.Get(), place.name.c_str(), &status, 0) != 0) {
+        return std::nullopt;
+    }
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
 }
 
 bool SetLastWriteTime(const fs::path& path, std::chrono::system_clock::time_point time) {
-    std::error_code error;
-    fs::last_write_time(path, std::chrono::file_clock::from_sys(time), error);
-    return !error;
+    Place place;
+    if (OpenPlace(path, false, place)) return false;
+    const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch());
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
+    const timespec times[2] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                               {.tv_sec = seconds.count(), .tv_nsec = (since - seconds).count()}};
+    return utimensat(place.folder.Get(), place.name.c_str(), times, 0) == 0;
 }
 
 }  // namespace engine

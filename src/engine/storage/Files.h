@@ -1,4 +1,7 @@
 // Whole files, read and written as strings of bytes. Nothing here throws.
+// Inside the game's folder (DataFolder), no folder on the way to a file is followed through a link: one planted there
+// would lead the player's files elsewhere, or bring someone else's in. A link in the game's folder's own path, which
+// the player chose, is followed as usual.
 #pragma once
 
 #include <chrono>
@@ -8,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -35,7 +39,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 /// Returns the error, which is false on success.
 [[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Makes the folder and what is missing on the way to it. Returns the error, which is false on success.
+[[nodiscard]] std::error_code MakeFolder(const std::filesystem::path& path);
+
+/// The names in a folder, in no order; none when it cannot be read.
+std::vector<std::string> FolderEntries(const std::filesystem::path& path);
+
 bool FileExists(const std::filesystem::path& path);
+
+/// Whether anything stands at `path`: a file, a folder, or a link even where it leads nowhere.
+bool IsTaken(const std::filesystem::path& path);
 
 /// True when the file is gone afterwards, also when there was none.
 bool RemoveFile(const std::filesystem::path& path);

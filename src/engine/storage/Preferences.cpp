@@ -179,6 +179,7 @@ void Preferences::Write(Durability durability) {
     const std::error_code error = ReplaceFile(_file, text, durability);
     if (error && !_failureLogged)
         Log::Warning("Cannot save the preferences to {}: {}", _file.string(), error.message());
+    if (error) DataFolder::NoteWriteFailure(error);
     _changed = _failureLogged = static_cast<bool>(error);
 }
 

@@ -132,9 +132,8 @@ void ScavengeDataLogger::EndLog() {
 void ScavengeDataLogger::Save() {
     try {
         const std::filesystem::path folder = Settings::DataFilepath();
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) throw std::runtime_error("Cannot make " + folder.string() + ": " + error.message());
+        if (const std::error_code error = MakeFolder(folder))
+            throw std::runtime_error("Cannot make " + folder.string() + ": " + error.message());
         const std::filesystem::path path = SaveFile(folder);
         if (!path.empty()) StartRoutine(SendToWWW(path));
     } catch (const std::exception& failure) {
@@ -144,9 +143,12 @@ void ScavengeDataLogger::Save() {
 
 std::filesystem::path ScavengeDataLogger::SaveFile(const std::filesystem::path& folder) const {
     const DateTime now = Clock::LocalNow();
+    // Unpadded, two moments can give one name, so a log that is still waiting to be sent is never replaced: the next
+    // one takes a counter.
     const std::string name =
-        fmt::format("{}{}{}{}{}{}{}.txt", now.year, now.month, now.day, now.hour, now.minute, now.second, _login);
-    const std::filesystem::path path = folder / name;
+        fmt::format("{}{}{}{}{}{}{}", now.year, now.month, now.day, now.hour, now.minute, now.second, _login);
+    std::filesystem::path path = folder / (name + ".txt");
+    for (int counter = 2; IsTaken(path); ++counter) path = folder / fmt::format("{}-{}.txt", name, counter);
     if (const std::error_code error = ReplaceFile(path, GenerateLog(), Durability::Cached)) {
         throw std::runtime_error("Cannot write " + path.string() + ": " + error.message());
     }

@@ -90,9 +90,12 @@ void SurvivalControl::PaginateAndSave() {
     _survivalGUI->ShowActiveDoodles(_survivalGUI->CurrentStatusPage(), _survivalGUI->CurrentlyUsedStatusLabel());
 
     GameSessionData& session = Data();
-    if (!session.ToLoad() && !_theEnd) {
-        session.Save(this);
+    if (session.ToLoad() || _theEnd) return;
+    if (session.Save(this)) {
         _ownsSaveFile = true;
+    } else if (!_ownsSaveFile) {
+        // What is left there is another game's, which a new game replaces; the menu must not offer it as this one.
+        session.DeleteSavefile();
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <optional>
 
 #include "engine/storage/DataFolder.h"
 #include "tests/support/LogCapture.h"
@@ -68,6 +72,33 @@ TEST(Preferences, AnUnwritableFolderIsLoggedOnceAndTriedAgain) {
     EXPECT_EQ(Preferences(folder.Path() / "data/prefs").GetInt("collisions"), 2);
 }
 
+namespace {
+
+/// Sets HOME and XDG_DATA_HOME for a test, and puts them back as they were when it goes.
+class Environment {
+public:
+    Environment() : _saved{Read("HOME"), Read("XDG_DATA_HOME")} {}
+    ~Environment() {
+        Set("HOME", _saved[0] ? _saved[0]->c_str() : nullptr);
+        Set("XDG_DATA_HOME", _saved[1] ? _saved[1]->c_str() : nullptr);
+    }
+
+    /// None unsets it.
+    static void Set(const char* variable, const char* value) {
+        value ? setenv(variable, value, 1) : unsetenv(variable);
+    }
+
+private:
+    static std::optional<std::string> Read(const char* variable) {
+        const char* value = std::getenv(variable);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+
+    std::optional<std::string> _saved[2];
+};
+
+}  // namespace
+
 TEST(DataFolder, TheStandardOneFollowsXdgDataHomeWhenItIsAnAbsolutePath) {
     const struct {
         const char* dataHome;  // none: unset
@@ -78,18 +109,26 @@ TEST(DataFolder, TheStandardOneFollowsXdgDataHomeWhenItIsAnAbsolutePath) {
         {"", "/home/odalie/.local/share/brinkhold"},
         {"relative/data", "/home/odalie/.local/share/brinkhold"},
     };
-    const auto read = [](const char* variable) -> std::optional<std::string> {
-        const char* value = std::getenv(variable);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const std::optional<std::string> home = read("HOME"), dataHome = read("XDG_DATA_HOME");
-    setenv("HOME", "/home/odalie", 1);
-    for (const auto& environment : cases) {
-        environment.dataHome ? setenv("XDG_DATA_HOME", environment.dataHome, 1) : unsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(DataFolder::StandardPath(), environment.expected) << environment.expected;
+    const Environment environment;
+    Environment::Set("HOME", "/home/odalie");
+    for (const auto& each : cases) {
+        Environment::Set("XDG_DATA_HOME", each.dataHome);
+        EXPECT_EQ(DataFolder::StandardPath(), each.expected) << each.expected;
     }
-    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
-    dataHome ? setenv("XDG_DATA_HOME", dataHome->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+}
+
+TEST(DataFolder, WithoutAHomeItIsInTheAccountsHomeFolderAndNeverWhereTheGameWasStarted) {
+    const passwd* account = getpwuid(getuid());
+    if (!account || !account->pw_dir || !std::filesystem::path(account->pw_dir).is_absolute()) {
+        GTEST_SKIP() << "The account has no home folder here";
+    }
+    const std::filesystem::path expected = std::filesystem::path(account->pw_dir) / ".local/share/brinkhold";
+    const Environment environment;
+    Environment::Set("XDG_DATA_HOME", nullptr);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        Environment::Set("HOME", home);
+        EXPECT_EQ(DataFolder::StandardPath(), expected) << (home ? home : "unset");
+    }
 }
 
 TEST(DataFolder, WithoutAPathItIsScratchThatGoesWithTheWorld) {
