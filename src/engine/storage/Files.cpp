@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -132,6 +133,15 @@ bool RemoveFile(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);
     return !error;
+}
+
+SetAsideResult SetAside(const fs::path& path, std::string_view tag) {
+    SetAsideResult aside{.path = fs::path(path) += fmt::format(".{}", tag)};
+    for (int number = 2; fs::exists(fs::symlink_status(aside.path, aside.error)); ++number) {
+        aside.path = fs::path(path) += fmt::format(".{}{}", tag, number);
+    }
+    fs::rename(path, aside.path, aside.error);
+    return aside;
 }
 
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const fs::path& path) {
