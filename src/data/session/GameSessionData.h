@@ -200,7 +200,8 @@ public:
     bool CanBeLoaded();
     /// For the end of a game; the cloud copy goes too. Returns whether there was a file.
     bool DeleteSavefile();
-    /// Whether something from that moment is newer than the file, or there is no file.
+    /// Whether something from that moment is newer than the file, or there is no file. A moment later than the clock
+    /// is not.
     bool IsNewVersion(std::chrono::system_clock::time_point lastModified, std::string_view filename) const;
     /// Keeps a cloud copy that passes the checks of ValidateSaveFile beside the save file, until Load has continued it.
     /// Any other copy is logged and dropped; one like the file changes nothing.

@@ -244,7 +244,10 @@ bool GameSessionData::DeleteSavefile() {
 bool GameSessionData::IsNewVersion(std::chrono::system_clock::time_point lastModified,
                                    std::string_view filename) const {
     const auto written = engine::LastWriteTime(InDataFolder(filename));
-    return !written || *written < lastModified;
+    if (!written) return true;
+    // A copy stamped by a clock that runs ahead of this one is no newer than a save made now: the game played here is
+    // kept, and goes up with its next save.
+    return lastModified <= engine::Clock::Now() && *written < lastModified;
 }
 
 void GameSessionData::SaveGameFromGoogle(std::string_view data) {
