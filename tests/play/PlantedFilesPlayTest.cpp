@@ -24,7 +24,7 @@ constexpr std::string_view SAVE = std::string_view(Tags::SAVEFILE).substr(1);
 constexpr char OPTIONS[] = "Settings.dat";
 constexpr char PREFERENCES[] = "preferences.txt";
 constexpr std::string_view CLOUD_SAVES = "saves";
-constexpr auto LATER = std::chrono::hours(1);
+constexpr auto EARLIER = std::chrono::hours(1);
 
 GameOptions InFolder(const fs::path& data) {
     return {.dataFolder = data, .locale = "en"};
@@ -56,9 +56,11 @@ fs::path CloudEntry(const fs::path& data, std::string_view name) {
     return CloudFolder(data / "cloud").File(CLOUD_SAVES, name);
 }
 
-/// The cloud's copy of the save, as another device would leave it: younger than any file here.
+/// The cloud's copy of the save, as another device would leave it: younger than the save here, by a clock that does not
+/// run ahead.
 void PutInTheCloud(const fs::path& data, std::string_view bytes) {
-    const auto stamp = std::chrono::system_clock::now() + LATER;
+    const auto stamp = std::chrono::system_clock::now() - std::chrono::minutes(1);
+    SetLastWriteTime(data / SAVE, stamp - EARLIER);
     const std::string entry = fmt::format("{}\nDay 2\n{}", stamp.time_since_epoch().count(), bytes);
     ASSERT_FALSE(ReplaceFile(CloudEntry(data, Tags::GAMESAVEFILE), entry, Durability::Cached));
 }
