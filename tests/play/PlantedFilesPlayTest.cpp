@@ -1,6 +1,6 @@
-// Files put in the game's way by someone else: links planted where the game writes its temporary files, and copies in
-// the cloud that cannot be continued. The player's own files must come through whole, and nothing outside the data
-// folder may be written.
+// Files put in the game's way by someone else: links planted where the game writes its temporary files, copies in the
+// cloud that cannot be continued, and saves that cannot be read now. The player's own files must come through whole,
+// and nothing outside the data folder may be written.
 #include <gmock/gmock.h>
 
 #include "data/Tags.h"
@@ -11,6 +11,7 @@
 #include "tests/play/JournalPlay.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReadingRights.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -139,4 +140,40 @@ TEST(PlantedFilesPlayTest, ACloudCopyThatCannotBeContinuedLeavesTheSaveAndItsOwn
         EXPECT_TRUE(game.FindTarget("ContinueGame")) << "the menu offers the game to carry on";
         EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("is kept")));
     }
+}
+
+TEST(PlantedFilesPlayTest, ASaveThatCannotBeReadNowIsSetAsideAndANewGameLeavesIt) {
+    std::string played;
+    {
+        TempFolder elsewhere;
+        Driver game(InFolder(elsewhere.Path()));
+        PlayADay(game);
+        played = ReadSave(elsewhere.Path()).value_or("");
+    }
+    ASSERT_FALSE(played.empty());
+    const std::string newer = ReadFixture("files/saves/other-version.sav");
+
+    TempFolder data;
+    const fs::path save = data.Path() / SAVE;
+    const LogCapture log;
+    ASSERT_FALSE(ReplaceFile(save, newer, Durability::Cached));
+    {
+        Driver game(InFolder(data.Path()));
+        StartToTheMenu(game);
+        EXPECT_FALSE(game.FindTarget("ContinueGame"));
+    }
+    ASSERT_FALSE(ReplaceFile(save, played, Durability::Cached));
+    fs::permissions(save, fs::perms::none);
+    {
+        const WithoutReadingRights reader;
+        Driver game(InFolder(data.Path()));
+        StartToTheMenu(game);
+        EXPECT_FALSE(game.FindTarget("ContinueGame"));
+        PlayADay(game);
+    }
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("is kept as " + save.string() + ".kept:")));
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("is kept as " + save.string() + ".kept2:")));
+    EXPECT_EQ(ReadFile(data.Path() / fmt::format("{}.kept", SAVE), GameSessionData::MOST_SAVE_BYTES), newer);
+    EXPECT_EQ(ReadFile(data.Path() / fmt::format("{}.kept2", SAVE), GameSessionData::MOST_SAVE_BYTES), played);
+    EXPECT_TRUE(FileExists(save)) << "the new game was saved";
 }
