@@ -111,6 +111,8 @@ void FuzzGame::Save(std::string_view bytes) {
     if (!live) throw std::runtime_error("the shelter is gone");
     ShelterWithItsEvents shelter(*live);
     session.Load(&shelter, Tags::SAVEFILE);
+    // A save of a newer version is set aside under a name of its own, which would take a new one for each such input.
+    RemoveFile(std::filesystem::path(file) += ".kept");
 }
 
 void FuzzGame::Statistics(std::string_view bytes) {
