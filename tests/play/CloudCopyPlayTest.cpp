@@ -198,6 +198,11 @@ TEST_F(CloudCopyPlayTest, ACopyThatDoesNotLoadIsCarriedOnAsTheGameHere) {
         EXPECT_FALSE(FileExists(WaitingCopy()));
         EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("is kept")));
         EXPECT_THAT(log.errors, testing::IsEmpty());
+
+        // Nor does it come down again: the game here is the newer one now.
+        Settings::Data()->PlayerProfile().ProcessAuthentication(true);
+        game.Wait(1);
+        EXPECT_FALSE(FileExists(WaitingCopy()));
     }
 }
 
