@@ -69,12 +69,12 @@ std::optional<SaveProblem> FileFault(const fs::path& path) {
     return bytes ? SaveFault(*bytes) : Unreadable(path);
 }
 
-/// Deletes a save that cannot be continued, or sets it aside when it may be one day, and logs which.
-void GiveUp(const fs::path& path, const SaveProblem& problem) {
+/// Deletes a save that cannot be continued, or sets it aside when it may be one day, and logs which. `found` is what
+/// was found of it, such as "cannot be continued".
+void GiveUp(const fs::path& path, const SaveProblem& problem, std::string_view found) {
     if (!problem.forLater) {
         engine::RemoveFile(path);
-        engine::Log::Warning("The saved game {} cannot be continued and has been deleted: {}", path.string(),
-                             problem.why);
+        engine::Log::Warning("The saved game {} {} and has been deleted: {}", path.string(), found, problem.why);
         return;
     }
     const engine::SetAsideResult aside = engine::SetAside(path, "kept");
@@ -143,7 +143,7 @@ bool GameSessionData::Load(ISavedShelter* survivalControl, std::string_view file
             return false;
         }
     } else {
-        GiveUp(path, *problem);
+        GiveUp(path, *problem, "is damaged");
     }
     _toLoad = false;
     engine::Scene::Load(SceneNames::MAIN_MENU);
@@ -218,7 +218,7 @@ bool GameSessionData::ValidateSaveFile(bool deleteOnError, std::string_view file
     if (!problem) return true;
 
     if (deleteOnError) {
-        GiveUp(path, *problem);
+        GiveUp(path, *problem, "cannot be continued");
     } else {
         engine::Log::Warning("The saved game {} cannot be continued: {}", path.string(), problem->why);
     }
