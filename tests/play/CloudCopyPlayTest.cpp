@@ -4,8 +4,10 @@
 // BRINKHOLD_SAVE_CASES=all carries every cut on from the menu; otherwise a few, and the rest straight into the shelter.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "data/Tags.h"
@@ -106,8 +108,8 @@ protected:
     Driver game;
 };
 
-/// Every cut of the save after one of its values and in the middle of the next, and every number as a string.
-std::vector<std::string> CopiesThatDoNotLoad(const std::vector<NrbfValue>& values) {
+/// Every cut of the save after one of its values, and in the middle of the next.
+std::vector<std::string> Cuts(const std::vector<NrbfValue>& values) {
     std::vector<std::string> copies;
     const std::string whole = Bytes(values);
     std::size_t at = 0;
@@ -116,6 +118,12 @@ std::vector<std::string> CopiesThatDoNotLoad(const std::vector<NrbfValue>& value
         copies.push_back(whole.substr(0, at));
         copies.push_back(whole.substr(0, at + Bytes({values[kept]}).size() / 2));
     }
+    return copies;
+}
+
+/// The save with one of its numbers, or one of its flags, written as a string, each in turn.
+std::vector<std::string> NumbersAsStrings(const std::vector<NrbfValue>& values) {
+    std::vector<std::string> copies;
     for (std::size_t place = 1; place < values.size(); ++place) {
         const NrbfValue& value = values[place];
         if (std::holds_alternative<std::string>(value) || std::holds_alternative<std::monostate>(value)) continue;
@@ -134,7 +142,8 @@ TEST_F(CloudCopyPlayTest, NoCopyThatFailsToLoadTakesThePlaceOfTheSave) {
     std::vector<NrbfValue> values;
     for (NrbfReader file(saved); !file.AtEnd();) values.push_back(file.Read());
     ASSERT_EQ(Bytes(values), saved);
-    const std::vector<std::string> copies = CopiesThatDoNotLoad(values);
+    std::vector<std::string> copies = Cuts(values);
+    std::ranges::copy(NumbersAsStrings(values), std::back_inserter(copies));
 
     // Each as it is downloaded, and then as the shelter continues the game, into the live shelter.
     GameSessionData& session = *GameSessionData::Instance();
@@ -175,7 +184,7 @@ TEST_F(CloudCopyPlayTest, ACopyThatDoesNotLoadIsCarriedOnAsTheGameHere) {
     const int day = std::get<int>(values.at(7));
     std::vector<std::string> copies;
     if (IsLong()) {
-        copies = CopiesThatDoNotLoad(values);
+        copies = Cuts(values);
     } else {
         // The first value alone, half of them, all but the last, and the day's number as a string.
         for (const std::size_t kept : {std::size_t(1), values.size() / 2, values.size() - 1}) {
