@@ -222,13 +222,39 @@ TEST_F(CloudTest, AnOlderSaveNeverReplacesANewerOne) {
     EXPECT_EQ(SavedDay(), "played offline");
 
     Introduce("tablet");
-    now -= std::chrono::minutes(90);
     Start("phone");
     service->failing = Step::Read;
     Visit("loading");
-    SaveDay("older than the cloud's");
+    EXPECT_EQ(SavedDay(), "played offline");
     SignInOn("phone");
     EXPECT_EQ(SavedDay(), "hello");
+}
+
+TEST_F(CloudTest, ACopyFromAClockThatRunsAheadNeverRollsTheGameBackAndTheGamePlayedGoesUp) {
+    Introduce("phone");
+    const engine::Clock::TimePoint here = now;
+    now = *engine::Clock::ParseLocal("2100-01-01T00:00:00");
+    Introduce("tablet");
+    now = here;
+
+    for (const char* day : {"day 3", "day 4"}) {
+        SignInOn("phone");
+        EXPECT_EQ(SavedDay(), day == std::string("day 3") ? "hello" : "day 3");
+        SaveDay(day);
+        Visit("conclusion");
+    }
+    std::optional<SavedGame> inCloud;
+    std::string bytes;
+    SocialFacade::OpenSavedGame(
+        [&](SavedGameStatus, SavedGame file) {
+            inCloud = file;
+            SocialFacade::LoadGameData(file, [&](SavedGameStatus, std::string data) { bytes = std::move(data); });
+        },
+        Tags::GAMESAVEFILE);
+    Frames(4);
+    EXPECT_LE(inCloud.value().lastModified, engine::Clock::Now());
+    EXPECT_EQ(bytes, ReadData(Tags::SAVEFILE));
+    EXPECT_EQ(SavedDay(), "day 4");
 }
 
 TEST_F(CloudTest, AFailingServiceLosesNothing) {

@@ -6,6 +6,7 @@
 #include "tests/data/support/ServicesTest.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReadingRights.h"
 
 using engine::NrbfValue;
 
@@ -128,7 +129,6 @@ TEST_F(SaveFileTest, AFileOfAnotherVersionGoesAtStartUpAndWhenTheMenuAsksAndTheL
         const char* why;
     } cases[] = {
         {Bytes({10007}), "it is of the save version 10007, and this game reads 10008"},
-        {ReadFixture("files/saves/other-version.sav"), "it is of the save version 10009"},
         {ReadFixture("files/saves/version-as-float.sav"), "its version is not a whole number"},
         {Bytes({"10008"}), "its version is not a whole number"},
         {ReadFixture("files/saves/empty.sav"), "it is empty"},
@@ -189,8 +189,14 @@ TEST_F(SaveFileTest, OnlyACloudCopyThatCanBeContinuedReplacesTheSave) {
     std::vector<NrbfValue> later = GAME;
     later[7] = 13;
     Session().SaveGameFromGoogle(Bytes(later));
-    EXPECT_EQ(ReadData(Tags::SAVEFILE), Bytes(later));
+    EXPECT_EQ(ReadData(Tags::SAVEFILE), Bytes(GAME)) << "the copy waits until it has been continued";
     EXPECT_THAT(answers, testing::ElementsAre(true));
+    EXPECT_TRUE(Session().CanBeLoaded());
+    Session().SetToLoad(true);
+    ASSERT_TRUE(Session().Load(&shelter, Tags::SAVEFILE));
+    EXPECT_EQ(Session().DaysSurvived(), 13);
+    EXPECT_EQ(ReadData(Tags::SAVEFILE), Bytes(later));
+    EXPECT_FALSE(ReadData(GameSessionData::CLOUD_COPY_FILE));
 
     // The copy that this device made of it comes back alike, and leaves the file untouched.
     const auto written = engine::LastWriteTime(DataFile(Tags::SAVEFILE));
@@ -198,4 +204,77 @@ TEST_F(SaveFileTest, OnlyACloudCopyThatCanBeContinuedReplacesTheSave) {
     Session().SaveGameFromGoogle(Bytes(later));
     EXPECT_EQ(engine::LastWriteTime(DataFile(Tags::SAVEFILE)), written);
     EXPECT_THAT(answers, testing::ElementsAre(true));
+}
+
+TEST_F(SaveFileTest, ACloudCopyThatDoesNotLoadAsAGameNeverReplacesTheSave) {
+    // Cut after every value, in the middle of every value, and with each value of another kind.
+    std::vector<std::string> copies;
+    const std::string whole = Bytes(GAME);
+    for (std::size_t kept = 1; kept < GAME.size(); ++kept) {
+        const std::string head = Bytes({GAME.begin(), GAME.begin() + static_cast<std::ptrdiff_t>(kept)});
+        copies.push_back(head);
+        copies.push_back(whole.substr(0, head.size() + (Bytes({GAME[kept]}).size() / 2)));
+    }
+    for (std::size_t place = 1; place < GAME.size(); ++place) {
+        std::vector<NrbfValue> changed = GAME;
+        changed[place] = std::holds_alternative<std::string>(GAME[place]) ? NrbfValue(7) : NrbfValue("7");
+        copies.push_back(Bytes(changed));
+    }
+
+    const LogCapture log;
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(testing::PrintToString(copy.size()));
+        WriteData(Tags::SAVEFILE, whole);
+        Session().SaveGameFromGoogle(copy);
+        EXPECT_EQ(ReadData(Tags::SAVEFILE), whole);
+        Session().SetToLoad(true);
+        // Carried on: the copy fails, and the shelter comes again for the game that is kept.
+        if (!Session().Load(&shelter, Tags::SAVEFILE)) {
+            EXPECT_TRUE(Session().ToLoad());
+            EXPECT_TRUE(Session().Load(&shelter, Tags::SAVEFILE));
+        }
+        EXPECT_EQ(std::tuple(Session().DaysSurvived(), shelter.journal), std::tuple(12, "Dear diary"));
+        EXPECT_EQ(ReadData(Tags::SAVEFILE), whole);
+        EXPECT_FALSE(ReadData(GameSessionData::CLOUD_COPY_FILE));
+    }
+    EXPECT_THAT(log.warnings, testing::Each(testing::HasSubstr("is kept")));
+}
+
+TEST_F(SaveFileTest, ASaveThatMayBeContinuedLaterIsSetAsideAndNoNewGameTakesItsPlace) {
+    const std::filesystem::path save = DataFile(Tags::SAVEFILE);
+    const std::string newer = ReadFixture("files/saves/other-version.sav");
+    const auto unreadable = [&] {
+        WriteData(Tags::SAVEFILE, Bytes(GAME));
+        std::filesystem::permissions(save, std::filesystem::perms::none);
+    };
+    const LogCapture log;
+
+    // Of a newer version at the start; and one that nobody may read when the menu asks, and as the shelter loads it.
+    WriteData(Tags::SAVEFILE, newer);
+    Reboot();
+    StartServices();
+    unreadable();
+    {
+        const WithoutReadingRights reader;
+        EXPECT_FALSE(Session().CanBeLoaded());
+    }
+    unreadable();
+    {
+        const WithoutReadingRights reader;
+        Session().SetToLoad(true);
+        EXPECT_FALSE(Session().Load(&shelter, Tags::SAVEFILE));
+    }
+    const auto keptAs = [&](std::string_view name, std::string_view why) {
+        return testing::AllOf(testing::HasSubstr(fmt::format("is kept as {}{}:", save.string(), name)),
+                              testing::HasSubstr(why));
+    };
+    EXPECT_THAT(log.warnings,
+                testing::ElementsAre(keptAs(".kept", "it is of the save version 10009"),
+                                     keptAs(".kept2", "it cannot be read"), keptAs(".kept3", "it cannot be read")));
+
+    ASSERT_TRUE(Load(Bytes(GAME)));
+    Session().Save(&shelter);
+    EXPECT_EQ(ReadData(Tags::SAVEFILE), Bytes(GAME));
+    EXPECT_EQ(std::tuple(ReadData("LastGame.sav.kept"), ReadData("LastGame.sav.kept2"), ReadData("LastGame.sav.kept3")),
+              std::tuple(newer, Bytes(GAME), Bytes(GAME)));
 }

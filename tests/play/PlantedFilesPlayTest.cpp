@@ -1,6 +1,6 @@
-// Files put in the game's way by someone else: links planted where the game writes its temporary files, and copies in
-// the cloud that cannot be continued. The player's own files must come through whole, and nothing outside the data
-// folder may be written.
+// Files put in the game's way by someone else: links planted where the game writes its temporary files, copies in the
+// cloud that cannot be continued, and saves that cannot be read now. The player's own files must come through whole,
+// and nothing outside the data folder may be written.
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
@@ -15,6 +15,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReadingRights.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -28,7 +29,7 @@ constexpr std::string_view SAVE = std::string_view(Tags::SAVEFILE).substr(1);
 constexpr char OPTIONS[] = "Settings.dat";
 constexpr char PREFERENCES[] = "preferences.txt";
 constexpr std::string_view CLOUD_SAVES = "saves";
-constexpr auto LATER = std::chrono::hours(1);
+constexpr auto EARLIER = std::chrono::hours(1);
 
 GameOptions InFolder(const fs::path& data) {
     return {.dataFolder = data, .locale = "en"};
@@ -60,9 +61,11 @@ fs::path CloudEntry(const fs::path& data, std::string_view name) {
     return CloudFolder(data / "cloud").File(CLOUD_SAVES, name);
 }
 
-/// The cloud's copy of the save, as another device would leave it: younger than any file here.
+/// The cloud's copy of the save, as another device would leave it: younger than the save here, by a clock that does not
+/// run ahead.
 void PutInTheCloud(const fs::path& data, std::string_view bytes) {
-    const auto stamp = std::chrono::system_clock::now() + LATER;
+    const auto stamp = std::chrono::system_clock::now() - std::chrono::minutes(1);
+    SetLastWriteTime(data / SAVE, stamp - EARLIER);
     const std::string entry = fmt::format("{}\nDay 2\n{}", stamp.time_since_epoch().count(), bytes);
     ASSERT_FALSE(ReplaceFile(CloudEntry(data, Tags::GAMESAVEFILE), entry, Durability::Cached));
 }
@@ -195,4 +198,40 @@ TEST(PlantedFilesPlayTest, AFolderOfTheDataFolderIsNeverFollowedThroughALink) {
         EXPECT_TRUE(ReadSave(data.Path())) << "the day was not saved where it belongs";
         EXPECT_TRUE(fs::is_symlink(data.Path() / linked));
     }
+}
+
+TEST(PlantedFilesPlayTest, ASaveThatCannotBeReadNowIsSetAsideAndANewGameLeavesIt) {
+    std::string played;
+    {
+        TempFolder elsewhere;
+        Driver game(InFolder(elsewhere.Path()));
+        PlayADay(game);
+        played = ReadSave(elsewhere.Path()).value_or("");
+    }
+    ASSERT_FALSE(played.empty());
+    const std::string newer = ReadFixture("files/saves/other-version.sav");
+
+    TempFolder data;
+    const fs::path save = data.Path() / SAVE;
+    const LogCapture log;
+    ASSERT_FALSE(ReplaceFile(save, newer, Durability::Cached));
+    {
+        Driver game(InFolder(data.Path()));
+        StartToTheMenu(game);
+        EXPECT_FALSE(game.FindTarget("ContinueGame"));
+    }
+    ASSERT_FALSE(ReplaceFile(save, played, Durability::Cached));
+    fs::permissions(save, fs::perms::none);
+    {
+        const WithoutReadingRights reader;
+        Driver game(InFolder(data.Path()));
+        StartToTheMenu(game);
+        EXPECT_FALSE(game.FindTarget("ContinueGame"));
+        PlayADay(game);
+    }
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("is kept as " + save.string() + ".kept:")));
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("is kept as " + save.string() + ".kept2:")));
+    EXPECT_EQ(ReadFile(data.Path() / fmt::format("{}.kept", SAVE), GameSessionData::MOST_SAVE_BYTES), newer);
+    EXPECT_EQ(ReadFile(data.Path() / fmt::format("{}.kept2", SAVE), GameSessionData::MOST_SAVE_BYTES), played);
+    EXPECT_TRUE(FileExists(save)) << "the new game was saved";
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Nrbf.h"
 #include "engine/text/Unicode.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/text/zdLanguageManager.h"
@@ -60,22 +61,6 @@ T& Still(const Ref<T>& component) {
     return *component;
 }
 
-/// The live shelter, whose events were read when its game began. A continued game has them read again, from the
-/// game's own records, which took nearly all of each input's time and added a copy of every event each time; what a
-/// save can say about them is only which folder of the records to read, and that is checked by the event manager's
-/// own tests.
-class ShelterWithItsEvents final : public ISavedShelter {
-public:
-    explicit ShelterWithItsEvents(SurvivalControl& shelter) : _shelter(shelter) {}
-
-    void SaveGame(engine::NrbfWriter& file) const override { _shelter.SaveGame(file); }
-    void LoadGame(engine::NrbfReader& file) override { _shelter.LoadGame(file); }
-    void PrepareToLoad() override {}
-
-private:
-    SurvivalControl& _shelter;
-};
-
 /// A continued game adds its family and its status to the shelter's, and they live until the scene ends; so the
 /// shelter is built anew after this many, before they fill the memory. Building it takes half a second, which over
 /// this many inputs is a few per cent of the search; even were every input a large save, its remains would take a few
@@ -88,6 +73,14 @@ constexpr FuzzTarget TARGETS[] = {
 };
 
 }  // namespace
+
+void ShelterWithItsEvents::SaveGame(NrbfWriter& file) const {
+    _shelter.SaveGame(file);
+}
+
+void ShelterWithItsEvents::LoadGame(NrbfReader& file) {
+    _shelter.LoadGame(file);
+}
 
 FuzzGame::FuzzGame() : _driver(std::make_unique<Driver>(GameOptions{.locale = "en"})) {
     EnterTheShelter();
@@ -118,6 +111,8 @@ void FuzzGame::Save(std::string_view bytes) {
     if (!live) throw std::runtime_error("the shelter is gone");
     ShelterWithItsEvents shelter(*live);
     session.Load(&shelter, Tags::SAVEFILE);
+    // A save of a newer version is set aside under a name of its own, which would take a new one for each such input.
+    RemoveFile(std::filesystem::path(file) += ".kept");
 }
 
 void FuzzGame::Statistics(std::string_view bytes) {

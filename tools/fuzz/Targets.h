@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "data/session/ISaveable.h"
 #include "engine/core/Ref.h"
 
 class Driver;
@@ -13,6 +14,22 @@ class SurvivalControl;
 class zdLabel;
 class zdLanguageManager;
 class zdRichTextLabel;
+
+/// The live shelter, whose events were read when its game began. A continued game has them read again, from the
+/// game's own records, which took nearly all of each input's time and added a copy of every event each time; what a
+/// save can say about them is only which folder of the records to read, and that is checked by the event manager's
+/// own tests.
+class ShelterWithItsEvents final : public ISavedShelter {
+public:
+    explicit ShelterWithItsEvents(SurvivalControl& shelter) : _shelter(shelter) {}
+
+    void SaveGame(engine::NrbfWriter& file) const override;
+    void LoadGame(engine::NrbfReader& file) override;
+    void PrepareToLoad() override {}
+
+private:
+    SurvivalControl& _shelter;
+};
 
 /// The game as the readers meet it: booted and silent, in the shelter, with a rich and a plain label to be written on.
 class FuzzGame {

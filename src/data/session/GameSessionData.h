@@ -27,6 +27,8 @@ public:
     static constexpr int GLOBAL_GAME_TIME = Tags::GLOBAL_GAME_TIME;
     /// A save of a long game takes some tens of kilobytes; a file far beyond this is taken for damaged.
     static constexpr std::uintmax_t MOST_SAVE_BYTES = 32 * 1024 * 1024;
+    /// A newer game from the cloud, which waits beside the save until it has been continued.
+    static constexpr char CLOUD_COPY_FILE[] = "/LastGame.cloud.sav";
 
     static void Describe(engine::TypeBuilder<GameSessionData>& type);
     static engine::Ref<GameSessionData> Instance() { return Singleton<GameSessionData>::Get(); }
@@ -183,20 +185,24 @@ public:
     /// A save that fails is logged, told to the data folder, and leaves the previous file as it was. True when the
     /// file now holds this save.
     bool Save(const ISavedShelter* survivalControl);
-    /// False when nothing was loaded. A damaged file is deleted and the main menu follows at the end of the frame; the
+    /// False when nothing was loaded. The save file's name loads a copy from the cloud that waits, when there is one,
+    /// and that copy then takes the save's place. A copy that cannot be loaded goes, and the scene is loaded again for
+    /// the save itself; a damaged save is deleted and the main menu follows at the end of the frame. Either way the
     /// shelter is then half built, and its caller must not start a day.
     bool Load(ISavedShelter* survivalControl, std::string_view filename);
     /// Whether the file is absent or can be continued: of this build's save version, and every message readable. Why
-    /// not is logged.
+    /// not is logged. A file that may be continued later, of a newer version or unreadable now, is set aside in place
+    /// of being deleted.
     bool ValidateSaveFile(bool deleteOnError, std::string_view filename);
-    /// Deletes a file that cannot be.
+    /// Whether the save, or a copy from the cloud, can be continued. Deletes, or sets aside, one that cannot be.
     bool CanBeLoaded();
     /// For the end of a game; the cloud copy goes too. Returns whether there was a file.
     bool DeleteSavefile();
-    /// Whether something from that moment is newer than the file, or there is no file.
+    /// Whether something from that moment is newer than the file, or there is no file. A moment later than the clock
+    /// is not.
     bool IsNewVersion(std::chrono::system_clock::time_point lastModified, std::string_view filename) const;
-    /// Replaces the save file with a cloud copy that passes the checks of ValidateSaveFile, as a save replaces it. Any
-    /// other copy leaves the save file as it was and is logged; one like the file changes nothing.
+    /// Keeps a cloud copy that passes the checks of ValidateSaveFile beside the save file, until Load has continued it.
+    /// Any other copy is logged and dropped; one like the file changes nothing.
     void SaveGameFromGoogle(std::string_view data);
     /// After the bytes were uploaded as the cloud copy at that moment: while the file still holds them, it takes the
     /// copy's age, so that its own copy does not pass for a newer game at the next start.
@@ -211,7 +217,7 @@ private:
     bool ReplaceSaveFile(std::string_view bytes) const;
     void SaveOwnValues(engine::NrbfWriter& file) const;
     void LoadOwnValues(engine::NrbfReader& file);
-    void LoadFile(ISavedShelter& survivalControl, const std::filesystem::path& path);
+    void LoadBytes(ISavedShelter& survivalControl, std::string_view bytes);
 
     bool _toLoad = false;
     ECurrentGameStage _currentGameStage = ECurrentGameStage::NONE;

@@ -12,34 +12,76 @@
 
 namespace {
 
-std::filesystem::path InDataFolder(std::string_view filename) {
+namespace fs = std::filesystem;
+
+fs::path InDataFolder(std::string_view filename) {
     return engine::Service<engine::DataFolder>().File(filename);
 }
 
+/// Why a save cannot be continued. A save of a newer game, or one that cannot be read now, may be continued later, by
+/// another version of the game or once it can be read, so it is set aside, never deleted.
+struct SaveProblem {
+    std::string why;
+    bool forLater = false;
+};
+
 /// Why a save cannot be continued, found as a load would find it: it must be of this build's save version, and every
 /// one of its messages readable. None when it can.
-std::optional<std::string> SaveFault(std::string_view bytes) {
-    if (bytes.empty()) return "it is empty";
+std::optional<SaveProblem> SaveFault(std::string_view bytes) {
+    if (bytes.empty()) return SaveProblem{"it is empty"};
     if (bytes.size() > GameSessionData::MOST_SAVE_BYTES) {
-        return fmt::format("it holds {} bytes, far more than a save can need", bytes.size());
+        return SaveProblem{fmt::format("it holds {} bytes, far more than a save can need", bytes.size())};
     }
     try {
         engine::NrbfReader file(bytes);
         const engine::NrbfValue version = file.Read();
         const int* number = std::get_if<int>(&version);
-        if (!number) return "its version is not a whole number";
+        if (!number) return SaveProblem{"its version is not a whole number"};
         if (*number != Settings::SaveVersion) {
-            return fmt::format("it is of the save version {}, and this game reads {}", *number, Settings::SaveVersion);
+            return SaveProblem{
+                fmt::format("it is of the save version {}, and this game reads {}", *number, Settings::SaveVersion),
+                *number > Settings::SaveVersion};
         }
         while (!file.AtEnd()) file.Read();
     } catch (const engine::DataError& error) {
-        return error.what();
+        return SaveProblem{error.what()};
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ReadSave(const std::filesystem::path& path) {
+/// Why the file at `path`, which is there, could not be read.
+SaveProblem Unreadable(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > GameSessionData::MOST_SAVE_BYTES) {
+        return {fmt::format("it holds {} bytes, far more than a save can need", size)};
+    }
+    return {"it cannot be read", true};
+}
+
+std::optional<std::string> ReadSave(const fs::path& path) {
     return engine::ReadFile(path, GameSessionData::MOST_SAVE_BYTES);
+}
+
+/// Why the save at `path` cannot be continued, as far as can be told without playing it; none when it may be.
+std::optional<SaveProblem> FileFault(const fs::path& path) {
+    const std::optional<std::string> bytes = ReadSave(path);
+    return bytes ? SaveFault(*bytes) : Unreadable(path);
+}
+
+/// Deletes a save that cannot be continued, or sets it aside when it may be one day, and logs which. `found` is what
+/// was found of it, such as "cannot be continued".
+void GiveUp(const fs::path& path, const SaveProblem& problem, std::string_view found) {
+    if (!problem.forLater) {
+        engine::RemoveFile(path);
+        engine::Log::Warning("The saved game {} {} and has been deleted: {}", path.string(), found, problem.why);
+        return;
+    }
+    const engine::SetAsideResult aside = engine::SetAside(path, "kept");
+    engine::Log::Warning("The saved game {} cannot be continued now, {}: {}", path.string(),
+                         aside.error ? "nor set aside (" + aside.error.message() + "), and is left where it is"
+                                     : "and is kept as " + aside.path.string(),
+                         problem.why);
 }
 
 }  // namespace
@@ -60,6 +102,8 @@ bool GameSessionData::Save(const ISavedShelter* survivalControl) {
         return false;
     }
     if (!ReplaceSaveFile(file.Bytes())) return false;
+    // The game saved now is the one to carry on, not one from the cloud that waited for it.
+    engine::RemoveFile(InDataFolder(CLOUD_COPY_FILE));
     on_save_game.Raise(_saveFilename.string());
     return true;
 }
@@ -67,21 +111,47 @@ bool GameSessionData::Save(const ISavedShelter* survivalControl) {
 bool GameSessionData::Load(ISavedShelter* survivalControl, std::string_view filename) {
     if (!survivalControl || filename.empty()) return false;
 
-    const std::filesystem::path path = InDataFolder(filename);
-    try {
-        LoadFile(*survivalControl, path);
-        return true;
-    } catch (const std::exception& error) {
-        engine::Log::Warning("The saved game {} is damaged and has been deleted: {}", path.string(), error.what());
-        engine::RemoveFile(path);
-        _toLoad = false;
-        engine::Scene::Load(SceneNames::MAIN_MENU);
-        return false;
+    const fs::path path = InDataFolder(filename);
+    const fs::path cloud = InDataFolder(CLOUD_COPY_FILE);
+    const bool fromCloud = filename == Tags::SAVEFILE && engine::FileExists(cloud);
+    const fs::path& from = fromCloud ? cloud : path;
+    const bool there = engine::FileExists(from);
+    const std::optional<std::string> bytes = there ? ReadSave(from) : std::nullopt;
+    std::optional<SaveProblem> problem = bytes   ? SaveFault(*bytes)
+                                         : there ? Unreadable(from)
+                                                 : SaveProblem{"there is none"};
+    if (!problem) {
+        try {
+            LoadBytes(*survivalControl, *bytes);
+        } catch (const std::exception& error) {
+            problem = SaveProblem{error.what()};
+        }
     }
+    if (!problem) {
+        // A copy from the cloud takes the save's place once it has been continued as a game, and not before.
+        if (fromCloud && ReplaceSaveFile(*bytes)) engine::RemoveFile(cloud);
+        return true;
+    }
+
+    if (fromCloud) {
+        engine::RemoveFile(cloud);
+        engine::Log::Warning("The saved game from the cloud cannot be continued, so {} is kept: {}", path.string(),
+                             problem->why);
+        // The game here is the one to carry on, and its next morning goes up in place of the copy.
+        if (engine::FileExists(path)) engine::SetLastWriteTime(path, engine::Clock::Now());
+        if (engine::FileExists(path) && ValidateSaveFile(true, filename)) {
+            engine::Scene::Load(engine::Scene::Name());
+            return false;
+        }
+    } else {
+        GiveUp(path, *problem, "is damaged");
+    }
+    _toLoad = false;
+    engine::Scene::Load(SceneNames::MAIN_MENU);
+    return false;
 }
 
-void GameSessionData::LoadFile(ISavedShelter& survivalControl, const std::filesystem::path& path) {
-    const std::string bytes = ReadSave(path).value_or("");
+void GameSessionData::LoadBytes(ISavedShelter& survivalControl, std::string_view bytes) {
     engine::NrbfReader file(bytes);
     if (file.ReadInt() != Settings::SaveVersion) throw engine::DataError("it is of another version");
 
@@ -144,24 +214,30 @@ bool GameSessionData::ReplaceSaveFile(std::string_view bytes) const {
 
 bool GameSessionData::ValidateSaveFile(bool deleteOnError, std::string_view filename) {
     if (filename.empty()) return true;
-    const std::filesystem::path path = InDataFolder(filename);
+    const fs::path path = InDataFolder(filename);
     if (!engine::FileExists(path)) return true;
-    const std::optional<std::string> bytes = ReadSave(path);
-    const std::optional<std::string> fault = bytes ? SaveFault(*bytes) : "it cannot be read";
-    if (!fault) return true;
+    const std::optional<SaveProblem> problem = FileFault(path);
+    if (!problem) return true;
 
-    engine::Log::Warning("The saved game {} cannot be continued{}: {}", path.string(),
-                         deleteOnError ? " and has been deleted" : "", *fault);
-    if (deleteOnError) engine::RemoveFile(_saveFilename);
+    if (deleteOnError) {
+        GiveUp(path, *problem, "cannot be continued");
+    } else {
+        engine::Log::Warning("The saved game {} cannot be continued: {}", path.string(), problem->why);
+    }
     return false;
 }
 
 bool GameSessionData::CanBeLoaded() {
-    return engine::FileExists(_saveFilename) && ValidateSaveFile(true, Tags::SAVEFILE);
+    // Both are looked at, so that neither waits with a fault.
+    const bool copy = engine::FileExists(InDataFolder(CLOUD_COPY_FILE)) && ValidateSaveFile(true, CLOUD_COPY_FILE);
+    const bool own = engine::FileExists(_saveFilename) && ValidateSaveFile(true, Tags::SAVEFILE);
+    return copy || own;
 }
 
 bool GameSessionData::DeleteSavefile() {
-    if (!engine::FileExists(_saveFilename)) return false;
+    const bool copy = engine::FileExists(InDataFolder(CLOUD_COPY_FILE));
+    if (copy) engine::RemoveFile(InDataFolder(CLOUD_COPY_FILE));
+    if (!engine::FileExists(_saveFilename)) return copy;
     if (!engine::RemoveFile(_saveFilename)) engine::Log::Warning("Cannot delete {}", _saveFilename.string());
     on_save_deleted.Raise();
     return true;
@@ -170,18 +246,29 @@ bool GameSessionData::DeleteSavefile() {
 bool GameSessionData::IsNewVersion(std::chrono::system_clock::time_point lastModified,
                                    std::string_view filename) const {
     const auto written = engine::LastWriteTime(InDataFolder(filename));
-    return !written || *written < lastModified;
+    if (!written) return true;
+    // A copy stamped by a clock that runs ahead of this one is no newer than a save made now: the game played here is
+    // kept, and goes up with its next save.
+    return lastModified <= engine::Clock::Now() && *written < lastModified;
 }
 
 void GameSessionData::SaveGameFromGoogle(std::string_view data) {
+    const fs::path cloud = InDataFolder(CLOUD_COPY_FILE);
     // No file and an empty copy are alike too: no game on either side.
     if (ReadSave(_saveFilename).value_or("") == data) return;
-    if (const std::optional<std::string> fault = SaveFault(data)) {
+    if (engine::FileExists(cloud) && ReadSave(cloud) == data) return;
+    if (const std::optional<SaveProblem> fault = SaveFault(data)) {
         engine::Log::Warning("The saved game in the cloud cannot be continued, so {} is kept: {}",
-                             _saveFilename.string(), *fault);
+                             _saveFilename.string(), fault->why);
         return;
     }
-    if (ReplaceSaveFile(data)) on_can_be_loaded.Raise(true);
+    // It waits beside the save, which it replaces only once it has been continued: a copy that does not load as a
+    // game must never take the place of one that does.
+    if (const std::error_code error = engine::ReplaceFile(cloud, data)) {
+        engine::Log::Warning("Cannot keep the saved game from the cloud in {}: {}", cloud.string(), error.message());
+        return;
+    }
+    on_can_be_loaded.Raise(true);
 }
 
 void GameSessionData::MatchCloudCopy(std::string_view uploaded, std::chrono::system_clock::time_point copied) {

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -225,6 +226,21 @@ bool RemoveFile(const fs::path& path) {
     }
     if (unlinkat(place.folder.Get(), place.name.c_str(), 0) == 0 || errno == ENOENT) return true;
     return errno == EISDIR && unlinkat(place.folder.Get(), place.name.c_str(), AT_REMOVEDIR) == 0;
+}
+
+SetAsideResult SetAside(const fs::path& path, std::string_view tag) {
+    SetAsideResult aside;
+    Place place;
+    if ((aside.error = OpenPlace(path, false, place))) return aside;
+    struct stat status {};
+    std::string name = fmt::format("{}.{}", place.name, tag);
+    for (int number = 2; fstatat(place.folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0; ++number) {
+        name = fmt::format("{}.{}{}", place.name, tag, number);
+    }
+    aside.path = path.parent_path() / name;
+    if (renameat(place.folder.Get(), place.name.c_str(), place.folder.Get(), name.c_str()) != 0)
+        aside.error = LastError();
+    return aside;
 }
 
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const fs::path& path) {

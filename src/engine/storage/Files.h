@@ -53,6 +53,16 @@ bool IsTaken(const std::filesystem::path& path);
 /// True when the file is gone afterwards, also when there was none.
 bool RemoveFile(const std::filesystem::path& path);
 
+/// Where a file was set aside, or why it could not be.
+struct SetAsideResult {
+    std::filesystem::path path;
+    std::error_code error;
+};
+
+/// Renames the file to its name followed by "." and `tag`, and by a number from 2 on when that name is taken by
+/// anything at all, so that nothing written later at `path` takes its bytes.
+SetAsideResult SetAside(const std::filesystem::path& path, std::string_view tag);
+
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::filesystem::path& path);
 bool SetLastWriteTime(const std::filesystem::path& path, std::chrono::system_clock::time_point time);
 

@@ -156,13 +156,9 @@ bool Preferences::LoadLine(std::string_view line) {
 }
 
 void Preferences::SetDamagedFileAside() {
-    std::string aside = _file.string() + ".damaged";
-    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", _file.string(), number);
-
-    std::error_code error;
-    std::filesystem::rename(_file, aside, error);
+    const SetAsideResult aside = SetAside(_file, "damaged");
     Log::Warning("The preferences in {} are damaged; {}", _file.string(),
-                 error ? error.message() : "the file is kept as " + aside);
+                 aside.error ? aside.error.message() : "the file is kept as " + aside.path.string());
 }
 
 void Preferences::Write(Durability durability) {
