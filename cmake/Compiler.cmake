@@ -65,6 +65,6 @@ endfunction()
 # add_program(name part...) links whole parts, so a part that calls into one not listed with it fails to link.
 function(add_program name)
     add_executable(${name})
-    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_link_libraries(${name} PRIVATE ${ARGN} leak-checker)
     add_dependencies(${name} baked)
 endfunction()

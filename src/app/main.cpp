@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/LargePages.h"
 #include "engine/render/Bitmap.h"
@@ -37,7 +38,25 @@ void ShowIcon(Window& window) {
     window.SetIcon(icon->Width(), icon->Height(), rows);
 }
 
-void Play(const GameOptions& options) {
+/// Said when the game's own files are missing or damaged. The language table may be among them, so these words live
+/// here and the fault itself, with its file and line, is given as the log has it.
+void TellFault(const std::string& fault, const std::string& language) {
+    fmt::print(stderr, "{} cannot go on: {}\n", Game::TITLE, fault);
+    if (language == "ja") {
+        Window::ShowFault(fmt::format("{}を続けられません", Game::TITLE),
+                          fmt::format("ゲームのファイルが足りないか壊れているため、ゲームを終了しました。\n\n{}\n\n"
+                                      "ゲームをインストールし直すと直るはずです。",
+                                      fault));
+    } else {
+        Window::ShowFault(fmt::format("{} cannot go on", Game::TITLE),
+                          fmt::format("Some of the game's files are missing or damaged, so it has stopped.\n\n{}\n\n"
+                                      "Installing the game again should put this right.",
+                                      fault));
+    }
+}
+
+/// Returns what stopped the game when it could not go on, and the language that the player reads.
+std::optional<std::pair<std::string, std::string>> Play(const GameOptions& options) {
     Game game(options);
     Window& window = *FindService<Window>();
     ShowIcon(window);
@@ -60,6 +79,8 @@ void Play(const GameOptions& options) {
             window.Present();
         }
     }
+    if (const std::optional<std::string> fault = World::Fault()) return std::pair(*fault, Device::Language());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -78,7 +99,10 @@ int main(int argc, char** argv) {
 
     try {
         if (options.dataFolder.empty()) options.dataFolder = DataFolder::StandardPath();
-        Play(options);
+        if (const auto fault = Play(options)) {
+            TellFault(fault->first, fault->second);
+            return 1;
+        }
     } catch (const std::runtime_error& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 1;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "data/base/WordWrapper.h"
 #include "engine/reflection/Reflection.h"
 #include "kit/text/zdRichTextLabel.h"
@@ -56,7 +58,37 @@ TEST_F(SettingsTest, DamagedLinesAreSkippedOrGiveZero) {
     EXPECT_EQ(Options().VolumeSfx(), 0);
     EXPECT_EQ(Options().VolumeMusic(), 1);
     EXPECT_FALSE(Options().DataLogging());
-    EXPECT_EQ(Options().ControlModeRotationSensitivity(), 0);
+    EXPECT_EQ(Options().ControlModeRotationSensitivity(), 0.6f);
+}
+
+TEST_F(SettingsTest, EachNumberIsKeptToItsSliderAndOneThatIsNoNumberIsItsDefault) {
+    const struct {
+        const char* line;
+        float sfx, music, sensitivity;
+    } cases[] = {
+        {"VolumeMusic=-5", 1, 0, 0.6f},
+        {"VolumeSfx=-1e30", 0, 1, 0.6f},
+        {"VolumeSfx=7\nControlSensitivity=1e30", 1, 1, 1},
+        {"ControlSensitivity=nan\nVolumeSfx=NaN", 1, 1, 0.6f},
+        {"ControlSensitivity=-inf\nVolumeMusic=infinity\nVolumeSfx=0.25", 0.25f, 1, 0.6f},
+        {"ControlSensitivity=0.3\nVolumeMusic=0", 1, 0, 0.3f},
+    };
+    for (const auto& [line, sfx, music, sensitivity] : cases) {
+        Reboot();
+        StartWith(line);
+        EXPECT_EQ(Options().VolumeSfx(), sfx) << line;
+        EXPECT_EQ(Options().VolumeMusic(), music) << line;
+        EXPECT_EQ(Options().ControlModeRotationSensitivity(), sensitivity) << line;
+        EXPECT_EQ(Sound().VolumeSfx(), sfx) << line;
+    }
+
+    // The sliders and the scripted player set them through the same door.
+    Options().SetVolumeMusic(-2);
+    Options().SetVolumeSfx(std::numeric_limits<float>::quiet_NaN());
+    Options().SetControlModeRotationSensitivity(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Options().VolumeMusic(), 0);
+    EXPECT_EQ(Options().VolumeSfx(), 1);
+    EXPECT_EQ(Options().ControlModeRotationSensitivity(), 0.6f);
 }
 
 TEST_F(SettingsTest, TheFirstLanguageIsTheSystemsWhenItIsSupported) {

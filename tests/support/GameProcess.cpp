@@ -33,10 +33,7 @@ GameProcess::GameProcess(const std::filesystem::path& program, const std::vector
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    // The graphics driver keeps a few allocations for good, which the leak checker would call leaks at exit.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     const int failed = posix_spawn(&_process, program.c_str(), &files, nullptr, argv.data(), environ);
-    unsetenv("ASAN_OPTIONS");
     posix_spawn_file_actions_destroy(&files);
     if (failed) {
         _process = 0;

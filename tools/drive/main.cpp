@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/platform/LargePages.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
@@ -30,7 +31,14 @@ int main(int argc, char** argv) {
     try {
         Driver driver(options);
         engine::Service<engine::Renderer>().SetDrawsFrames(!skipsDrawing);
-        for (std::string line; std::getline(std::cin, line);) std::cout << RunCommand(driver, line) << std::endl;
+        // A game whose own files are missing or damaged stops, as the game's program does.
+        for (std::string line; !engine::World::Fault() && std::getline(std::cin, line);) {
+            std::cout << RunCommand(driver, line) << std::endl;
+        }
+        if (const std::optional<std::string> fault = engine::World::Fault()) {
+            std::cerr << Game::TITLE << " cannot go on: " << *fault << '\n';
+            return 1;
+        }
     } catch (const std::runtime_error& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

@@ -92,7 +92,7 @@ void Settings::OnSceneLoaded(const std::string& scene) {
 }
 
 void Settings::RestoreDefaultsOfReset() {
-    _volumeSfx = _volumeMusic = 1;
+    _volumeSfx = _volumeMusic = DEFAULT_VOLUME;
     _skipIntro = _disableFlashes = _rightPanelRotate = false;
     _rotationSensitivity = DEFAULT_SENSITIVITY;
     _language = GetDefLanguage();

@@ -63,11 +63,13 @@ public:
     Localization& LocalizationManager() { return _localization; }
 
     float VolumeSfx() const { return _volumeSfx; }
-    void SetVolumeSfx(float value) { _volumeSfx = value; }
+    void SetVolumeSfx(float value) { _volumeSfx = WithinRange(value, DEFAULT_VOLUME); }
     float VolumeMusic() const { return _volumeMusic; }
-    void SetVolumeMusic(float value) { _volumeMusic = value; }
+    void SetVolumeMusic(float value) { _volumeMusic = WithinRange(value, DEFAULT_VOLUME); }
     float ControlModeRotationSensitivity() const { return _rotationSensitivity; }
-    void SetControlModeRotationSensitivity(float value) { _rotationSensitivity = value; }
+    void SetControlModeRotationSensitivity(float value) {
+        _rotationSensitivity = WithinRange(value, DEFAULT_SENSITIVITY);
+    }
     bool Subtitles() const { return _subtitles; }
     void SetSubtitles(bool value) { _subtitles = value; }
     bool SkipIntro() const { return _skipIntro; }
@@ -158,7 +160,12 @@ public:
     static void DeleteSettingsFile();
 
 private:
+    static constexpr float DEFAULT_VOLUME = 1;
     static constexpr float DEFAULT_SENSITIVITY = 0.6f;
+
+    /// Every number among the options is a slider's, from 0 to 1; one that is no number at all, such as NaN or an
+    /// infinity, is `usual`.
+    static float WithinRange(float value, float usual);
 
     /// A line of the file, other than the language's.
     struct Option;
@@ -176,8 +183,8 @@ private:
     std::string FileText() const;
     void FinishSaving(const std::filesystem::path& filepath, std::string_view text, bool cleanup);
 
-    float _volumeSfx = 1;
-    float _volumeMusic = 1;
+    float _volumeSfx = DEFAULT_VOLUME;
+    float _volumeMusic = DEFAULT_VOLUME;
     bool _subtitles = false;
     float _rotationSensitivity = DEFAULT_SENSITIVITY;
     bool _skipIntro = false;

@@ -1,5 +1,8 @@
 #include "data/options/Settings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -9,6 +12,8 @@
 struct Settings::Option {
     std::string_view key;
     std::variant<bool Settings::*, float Settings::*> field;
+    /// Of a number.
+    float usual = 0;
 };
 
 namespace {
@@ -45,9 +50,9 @@ std::string ValueText(float value) {
 const std::vector<Settings::Option>& Settings::Options() {
     static const std::vector<Option> OPTIONS = {
         {SUBTITLES_STR, &Settings::_subtitles},
-        {CONTROL_SENSITIVITY_STR, &Settings::_rotationSensitivity},
-        {VOLUME_SFX_STR, &Settings::_volumeSfx},
-        {VOLUME_MUSIC_STR, &Settings::_volumeMusic},
+        {CONTROL_SENSITIVITY_STR, &Settings::_rotationSensitivity, DEFAULT_SENSITIVITY},
+        {VOLUME_SFX_STR, &Settings::_volumeSfx, DEFAULT_VOLUME},
+        {VOLUME_MUSIC_STR, &Settings::_volumeMusic, DEFAULT_VOLUME},
         {SKIP_INTRO_STR, &Settings::_skipIntro},
         {DISABLE_FLASHES_STR, &Settings::_disableFlashes},
         {DATA_LOGGING_STR, &Settings::_dataLogging},
@@ -108,8 +113,18 @@ void Settings::ReadLine(std::string_view line) {
 
     if (key == LANGUAGE_STR) SelectLanguage(value);
     for (const Option& option : Options()) {
-        if (option.key == key) std::visit([&](auto field) { ParseSetting(value, this->*field); }, option.field);
+        if (option.key != key) continue;
+        if (const auto* number = std::get_if<float Settings::*>(&option.field)) {
+            // Text that is no number gives 0, as damaged text gives a switch false.
+            this->*(*number) = WithinRange(engine::ParseAnyFloat(value).value_or(0), option.usual);
+        } else {
+            ParseSetting(value, this->*std::get<bool Settings::*>(option.field));
+        }
     }
+}
+
+float Settings::WithinRange(float value, float usual) {
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : usual;
 }
 
 bool Settings::ParseSetting(std::string_view text, bool& value) {

@@ -59,6 +59,9 @@ bool ReadAsset(const Type& type, std::string_view path, std::shared_ptr<Asset>& 
         const std::string file = FileOf(RECORD_FOLDER, path);
         if (!Content::Find(file)) return false;
         ReadRecord(file, slot);
+    } catch (const ContentError& error) {
+        Content::ReportFault(fmt::format("The {} \"{}\" cannot be loaded: {}", type.name, path, error.what()));
+        slot = nullptr;
     } catch (const std::exception& failure) {
         Log::Error("The {} \"{}\" cannot be loaded: {}", type.name, path, failure.what());
         slot = nullptr;
@@ -106,7 +109,7 @@ Object* Assets::LoadTemplate(std::string_view path) {
     try {
         ObjectBuilder().BuildTemplate(Service<TemplateExpander>().ExpandTemplate(path), slot);
     } catch (const ContentError& error) {
-        Log::Error("The template \"{}\" cannot be loaded: {}", path, error.what());
+        Content::ReportFault(fmt::format("The template \"{}\" cannot be loaded: {}", path, error.what()));
     }
     return slot;
 }

@@ -6,7 +6,11 @@
 #include <set>
 #include <sstream>
 
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/scene/World.h"
 #include "engine/text/Format.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +109,29 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
         if (file->first.ends_with(extension)) paths.push_back(file->second.path);
     }
     return paths;
+}
+
+namespace {
+
+/// The outermost comes first.
+struct FaultContexts {
+    std::vector<std::string> wholes;
+};
+
+}  // namespace
+
+void Content::ReportFault(std::string_view fault) {
+    Log::Error("{}", fault);
+    const std::vector<std::string>& wholes = Service<FaultContexts>().wholes;
+    World::RequestQuitForFault(wholes.empty() ? std::string(fault) : fmt::format("{}: {}", wholes.front(), fault));
+}
+
+Content::FaultContext::FaultContext(std::string whole) {
+    Service<FaultContexts>().wholes.push_back(std::move(whole));
+}
+
+Content::FaultContext::~FaultContext() {
+    Service<FaultContexts>().wholes.pop_back();
 }
 
 }  // namespace engine

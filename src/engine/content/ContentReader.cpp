@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/content/Assets.h"
+#include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
-#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 
 namespace engine {
@@ -101,7 +101,7 @@ void ContentReader::ReadFields(const Node& map, const Instance& into,
             if (!field) FailOnUnknownField(entry, *into.type);
             Read(entry, field->valueType(), field->Address(into));
         } catch (const ContentError& error) {
-            Log::Error("{}", error.what());
+            Content::ReportFault(error.what());
         }
     }
 }

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <map>
 
 #include <fmt/core.h>
@@ -9,6 +10,16 @@ namespace engine {
 namespace {
 
 constexpr int DEEPEST_NESTING = 200;
+/// What the aliases of one file may add to it, counted as `SizeOf` counts: hundreds of times the largest file that the
+/// game ships, and far short of the gigabytes that a few lines of aliases of aliases would otherwise grow to.
+constexpr std::size_t MOST_ALIASED_BYTES = 32 << 20;
+
+/// Roughly what a node takes in memory with everything under it.
+std::size_t SizeOf(const Node& node) {
+    std::size_t size = sizeof(Node) + node.key.size() + node.text.size();
+    for (const Node& item : node.items) size += SizeOf(item);
+    return size;
+}
 
 std::string ToText(const yaml_char_t* text) {
     return text ? reinterpret_cast<const char*>(text) : "";
@@ -57,7 +68,11 @@ private:
         if (_event.type == YAML_ALIAS_EVENT) {
             const auto found = _anchors.find(ToText(_event.data.alias.anchor));
             if (found == _anchors.end()) node.Fail("unknown anchor");
-            return found->second;
+            _aliasedBytes += found->second.size;
+            if (_aliasedBytes > MOST_ALIASED_BYTES) {
+                node.Fail(fmt::format("the aliases grow the file past {} MB", MOST_ALIASED_BYTES >> 20));
+            }
+            return found->second.node;
         } else if (_event.type == YAML_SCALAR_EVENT) {
             anchor = ToText(_event.data.scalar.anchor);
             ReadScalar(node);
@@ -69,7 +84,7 @@ private:
             anchor = ToText(_event.data.mapping_start.anchor);
             ReadMap(node, depth);
         }
-        if (!anchor.empty()) _anchors[anchor] = node;
+        if (!anchor.empty()) _anchors[anchor] = {node, SizeOf(node)};
         return node;
     }
 
@@ -105,7 +120,13 @@ private:
     std::shared_ptr<const std::string> _file;
     yaml_parser_t _parser{};
     yaml_event_t _event{};
-    std::map<std::string, Node> _anchors;
+    struct Anchor {
+        Node node;
+        std::size_t size = 0;
+    };
+    std::map<std::string, Anchor> _anchors;
+    /// What the aliases so far have copied.
+    std::size_t _aliasedBytes = 0;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Content.h"
 #include "engine/content/ContentReader.h"
 #include "engine/core/Log.h"
 
@@ -20,7 +21,7 @@ void Attempt(const Node& node, const Step& step) {
     try {
         step();
     } catch (const ContentError& error) {
-        Log::Error("{}", error.what());
+        Content::ReportFault(error.what());
     } catch (const std::exception& failure) {
         Log::Error("{}: {}", node.Where(), failure.what());
     }

@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include "engine/core/Service.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t MAX_ANSWER_BYTES = 32 << 20;
 constexpr int WAIT_SLICE_MILLISECONDS = 100;
+/// The whole of a system's bundle of authorities takes a few hundred kilobytes.
+constexpr std::uintmax_t MAX_AUTHORITIES_BYTES = 4 * MEBIBYTE;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ Transfer::Transfer(const std::string& address, const char* protocols) {
     Set(CURLOPT_ERRORBUFFER, _details.data());
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
-    if (!settings.authoritiesFile.empty()) Set(CURLOPT_CAINFO, settings.authoritiesFile.c_str());
+    if (!settings.authoritiesFile.empty()) TrustOnly(settings.authoritiesFile);
     if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) Fail("The network library could not start.");
 }
 
@@ -37,6 +40,15 @@ Transfer::~Transfer() {
     curl_mime_free(_parts);
     curl_slist_free_all(_headers);
     curl_slist_free_all(_recipients);
+}
+
+void Transfer::TrustOnly(const std::string& authoritiesFile) {
+    // Read here as every file from outside is, so that a fifo or a device at that name cannot hold the game up.
+    const std::optional<std::string> authorities = ReadFile(authoritiesFile, MAX_AUTHORITIES_BYTES);
+    if (!authorities) return Fail(fmt::format("The authorities to trust cannot be read from {}.", authoritiesFile));
+    _authorities = *authorities;
+    curl_blob blob{.data = _authorities.data(), .len = _authorities.size(), .flags = CURL_BLOB_NOCOPY};
+    Set(CURLOPT_CAINFO_BLOB, &blob);
 }
 
 void Transfer::LogIn(const Account& account) {

@@ -49,6 +49,8 @@ private:
     static size_t Receive(char* bytes, size_t size, size_t count, void* transfer);
     static size_t Supply(char* bytes, size_t size, size_t count, void* transfer);
 
+    /// Takes the authorities of a PEM file in place of the system's.
+    void TrustOnly(const std::string& authoritiesFile);
     void Finish(CURLcode result);
     void Fail(std::string error);
 
@@ -58,6 +60,7 @@ private:
     curl_slist* _headers = nullptr;
     curl_slist* _recipients = nullptr;
 
+    std::string _authorities;
     std::string _upload;
     std::string_view _unsent;
     std::string _answer;

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
@@ -258,6 +259,12 @@ void Window::SetIcon(int width, int height, std::span<const std::uint8_t> rgba) 
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window, icon);
     SDL_FreeSurface(icon);
+}
+
+void Window::ShowFault(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Warning("The window that says what went wrong cannot be shown: {}", SDL_GetError());
+    }
 }
 
 }  // namespace engine

@@ -54,6 +54,10 @@ public:
     /// Rows from the top, four bytes to a pixel.
     void SetIcon(int width, int height, std::span<const std::uint8_t> rgba);
 
+    /// A window of its own that tells the player what went wrong, shown once the game's window has gone and the game
+    /// has stopped its threads: the library may start another process for it. It returns once the player closes it.
+    static void ShowFault(const std::string& title, const std::string& text);
+
 private:
     void Open(const WindowOptions& options);
     void Close();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content/Assets.h"
+#include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/TemplateExpander.h"
 #include "engine/core/Log.h"
@@ -13,11 +14,16 @@
 namespace engine {
 namespace {
 
+std::string CannotBeLoaded(const std::string& name) {
+    return fmt::format("The scene \"{}\" cannot be loaded", name);
+}
+
 std::optional<Node> ReadScene(const std::string& name) {
+    const Content::FaultContext context(CannotBeLoaded(name));
     try {
         return Service<TemplateExpander>().ExpandAll(Node::Load("scenes/" + name + ".yaml"));
     } catch (const ContentError& error) {
-        Log::Error("The scene \"{}\" cannot be loaded: {}", name, error.what());
+        Content::ReportFault(error.what());
         return std::nullopt;
     }
 }
@@ -58,6 +64,7 @@ void SceneChanger::UpdateBackgroundLoad() {
 }
 
 void SceneChanger::Replace(const std::string& name, const Node& entries) {
+    const Content::FaultContext context(CannotBeLoaded(name));
     Lifecycle& lifecycle = Service<Lifecycle>();
     lifecycle.DestroyScene();
     _activeName = name;

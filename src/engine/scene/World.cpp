@@ -15,6 +15,7 @@ namespace {
 
 struct QuitRequest {
     bool made = false;
+    std::optional<std::string> fault;
 };
 
 void RunSystems(void (System::*phase)()) {
@@ -79,6 +80,16 @@ void World::RequestQuit() {
 
 bool World::IsQuitRequested() {
     return Service<QuitRequest>().made;
+}
+
+void World::RequestQuitForFault(std::string fault) {
+    QuitRequest& request = Service<QuitRequest>();
+    request.made = true;
+    if (!request.fault) request.fault = std::move(fault);
+}
+
+const std::optional<std::string>& World::Fault() {
+    return Service<QuitRequest>().fault;
 }
 
 }  // namespace engine

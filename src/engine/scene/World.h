@@ -2,6 +2,9 @@
 // There is one world at a time. Dropping it destroys everything in it, so a process can run many in turn.
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace engine {
 
 class World {
@@ -21,6 +24,11 @@ public:
     /// Asks whoever runs the frames to stop after this one.
     static void RequestQuit();
     static bool IsQuitRequested();
+    /// Asks the same because the game cannot go on: its own files are missing or damaged. `fault` says which and how,
+    /// for the player; the first one is kept.
+    static void RequestQuitForFault(std::string fault);
+    /// None while the game can go on.
+    static const std::optional<std::string>& Fault();
 
 private:
     void RunFixedSteps();

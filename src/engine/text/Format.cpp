@@ -169,6 +169,10 @@ std::optional<float> ParseFloat(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+std::optional<float> ParseAnyFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

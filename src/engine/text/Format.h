@@ -21,6 +21,8 @@ std::string BoolText(bool value);
 
 /// The parsers allow white space around the value and nothing else. Infinities and NaN are not numbers.
 std::optional<float> ParseFloat(std::string_view text);
+/// As ParseFloat, with "inf", "infinity" and "nan" in any case too.
+std::optional<float> ParseAnyFloat(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 /// "true" or "false" in any case.
 std::optional<bool> ParseBool(std::string_view text);

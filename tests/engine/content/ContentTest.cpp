@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Assets.h"
+#include "engine/content/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Message.h"
 #include "tests/support/LogCapture.h"
@@ -12,6 +13,7 @@ using namespace engine;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 namespace {
 
@@ -207,6 +209,46 @@ TEST_F(ContentTest, ACameraReadsItsLayersAsAListOrAWord) {
     for (Layer hidden : {Layer::Interface, Layer::Gui, Layer::GuiOverlay, Layer::GuiTop, Layer::Trigger})
         EXPECT_FALSE(world.Contains(hidden));
     EXPECT_EQ(Get<Camera>("Everything").Layers(), LayerMask::All());
+}
+
+/// Nine levels of ten aliases each: a few hundred bytes that would copy a billion nodes.
+std::string AliasesOfAliases() {
+    std::string yaml = "- &l0 [lol]\n";
+    for (int level = 1; level <= 9; ++level) {
+        yaml += fmt::format("- &l{} [", level);
+        for (int copy = 0; copy < 10; ++copy) yaml += fmt::format("{}*l{}", copy ? ", " : "", level - 1);
+        yaml += "]\n";
+    }
+    return yaml;
+}
+
+TEST(Node, WhatAliasesMayCopyIsBoundedAndAFileOverTheBoundIsRefusedWithItsLine) {
+    const std::string bigText(1 << 20, 'x');
+    std::string bigTexts = fmt::format("- &big \"{}\"\n- [", bigText);
+    for (int copy = 0; copy < 40; ++copy) bigTexts += copy ? ", *big" : "*big";
+    bigTexts += "]\n";
+    for (const std::string& yaml : {AliasesOfAliases(), bigTexts}) {
+        try {
+            Node::Parse(yaml, "laughs.yaml");
+            ADD_FAILURE() << "a file of aliases of aliases was read";
+        } catch (const ContentError& refusal) {
+            // On the line of the alias that went too far.
+            EXPECT_THAT(refusal.what(), MatchesRegex("laughs\\.yaml:[2-9]: the aliases grow the file past 32 MB"));
+        }
+    }
+
+    // Below the bound, aliases and merged maps copy what they name, however often.
+    std::string many = "base: &base {period: 1, tint: red}\nrows: &rows [";
+    for (int item = 0; item < 100; ++item) many += fmt::format("{}{}", item ? ", " : "", item);
+    many += "]\ncopies:\n";
+    for (int copy = 0; copy < 100; ++copy) many += fmt::format("  - {{<<: *base, rows: *rows, copy: {}}}\n", copy);
+    const Node parsed = Node::Parse(many, "many.yaml");
+    const std::vector<Node>& copies = parsed["copies"].AsList();
+    ASSERT_EQ(copies.size(), 100u);
+    EXPECT_EQ(copies[99]["tint"].AsText(), "red");
+    EXPECT_EQ(copies[99]["rows"].AsList().size(), 100u);
+    EXPECT_EQ(copies[99]["rows"].AsList()[42].AsInt(), 42);
+    EXPECT_EQ(copies[99]["copy"].AsInt(), 99);
 }
 
 TEST(Value, ConvertsAmongNumbersAndTextAndTellsItsTwoFailuresApart) {

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -9,6 +13,7 @@
 #include "engine/net/Md5.h"
 #include "engine/net/WebRequest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestServer.h"
 
 namespace engine {
@@ -146,6 +151,34 @@ TEST_F(Network, NothingIsPostedToAnUntrustedServer) {
 
     server.Trust();
     EXPECT_TRUE(Post(server.Address("https")).Succeeded());
+}
+
+TEST_F(Network, TheAuthoritiesToTrustAreTakenOnlyFromAPlainFileOfAReasonableSize) {
+    TestServer server(Kind::Https);
+    server.UseForMail();
+    const TempFolder folder;
+    const std::filesystem::path fifo = folder.Path() / "fifo.pem";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path huge = folder.Path() / "huge.pem";
+    folder.Write("huge.pem", "");
+    std::filesystem::resize_file(huge, 40 << 20);
+    // Should anything wait to read the fifo, this hands it an empty file, so that the test ends.
+    const std::jthread writer([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            const int end = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (end >= 0) close(end);
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+
+    const LogCapture log;
+    for (const std::filesystem::path& file : {fifo, huge, folder.Path(), folder.Path() / "absent.pem"}) {
+        Service<NetworkSettings>().authoritiesFile = file;
+        ExpectFailure(Post(server.Address("https")), "The authorities to trust cannot be read from " + file.string());
+        ExpectMailFailure("The authorities to trust cannot be read");
+    }
+    EXPECT_THAT(server.Received(), IsEmpty());
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("huge.pem holds"), HasSubstr("huge.pem holds")));
 }
 
 TEST_F(Network, ARefusedConnectionAndASilentServerFailEveryKindOfTransfer) {
