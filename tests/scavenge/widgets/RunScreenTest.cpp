@@ -18,12 +18,13 @@ namespace {
 
 class RunScreenTest : public RunTest {
 protected:
-    /// The cottage with a preparation of `prepareTime`, once the watch has started.
-    void EnterCottage(int prepareTime) {
+    /// The cottage with a preparation of `prepareTime`, once the watch has started and, unless told otherwise, ticked
+    /// once.
+    void EnterCottage(int prepareTime, float afterTheIris = 2.5f) {
         ChooseFullRun(60, prepareTime);
         SkipControlsOverlay(EGameType::FULL);
         LoadScene("house_1");
-        Wait(1.2f + 2.5f);  // the iris, and the first tick
+        Wait(1.2f + afterTheIris);
     }
 
     void PressSpace() {
@@ -52,7 +53,12 @@ protected:
 }  // namespace
 
 TEST_F(RunScreenTest, BeforeTheSirenTheWatchCountsToItInItsOwnColoursAndATapIsToldToWait) {
-    EnterCottage(10);
+    // From the moment that the watch comes in, before its first tick, the tag never promises more than the preparation
+    // that the player chose.
+    EnterCottage(10, 0.8f);
+    ASSERT_TRUE(Tag().IsActiveInScene());
+    EXPECT_EQ(TagText(), "Siren in 10");
+    Wait(1.7f);
     // Ten seconds of preparation and one tick gone: the siren comes at the tenth tick from here.
     EXPECT_TRUE(Tag().IsActiveInScene());
     EXPECT_EQ(TagText(), "Siren in 10");
