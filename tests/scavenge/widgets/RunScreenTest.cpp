@@ -84,6 +84,21 @@ TEST_F(RunScreenTest, BeforeTheSirenTheWatchCountsToItInItsOwnColoursAndATapIsTo
     EXPECT_EQ(NotYetShown(), 0) << "once the siren has sounded, a tap is a grab";
 }
 
+TEST_F(RunScreenTest, TheWatchWaitsAboveTheScreenThroughTheIrisAndSlidesInWithThePreparation) {
+    ChooseFullRun(60, 10);
+    SkipControlsOverlay(EGameType::FULL);
+    LoadScene("house_1");
+    const Object& watch = GetObject("Run/Screen/Watch");
+    const float top = OnScreen(GetObject("Run/Screen")).Max().y;
+    for (int frame = 0; frame < 60; ++frame) {  // the iris opens over a second
+        Frames();
+        ASSERT_GE(OnScreen(watch).y, top) << "frame " << frame;
+    }
+    Wait(1);
+    EXPECT_LT(OnScreen(watch).Max().y, top);
+    EXPECT_GT(OnScreen(watch).y, top / 2) << "in the top corner";
+}
+
 TEST_F(RunScreenTest, TheWatchsFiguresLieOverItsWedges) {
     EnterCottage(3);
     const std::vector<Object*>& dial = GetObject("Run/Screen/Watch/Dial").Children();
