@@ -300,3 +300,29 @@ TEST_F(HouseTest, AStillHouseAllocatesNothingOnceTheSirenHasSounded) {
         EXPECT_EQ(framesAllocating, 0) << house;
     }
 }
+
+TEST_F(HouseTest, EveryTurningKeyTurnsTheParentEvenAgainstACounter) {
+    // Walked up to the kitchen's counter and held there, the parent turns away from it with either key of each side.
+    ChooseFullRun(3600);
+    SkipControlsOverlay(EGameType::FULL);
+    LoadScene("house_1");
+    Wait(1.2f + 2.5f + 3 + 1);
+    Object& parent = Scene::Find<ScavengePlayer>()->GetObject();
+    const auto yaw = [&parent] { return parent.Find<PlayerMovement>()->TargetRotation(); };
+    for (const auto& [key, side] :
+         {std::pair{Key::A, -1}, {Key::Q, -1}, {Key::Left, -1}, {Key::D, 1}, {Key::E, 1}, {Key::Right, 1}}) {
+        SCOPED_TRACE(EnumName(key));
+        parent.GetTransform().SetPosition({-12, 0, 5.6f});
+        parent.GetTransform().SetAngles({0, 0, 0});
+        Frames(2);
+        Input::PostKey(Key::W, true);
+        Wait(1);
+        const float before = yaw();
+        Input::PostKey(key, true);
+        Wait(0.5f);
+        Input::PostKey(key, false);
+        Input::PostKey(Key::W, false);
+        EXPECT_GT((yaw() - before) * static_cast<float>(side), 20);
+        Wait(0.5f);
+    }
+}
