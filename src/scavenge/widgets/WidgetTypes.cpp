@@ -3,6 +3,7 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Object.h"
 #include "scavenge/widgets/AlertResize.h"
+#include "scavenge/widgets/CalmEnding.h"
 #include "scavenge/widgets/CollectGUI.h"
 #include "scavenge/widgets/CollectItem.h"
 #include "scavenge/widgets/HatchPointer.h"
@@ -17,5 +18,5 @@
 void RegisterWidgetTypes() {
     engine::Register<CollectGUI, CollectItem, Inventory, InventoryItem, Main>();
     engine::Register<RadialButton, ProcessIndicator, AlertResize, HatchPointer, PreparationCount>();
-    engine::Register<LostRunCard>();
+    engine::Register<LostRunCard, CalmEnding>();
 }
