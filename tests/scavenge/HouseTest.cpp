@@ -15,10 +15,12 @@
 #include "scavenge/player/PlayerInteraction.h"
 #include "scavenge/player/PlayerInventory.h"
 #include "scavenge/player/ScavengePlayer.h"
+#include "scavenge/run/Shelter.h"
 #include "scavenge/run/Spawner.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/HouseMap.h"
 #include "tests/scavenge/support/RunTest.h"
+#include "tools/drive/Allocations.h"
 
 using namespace engine;
 
@@ -273,5 +275,54 @@ TEST_F(HouseTest, TheParentWalksThroughEveryDoorwayWithoutSticking) {
             }
         }
         EXPECT_GE(doorways, 7) << house;
+    }
+}
+
+TEST_F(HouseTest, AStillHouseAllocatesNothingOnceTheSirenHasSounded) {
+    // The parent stands with its back to the hatch, so that the badge that points to it shows, and every widget of the
+    // run's screen is up; the first announcer comes twenty seconds after the watch, well after these frames.
+    for (const char* house : {"house_1", "house_2", "house_3"}) {
+        ChooseFullRun(60, 2);
+        SkipControlsOverlay(EGameType::FULL);
+        LoadScene(house);
+        Wait(1.2f + 2.5f + 2 + 1);  // the iris, the first tick, the preparation and a second of the run
+        Object& parent = Scene::Find<ScavengePlayer>()->GetObject();
+        const Vec3 away = parent.GetTransform().Position() - Scene::Find<Shelter>()->GetTransform().Position();
+        parent.GetTransform().SetAngles({0, glm::degrees(std::atan2(away.x, away.z)), 0});
+        Wait(1);
+        ASSERT_TRUE(GetObject("Run/Screen/HatchPointer/Badge").IsActiveInScene()) << house;
+        int framesAllocating = 0;
+        for (int frame = 0; frame < 320; ++frame) {
+            const std::int64_t before = AllocationCount();
+            Frames();
+            framesAllocating += AllocationCount() > before;
+        }
+        EXPECT_EQ(framesAllocating, 0) << house;
+    }
+}
+
+TEST_F(HouseTest, EveryTurningKeyTurnsTheParentEvenAgainstACounter) {
+    // Walked up to the kitchen's counter and held there, the parent turns away from it with either key of each side.
+    ChooseFullRun(3600);
+    SkipControlsOverlay(EGameType::FULL);
+    LoadScene("house_1");
+    Wait(1.2f + 2.5f + 3 + 1);
+    Object& parent = Scene::Find<ScavengePlayer>()->GetObject();
+    const auto yaw = [&parent] { return parent.Find<PlayerMovement>()->TargetRotation(); };
+    for (const auto& [key, side] :
+         {std::pair{Key::A, -1}, {Key::Q, -1}, {Key::Left, -1}, {Key::D, 1}, {Key::E, 1}, {Key::Right, 1}}) {
+        SCOPED_TRACE(EnumName(key));
+        parent.GetTransform().SetPosition({-12, 0, 5.6f});
+        parent.GetTransform().SetAngles({0, 0, 0});
+        Frames(2);
+        Input::PostKey(Key::W, true);
+        Wait(1);
+        const float before = yaw();
+        Input::PostKey(key, true);
+        Wait(0.5f);
+        Input::PostKey(key, false);
+        Input::PostKey(Key::W, false);
+        EXPECT_GT((yaw() - before) * static_cast<float>(side), 20);
+        Wait(0.5f);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/net/NetworkSettings.h"
+#include "engine/ui/UiImage.h"
 #include "scavenge/player/PlayerInteraction.h"
 #include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/run/GameFlow.h"
@@ -230,4 +231,27 @@ TEST_F(RunFlowTest, WithLoggingOnTheRunIsPostedWhenTheScreenTurnsWhite) {
     const std::string& log = received[0].parts.at(2).bytes;
     EXPECT_NE(log.find(";1;SCAVENGE;"), std::string::npos) << log.substr(0, 80);
     EXPECT_NE(log.find(";radio;"), std::string::npos);
+}
+
+TEST_F(RunFlowTest, WithFlashesSwitchedOffTheEndOfARunDarkensTheScreenWhereItWouldTurnWhite) {
+    for (const bool flashes : {true, false}) {
+        SCOPED_TRACE(flashes ? "flashes on" : "flashes off");
+        Options().SetDisableFlashes(!flashes);
+        ChooseGame(EGameType::FULL, 1, 2);
+        LoadScene("house_1");
+        int ended = 0;
+        Flow().LevelEnd.Add(&Flow(), [&ended] { ++ended; });
+        for (int frame = 0; frame < 64 * 20 && !ended; ++frame) Frames();
+        ASSERT_EQ(ended, 1);
+        Wait(2);  // the layer's tint is white all over now
+        const UiImage& layer = Get<UiImage>("Run/Ending/Obscurer");
+        ASSERT_GT(layer.GetColor().a, 0.9f);
+        const Sprite* picture = layer.GetSprite();
+        if (flashes) {
+            EXPECT_EQ(picture, nullptr) << "plain white";
+        } else {
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(layer.SpriteName(), "ending_calm");
+        }
+    }
 }

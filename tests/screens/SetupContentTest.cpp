@@ -3,7 +3,10 @@
 
 #include "app/Game.h"
 #include "data/setups/GameSetup.h"
+#include "data/text/LanguageBook.h"
 #include "engine/core/EnumNames.h"
+#include "engine/scene/Object.h"
+#include "kit/text/zdLanguageManager.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -30,6 +33,23 @@ TEST_F(SetupContentTest, EveryGameThatOpensInAHouseHasAParentToPlayAndThingsToFe
         }
     }
     EXPECT_GT(houses, 10);
+}
+
+TEST_F(SetupContentTest, EveryRunChallengeSaysOnItsPageHowLongItsRunIs) {
+    // The watch's dial is a minute a turn, whatever the run: the page must tell a shorter run's seconds.
+    auto& table = engine::Object::Create("Languages").Add<zdLanguageManager>();
+    table.SetDataFile(LanguageBook::LoadFile("text"));
+    const auto setups = GameSetup::LoadGameSetup(EGameType::CHALLENGE_SCAVENGE);
+    ASSERT_FALSE(setups.empty());
+    for (const zdLanguageCode language : {zdLanguageCode::EN, zdLanguageCode::JA}) {
+        table.LoadLanguage(language);
+        for (const auto& setup : setups) {
+            const std::string page = table.GetValue(setup->SetupDescription());
+            SCOPED_TRACE(page);
+            EXPECT_THAT(page, testing::HasSubstr(std::to_string(setup->PrepareTime())));
+            EXPECT_THAT(page, testing::HasSubstr(std::to_string(setup->GameTime())));
+        }
+    }
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ void HatchPointer::Hide() {
     if (_badge) _badge->GetObject().SetActive(false);
 }
 
+void HatchPointer::OnFirstActivation() {
+    _panels.reserve(_keepClearOf.size());
+}
+
 void HatchPointer::OnLateFrame() {
     Shelter* shelter = GlobalTools::GetShelter();
     const Object* arrow = shelter ? shelter->Guider() : nullptr;
@@ -106,12 +110,12 @@ void HatchPointer::OnLateFrame() {
     if (!_badge || !arrow || !arrow->IsActiveInScene() || !camera || !screen) return Hide();
 
     const Rect area = screen->Around(screen->local);
-    std::vector<Rect> keepClear;
+    _panels.clear();
     for (const Ref<Object>& panel : _keepClearOf) {
         if (!panel || !panel->IsActiveInScene()) continue;
         if (const std::optional<UiPlacement> placed = Canvas::PlacementOf(*panel)) {
             const Rect box = placed->Around(placed->local);
-            keepClear.push_back({box.x - area.x, box.y - area.y, box.width, box.height});
+            _panels.push_back({box.x - area.x, box.y - area.y, box.width, box.height});
         }
     }
     // The hatch itself on the floor, not the arrow that floats over it: seen from above at a slant, the arrow leaves
@@ -119,7 +123,7 @@ void HatchPointer::OnLateFrame() {
     Vec3 hatch = camera->WorldToScreen(shelter->GetObject().GetTransform().Position());
     hatch.x -= area.x;
     hatch.y -= area.y;
-    const std::optional<Vec2> place = Place(hatch, area.Size(), _margin * screen->canvasScale, keepClear);
+    const std::optional<Vec2> place = Place(hatch, area.Size(), _margin * screen->canvasScale, _panels);
     if (!place) return Hide();
 
     _badge->GetObject().SetActive(true);

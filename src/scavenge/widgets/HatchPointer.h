@@ -18,6 +18,7 @@ class HatchPointer : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<HatchPointer>& type);
 
+    void OnFirstActivation() override;
     void OnLateFrame() override;
 
     /// Where the badge goes on a screen of that size, in pixels from the lower left, for the hatch seen at `hatch`
@@ -32,6 +33,8 @@ private:
     engine::Ref<engine::UiRect> _badge;
     engine::Ref<engine::Transform> _tip;
     std::vector<engine::Ref<engine::Object>> _keepClearOf;
+    /// Where those panels lie this frame; kept from frame to frame so that a frame allocates nothing.
+    std::vector<engine::Rect> _panels;
     /// From the edge of the screen to the badge's middle, in canvas units.
     float _margin = 80;
 };

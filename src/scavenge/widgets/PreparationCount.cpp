@@ -1,5 +1,6 @@
 #include "scavenge/widgets/PreparationCount.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/GlobalTools.h"
@@ -37,8 +38,9 @@ void PreparationCount::OnFirstActivation() {
 
 std::optional<int> PreparationCount::SecondsToSiren(const Watch& watch, bool preGame) {
     // The ticks run from the whole time down; the siren sounds at the tick that leaves one second fewer than the
-    // minute itself.
-    const int seconds = watch.TimeLeft() - watch.GameTime() + 1;
+    // minute itself. Before its first tick the watch holds a moment longer than the preparation, and the count then
+    // stays at the preparation that the player chose, as the wedge does.
+    const int seconds = std::min(watch.TimeLeft() - watch.GameTime() + 1, watch.PrepareTime());
     if (!preGame || watch.TimeLeft() <= 0 || seconds <= 0) return std::nullopt;
     return seconds;
 }

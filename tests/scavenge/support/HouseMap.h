@@ -70,21 +70,22 @@ public:
     /// Whether the parent, standing on that cell, is near enough to an item at `at` and sees it past every wall.
     static bool Reaches(Cell cell, engine::Vec3 at) {
         const engine::Vec3 gap = at - Middle(cell);
-        return std::hypot(gap.x, gap.z) < REACH &&
-               !engine::Physics::Linecast(Middle(cell, 1.2f), at + engine::Vec3(0, 0.3f, 0),
-                                          engine::LayerMask::Of({engine::Layer::Wall}));
+        return std::hypot(gap.x, gap.z) < REACH && Sees(cell, at);
     }
 
     /// The nearest walkable cell from which the item at `at` is in reach and in sight, yet not underfoot.
-    std::optional<Cell> StandFor(engine::Vec3 at) const {
+    std::optional<Cell> StandFor(engine::Vec3 at) const { return StandAbout(at, CLOSEST, REACH - CLOSEST); }
+
+    /// The walkable cell from which the item at `at` is in sight past every wall, as near as may be to `distance` from
+    /// it on the ground, and not nearer than `CLOSEST`; none that is not within `within` of that distance.
+    std::optional<Cell> StandAbout(engine::Vec3 at, float distance, float within = STEP) const {
         std::optional<Cell> stand;
-        float nearest = REACH;
+        float best = within;
         for (const Cell& cell : _walkable) {
             const float gap = std::hypot(at.x - Middle(cell).x, at.z - Middle(cell).z);
-            if (gap >= CLOSEST && gap < nearest && Reaches(cell, at)) {
-                stand = cell;
-                nearest = gap;
-            }
+            if (gap < CLOSEST || std::abs(gap - distance) >= best || !Sees(cell, at)) continue;
+            stand = cell;
+            best = std::abs(gap - distance);
         }
         return stand;
     }
@@ -149,6 +150,12 @@ private:
     static engine::Vec3 Flat(engine::Vec3 at) { return {at.x, 0, at.z}; }
 
     static bool Clear(engine::Vec3 from, engine::Vec3 to) { return !engine::Physics::Linecast(from, to, SOLID); }
+
+    /// Whether no wall stands between the parent on that cell and an item at `at`.
+    static bool Sees(Cell cell, engine::Vec3 at) {
+        return !engine::Physics::Linecast(Middle(cell, 1.2f), at + engine::Vec3(0, 0.3f, 0),
+                                          engine::LayerMask::Of({engine::Layer::Wall}));
+    }
 
     /// Room for the body at both heights that can hit it.
     static bool Fits(Cell cell) {

@@ -15,6 +15,7 @@
 #include "scavenge/run/Watch.h"
 #include "scavenge/tutorial/Marker.h"
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
+#include "screens/common/Wrapped.h"
 #include "tests/scavenge/player/PlayerTest.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/Houses.h"
@@ -78,6 +79,7 @@ protected:
     }
 
     static PlayerInventory& Carried() { return *ThePlayer()->Find<PlayerInventory>(); }
+    static std::string Counted() { return Get<Wrapped>("Run/Screen/TutorialGUI/Goal/Count/Word").Text(); }
     static int InShelter() { return Scene::Find<ShelterInventory>()->ItemCount(); }
 
     Steering steering{[this] { Frames(); }, &TutorialRunTest::ThePlayer};
@@ -117,6 +119,11 @@ TEST_F(TutorialRunTest, TheVoiceLeadsThroughEveryStageAndThePracticeIsRepeatedUn
     // The first practice run: the parent stands about, and the house is put back.
     ASSERT_TRUE(WaitFor(Stage::TIMED_SCAVENGE));
     const Vec3 practiceStart = ThePlayer()->GetTransform().Position();
+    EXPECT_FALSE(GetObject("Run/Screen/TutorialGUI/Goal/Count").IsActiveInScene()) << "not before the watch starts";
+    for (int frame = 0; frame < 40 * 64 && !Scene::Find<GameFlow>()->GameRunning(); ++frame) Frames();
+    Frames();
+    EXPECT_TRUE(GetObject("Run/Screen/TutorialGUI/Goal/Count").IsActiveInScene());
+    EXPECT_EQ(Counted(), "Down: 3 of 9") << "what is down already counts";
     Wait(100);
     EXPECT_EQ(Driver()->CurrentStage(), Stage::TIMED_SCAVENGE);
     EXPECT_TRUE(GetObject("radio").IsActive());
@@ -134,6 +141,7 @@ TEST_F(TutorialRunTest, TheVoiceLeadsThroughEveryStageAndThePracticeIsRepeatedUn
     ASSERT_TRUE(Fetch("firstaid"));
     ASSERT_TRUE(Fetch("water"));
     ASSERT_TRUE(DropAtHatch(false));
+    EXPECT_EQ(Counted(), "Down: 7 of 9");
     ASSERT_TRUE(Fetch("handbook"));
     ASSERT_TRUE(Fetch("torch"));
     ASSERT_TRUE(DropAtHatch(false));

@@ -18,12 +18,13 @@ namespace {
 
 class RunScreenTest : public RunTest {
 protected:
-    /// The cottage with a preparation of `prepareTime`, once the watch has started.
-    void EnterCottage(int prepareTime) {
+    /// The cottage with a preparation of `prepareTime`, once the watch has started and, unless told otherwise, ticked
+    /// once.
+    void EnterCottage(int prepareTime, float afterTheIris = 2.5f) {
         ChooseFullRun(60, prepareTime);
         SkipControlsOverlay(EGameType::FULL);
         LoadScene("house_1");
-        Wait(1.2f + 2.5f);  // the iris, and the first tick
+        Wait(1.2f + afterTheIris);
     }
 
     void PressSpace() {
@@ -52,7 +53,12 @@ protected:
 }  // namespace
 
 TEST_F(RunScreenTest, BeforeTheSirenTheWatchCountsToItInItsOwnColoursAndATapIsToldToWait) {
-    EnterCottage(10);
+    // From the moment that the watch comes in, before its first tick, the tag never promises more than the preparation
+    // that the player chose.
+    EnterCottage(10, 0.8f);
+    ASSERT_TRUE(Tag().IsActiveInScene());
+    EXPECT_EQ(TagText(), "Siren in 10");
+    Wait(1.7f);
     // Ten seconds of preparation and one tick gone: the siren comes at the tenth tick from here.
     EXPECT_TRUE(Tag().IsActiveInScene());
     EXPECT_EQ(TagText(), "Siren in 10");
@@ -76,6 +82,21 @@ TEST_F(RunScreenTest, BeforeTheSirenTheWatchCountsToItInItsOwnColoursAndATapIsTo
     PressSpace();
     Wait(0.4f);
     EXPECT_EQ(NotYetShown(), 0) << "once the siren has sounded, a tap is a grab";
+}
+
+TEST_F(RunScreenTest, TheWatchWaitsAboveTheScreenThroughTheIrisAndSlidesInWithThePreparation) {
+    ChooseFullRun(60, 10);
+    SkipControlsOverlay(EGameType::FULL);
+    LoadScene("house_1");
+    const Object& watch = GetObject("Run/Screen/Watch");
+    const float top = OnScreen(GetObject("Run/Screen")).Max().y;
+    for (int frame = 0; frame < 60; ++frame) {  // the iris opens over a second
+        Frames();
+        ASSERT_GE(OnScreen(watch).y, top) << "frame " << frame;
+    }
+    Wait(1);
+    EXPECT_LT(OnScreen(watch).Max().y, top);
+    EXPECT_GT(OnScreen(watch).y, top / 2) << "in the top corner";
 }
 
 TEST_F(RunScreenTest, TheWatchsFiguresLieOverItsWedges) {
