@@ -42,4 +42,14 @@ TEST_F(MemberMarkTest, AMemberAwayAMemberMissingAndAMemberDeadAreMarkedApart) {
     EXPECT_EQ(Mark().SpriteName(), "mark_dead");
 }
 
+TEST_F(MemberMarkTest, OneWhoNeverCameDownIsMissingAndNotMourned) {
+    // Left above when the hatch shut: nobody here knows her fate, and the ribbon is for the dead.
+    const Character leftAbove("mom", true, false, true);
+    Family().AddCharacter(&leftAbove, false);
+    Frames(2);
+    ASSERT_TRUE(mom->Dead() && !mom->GotToBunker());
+    EXPECT_TRUE(Mark().GetIsVisibleRaw());
+    EXPECT_EQ(Mark().SpriteName(), "mark_missing");
+}
+
 }  // namespace

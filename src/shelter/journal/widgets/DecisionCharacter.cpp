@@ -51,8 +51,9 @@ bool DecisionCharacter::DecisionCharDisabled() const {
 
 std::string DecisionCharacter::DisabledMark() const {
     const Character* member = _char.Get();
-    if (member && member->Dead()) return MARK_DEAD;
-    if (!member || member->Gone()) return MARK_MISSING;
+    // The ribbon mourns one who died down here; of one left above when the hatch shut, nobody knows.
+    if (member && member->Dead() && member->GotToBunker()) return MARK_DEAD;
+    if (!member || member->Gone() || member->Dead()) return MARK_MISSING;
     if (member->AwayOnExpedition()) return MARK_AWAY;
     return MARK_UNFIT;
 }
