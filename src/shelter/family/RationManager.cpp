@@ -219,7 +219,9 @@ void RationManager::ShowAvailableFood() {
 }
 
 void RationManager::ShowAvailableWater() {
-    Shelve(_water, _waterGroupCapacity, _waterGroup.Get(), _waterSlots, _shownWater);
+    // The ration page draws a part-filled bottle for what is left of one, and so does the shelf.
+    const float opened = Shelve(_water, _waterGroupCapacity, _waterGroup.Get(), _waterSlots, _shownWater);
+    Show(_specialWaterSlot.Get(), !IsNone(opened));
 }
 
 void RationManager::SaveGame(engine::NrbfWriter& file) const {

@@ -69,8 +69,8 @@ private:
 
     engine::Ref<engine::Object> _specialFoodSlot;  // the opened can
     Places _foodSlots;
-    engine::Ref<engine::Object> _foodGroup;         // stands for _foodGroupCapacity cans
-    engine::Ref<engine::Object> _specialWaterSlot;  // never shown: an opened bottle looks like none
+    engine::Ref<engine::Object> _foodGroup;  // stands for _foodGroupCapacity cans
+    engine::Ref<engine::Object> _specialWaterSlot;
     Places _waterSlots;
     engine::Ref<engine::Object> _waterGroup;
     int _foodGroupCapacity = 1;
