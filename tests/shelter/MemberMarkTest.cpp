@@ -1,7 +1,9 @@
 // The marks on the journal's portraits of members who cannot be chosen: away, missing, dead, or at home and unfit.
 #include <gmock/gmock.h>
 
+#include "data/session/GameSessionData.h"
 #include "kit/text/sprites/zdSprite.h"
+#include "shelter/journal/widgets/RationsCharacter.h"
 #include "tests/shelter/support/HomeTest.h"
 
 namespace {
@@ -50,6 +52,28 @@ TEST_F(MemberMarkTest, OneWhoNeverCameDownIsMissingAndNotMourned) {
     ASSERT_TRUE(mom->Dead() && !mom->GotToBunker());
     EXPECT_TRUE(Mark().GetIsVisibleRaw());
     EXPECT_EQ(Mark().SpriteName(), "mark_missing");
+}
+
+TEST_F(MemberMarkTest, AButtonWithNothingLeftToGiveIsCrossedOut) {
+    const auto crossed = [this](const char* button) {
+        Frames(2);
+        return Get<zdSprite>(fmt::format("MomRow/{}/Spent", button)).IsVisible();
+    };
+    mom->SetHurt(true);
+    Rations().SetFood(0.25f);
+    Rations().SetWater(0);
+    Control().OnDayStart.Raise();
+    EXPECT_FALSE(crossed("Food")) << "a helping is left";
+    EXPECT_TRUE(crossed("Water")) << "not a drop";
+    EXPECT_TRUE(crossed("Medkit")) << "no kit in the shelter";
+
+    // Given the last helping, she can still have it back.
+    ASSERT_TRUE(Get<RationsCharacter>("MomRow/Portrait").ActivateRation(true, true, true));
+    EXPECT_FALSE(crossed("Food"));
+    Rations().AddSupplies(0, 1);
+    EXPECT_FALSE(crossed("Water"));
+    Session().AddAvailableItem("firstaid", 1, false);
+    EXPECT_FALSE(crossed("Medkit"));
 }
 
 }  // namespace

@@ -197,6 +197,11 @@ void RationManager::ApplyMedkit() {
     TheShelter::Session().UseAvailableItem(Tags::ITEM_MEDKIT, true);
 }
 
+bool RationManager::CanSpareShare(bool isFood) const {
+    const float left = isFood ? FoodWithConsumption() : WaterWithConsumption();
+    return left - (isFood ? _foodPerPerson : _waterPerPerson) >= -TOLERANCE;
+}
+
 float RationManager::PlanConsumption(int people, bool isFood, bool plan) {
     const float amount = (isFood ? _foodPerPerson : _waterPerPerson) * static_cast<float>(people);
     const float signedAmount = plan ? amount : -amount;

@@ -24,6 +24,8 @@ public:
     /// What will be left after today's plan.
     float FoodWithConsumption() const { return _food - _plannedFoodConsumption; }
     float WaterWithConsumption() const { return _water - _plannedWaterConsumption; }
+    /// Whether what is left after today's plan holds one more member's share.
+    bool CanSpareShare(bool isFood) const;
     int LowFoodValue() const { return _lowFoodValue; }
     int LowWaterValue() const { return _lowWaterValue; }
 
