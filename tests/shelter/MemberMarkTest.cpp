@@ -12,7 +12,11 @@ class MemberMarkTest : public HomeTest {
 protected:
     MemberMarkTest() {
         // The row looks its member up as it first wakes, so it waits for her.
-        EnterShelter("        - {name: MomRow, active: false, template: Shelter/RationRow, with: {member: mom, y: 0}}");
+        EnterShelter(
+            "        - {name: MomRow, active: false, template: Shelter/RationRow, with: {member: mom, y: 0}}\n"
+            "        - {name: mom_hungry, components: {zdPanel: {isVisible: false}}}\n"
+            "        - {name: mom_thirsty, components: {zdPanel: {isVisible: false}}}\n"
+            "        - {name: mom_hungry_thirsty, components: {zdPanel: {isVisible: false}}}");
         mom = &Member("mom");
         GetObject("MomRow").SetActive(true);
         Frames(2);
@@ -74,6 +78,19 @@ TEST_F(MemberMarkTest, AButtonWithNothingLeftToGiveIsCrossedOut) {
     EXPECT_FALSE(crossed("Water"));
     Session().AddAvailableItem("firstaid", 1, false);
     EXPECT_FALSE(crossed("Medkit"));
+}
+
+TEST_F(MemberMarkTest, AThoughtOfThirstGoesWhenTheDrinkIsGivenAndComesBackWhenItIsTakenBack) {
+    Rations().SetWater(1);
+    mom->SetDaysSinceWater(Family().ThirstDeathTimeout());
+    ASSERT_TRUE(mom->IsThirsty() && !mom->IsHungry());
+    Control().ShowItem("mom_thirsty", true);
+    auto& row = Get<RationsCharacter>("MomRow/Portrait");
+    ASSERT_TRUE(row.ActivateRation(true, false, true));
+    EXPECT_FALSE(Shown("mom_thirsty")) << "she has her drink for tonight";
+    row.ActivateRation(false, false, true);
+    EXPECT_TRUE(Shown("mom_thirsty"));
+    EXPECT_FALSE(Shown("mom_hungry") || Shown("mom_hungry_thirsty"));
 }
 
 }  // namespace

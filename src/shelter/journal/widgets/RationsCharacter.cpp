@@ -112,6 +112,7 @@ void RationsCharacter::Reset() {
 bool RationsCharacter::ActivateRation(bool activate, bool isFood, bool plan) {
     if (!CharacterManager::IsCharAvailable(_char.Get())) return false;
     const bool result = activate ? GiveShare(isFood, plan) : TakeShareBack(isFood, plan);
+    if (plan) _char->ShowThoughts(FoodRationed(), WaterRationed());
     const RationManager& rations = TheShelter::Rations();
     TheShelter::Gui().ShowRationPanel(true, rations.FoodWithConsumption(), rations.WaterWithConsumption());
     return result;
