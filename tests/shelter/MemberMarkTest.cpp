@@ -16,7 +16,10 @@ protected:
             "        - {name: MomRow, active: false, template: Shelter/RationRow, with: {member: mom, y: 0}}\n"
             "        - {name: mom_hungry, components: {zdPanel: {isVisible: false}}}\n"
             "        - {name: mom_thirsty, components: {zdPanel: {isVisible: false}}}\n"
-            "        - {name: mom_hungry_thirsty, components: {zdPanel: {isVisible: false}}}");
+            "        - {name: mom_hungry_thirsty, components: {zdPanel: {isVisible: false}}}\n"
+            "        - {name: Slot, template: Shelter/Choice, components: {SurvivalInventoryItem: {}},\n"
+            "           with: {x: 0, y: 0, icon: icon_hand, widget: SurvivalInventoryItem, disabled: "
+            "InventoryItemDisabled}}");
         mom = &Member("mom");
         GetObject("MomRow").SetActive(true);
         Frames(2);
@@ -91,6 +94,12 @@ TEST_F(MemberMarkTest, AThoughtOfThirstGoesWhenTheDrinkIsGivenAndComesBackWhenIt
     row.ActivateRation(false, false, true);
     EXPECT_TRUE(Shown("mom_thirsty"));
     EXPECT_FALSE(Shown("mom_hungry") || Shown("mom_hungry_thirsty"));
+}
+
+TEST_F(MemberMarkTest, ALockedGearSlotIsCrossedOutAndNotAskedAfterLikeAMissingMember) {
+    const zdSprite& mark = Get<zdSprite>("Slot/Disabled");
+    EXPECT_TRUE(mark.GetIsVisibleRaw()) << "locked until somebody is chosen to go";
+    EXPECT_EQ(mark.SpriteName(), "choice_disabled");
 }
 
 }  // namespace
