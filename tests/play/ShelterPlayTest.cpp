@@ -11,6 +11,8 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Scene.h"
 #include "shelter/control/SurvivalControl.h"
+#include "shelter/events/EventManager.h"
+#include "shelter/events/SurvivalEvent.h"
 #include "shelter/family/Character.h"
 #include "shelter/family/CharacterManager.h"
 #include "tests/support/TempFolder.h"
@@ -224,4 +226,24 @@ TEST_F(ShelterPlayTest, OneWhoIsNotHomeAndAliveHasNoThoughtOverTheHeadAndNoPlace
     Run(*driver, "wait 6");
     EXPECT_FALSE(shown(father));
     EXPECT_THAT(Run(*driver, "stats"), HasSubstr(R"("errors":0)"));
+}
+
+TEST_F(ShelterPlayTest, TheCatThatTheDayFindsOnTheSofaIsDrawnThere) {
+    auto driver = Launch();
+    ComeDown(*driver);
+    Run(*driver, "load level_survival");
+    Run(*driver, "wait 5");
+    EventManager& events = engine::Scene::Find<SurvivalControl>()->TheEventManager();
+    ASSERT_TRUE(events.ScheduleEvent("CatArrives", 2));
+    const auto shown = [&driver](const std::string& name) {
+        return Run(*driver, "get Shelter/Scene/" + name + ":zdSprite.IsVisible").find(R"("value":true)") !=
+               std::string::npos;
+    };
+    EXPECT_FALSE(shown("CatCalling"));
+    PlayDay(*driver);
+    ASSERT_EQ(events.CurrentEvent() ? events.CurrentEvent()->Name() : "", "CatArrives");
+    EXPECT_TRUE(shown("CatCalling")) << "the page says she sits on the arm of the sofa";
+    // Whatever the family decide, she is not left sitting there: she is theirs from the morning, or gone.
+    PlayDay(*driver);
+    EXPECT_FALSE(shown("CatCalling"));
 }

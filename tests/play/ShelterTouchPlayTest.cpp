@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/items/Item.h"
 #include "data/options/Settings.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/controls/zdLabel.h"
 #include "kit/core/zdControl.h"
+#include "kit/text/sprites/zdSprite.h"
 #include "shelter/control/SurvivalControl.h"
 #include "shelter/events/EventManager.h"
 #include "shelter/events/SurvivalEvent.h"
@@ -105,7 +107,7 @@ protected:
                     << item->SurvivalDmgName() << " on day " << day;
             }
         }
-        // Soup shows down to the last helping, in an open can; water only by whole bottles.
+        // Soup and water show down to the last helping, in an open can and an open bottle.
         const auto anyShown = [](std::string_view stem) {
             for (const char* place : {"1", "2", "3", "4", "5", "6", "7", "8", "_open", "_group"}) {
                 if (Shown(fmt::format("{}{}", stem, place))) return true;
@@ -113,7 +115,7 @@ protected:
             return false;
         };
         EXPECT_EQ(anyShown("can"), Rations().Food() > 0) << Rations().Food() << " on day " << day;
-        EXPECT_EQ(anyShown("bottle"), Rations().Water() >= 1) << Rations().Water() << " on day " << day;
+        EXPECT_EQ(anyShown("bottle"), Rations().Water() > 0) << Rations().Water() << " on day " << day;
         for (const Character* member : Shelter().TheCharacterManager().GetCharacters(false)) {
             const std::string& name = member->Name();
             const Object* figure = Scene::Find(fmt::format("Shelter/Scene/{}", name));
@@ -413,6 +415,112 @@ TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAP
     game->Wait(2);
     game->Tap(Vec2{640, 360});
     game->Until("main_menu", 10);
+    EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(ShelterByTouch, EachTapOfAGearSlotStepsOnceInTheListsOrderAndTheExplorerLeavesWithWhatTheSlotsShow) {
+    auto game = Launch();
+    StartSurvival(*game);
+    ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "loading"; }, 10));
+    std::vector<std::string> collected = Session().CollectedItems();
+    for (const char* thing : {"suitcase", "gasmask", "map", "axe", "rifle", "firstaid", "radio", "cards"}) {
+        collected.emplace_back(thing);
+    }
+    Session().SetCollectedItems(collected);
+    game->Until("level_survival", 30);
+    game->Wait(4);
+
+    // What a slot shows is the picture drawn on it, read from the screen's sprite and not from the widget.
+    const auto shown = [](const char* slot) {
+        const Object* object = Scene::Find(fmt::format("Shelter/Journal/Page/{}{}", SLOTS, slot));
+        return object->Find<zdSprite>()->SpriteName();
+    };
+    const auto iconOf = [](const std::string& name) {
+        return Shelter().TheItemManager().GetItemTemplate(name)->IconName();
+    };
+    // The things that the shelter can spare today, in the order of the list that the slots walk.
+    const auto spare = [] {
+        std::vector<std::string> names;
+        for (const Ref<Item>& item : Shelter().TheItemManager().Templates()) {
+            const std::string& name = item->SurvivalName();
+            if (Session().GetAvailableItemCount(name) == 0) continue;
+            if (name == "firstaid" && Rations().MedkitTarget()) continue;
+            names.push_back(name);
+        }
+        return names;
+    };
+    const auto tap = [&game](const char* slot) {
+        game->Tap(std::string(SLOTS) + slot);
+        game->Wait(0.4);
+    };
+
+    Character* mom = Shelter().TheCharacterManager().GetCharacter("mom", false);
+    ASSERT_TRUE(mom);
+    bool kitGiven = false, checked = false;
+    std::vector<std::string> packed;
+    for (int step = 0; step < 400 && !checked && !Shelter().HasEnded(); ++step) {
+        if (game->FindTarget("JournalOpen")) {
+            TapAndSettle(*game, "JournalOpen");
+            continue;
+        }
+        if (Shelter().State() == State::JOURNAL_EXPEDITION && game->FindTarget("Expedition/Plan/Confirm") &&
+            !Events().IsExpeditionPlanned()) {
+            TapAndSettle(*game, "Expedition/Plan/Confirm");
+            // Tomorrow the kit goes to whoever is hurt, and is not for the trip.
+            Shelter().TheCharacterManager().GetCharacter("dad", false)->SetHurt(true);
+        }
+        if (Shelter().State() == State::JOURNAL_RATIONING && Events().IsExpeditionPlanned() && !kitGiven &&
+            game->FindTarget("Rations/Panel/DadRow/Medkit")) {
+            TapAndSettle(*game, "Rations/Panel/DadRow/Medkit");
+            kitGiven = Rations().MedkitTarget() != nullptr;
+        }
+        if (game->FindTarget(std::string(EXPLORERS) + "Mom")) {
+            ASSERT_TRUE(kitGiven) << "the kit was promised on the ration page";
+            TapAndSettle(*game, std::string(EXPLORERS) + "Mom");
+            ASSERT_TRUE(game->FindTarget(std::string(SLOTS) + "Slot1"));
+            const std::vector<std::string> things = spare();
+            ASSERT_GE(things.size(), 6u);
+            // Twice round: each tap shows the next thing, and after the last the empty hand.
+            for (int round = 0; round < 2; ++round) {
+                for (const std::string& thing : things) {
+                    tap("Slot1");
+                    EXPECT_EQ(shown("Slot1"), iconOf(thing)) << "round " << round;
+                }
+                tap("Slot1");
+                EXPECT_EQ(shown("Slot1"), "icon_hand") << "round " << round;
+            }
+            // The suitcase opens the other two; each then steps past what another slot holds.
+            while (shown("Slot1") != iconOf("suitcase")) tap("Slot1");
+            tap("Slot2");
+            tap("Slot3");
+            tap("Slot3");
+            tap("Slot2");
+            for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
+                const std::string icon = shown(slot);
+                ASSERT_NE(icon, "icon_hand") << slot;
+                for (const std::string& thing : things) {
+                    if (iconOf(thing) == icon) packed.push_back(thing);
+                }
+            }
+            ASSERT_EQ(packed.size(), 3u);
+            EXPECT_EQ(std::set<std::string>(packed.begin(), packed.end()).size(), 3u) << "three different things";
+            // To the end of the day, and she goes with what the slots showed.
+            for (int turn = 0; turn < 40 && !mom->AwayOnExpedition(); ++turn) {
+                if (game->FindTarget("JournalNext")) game->Tap("JournalNext");
+                game->Wait(0.5);
+            }
+            ASSERT_TRUE(mom->AwayOnExpedition());
+            EXPECT_THAT(mom->Inventory(), testing::UnorderedElementsAreArray(packed));
+            checked = true;
+            break;
+        }
+        if (game->FindTarget("JournalNext")) {
+            TapAndSettle(*game, "JournalNext");
+        } else {
+            game->Wait(0.5);
+        }
+    }
+    EXPECT_TRUE(checked) << "the trip's page came";
     EXPECT_EQ(game->TakeStats().errors, 0);
 }
 

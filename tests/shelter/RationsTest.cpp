@@ -36,10 +36,12 @@ TEST_F(RationsTest, TheShelvesShowWholeUnitsTheOpenCanAndTheGroup) {
         int cans;
         bool open, canGroup;
         int bottles;
-        bool bottleGroup;
+        bool bottleGroup, bottleOpen;
     };
-    for (const Case& c : {Case{2, 2.5f, 2, false, false, 1, true}, Case{2.5f, 0, 1, true, true, 0, false},
-                          Case{0.25f, 1, 0, true, false, 1, false}}) {
+    // What is left of a bottle stands open on the shelf, as the ration page draws it part-filled.
+    for (const Case& c :
+         {Case{2, 2.5f, 2, false, false, 1, true, true}, Case{2.5f, 0, 1, true, true, 0, false, false},
+          Case{0.25f, 1, 0, true, false, 1, false, false}, Case{1, 0.75f, 1, false, false, 0, false, true}}) {
         Rations().SetFood(c.food);
         Rations().SetWater(c.water);
         Rations().ShowAvailableFood();
@@ -49,6 +51,7 @@ TEST_F(RationsTest, TheShelvesShowWholeUnitsTheOpenCanAndTheGroup) {
         EXPECT_EQ(Shown("can_group"), c.canGroup) << c.food;
         EXPECT_EQ(BottlesShown(), c.bottles) << c.water;
         EXPECT_EQ(Shown("bottle_group"), c.bottleGroup) << c.water;
+        EXPECT_EQ(Shown("bottle_open"), c.bottleOpen) << c.water;
     }
 }
 

@@ -223,6 +223,9 @@ public:
     /// Takes away the thoughts over the member's head, which the mornings show: one who has died or left wants
     /// nothing.
     void HideThoughts() const;
+    /// Redraws the thought over the head for a meal or a drink given today, which takes the want out of the picture
+    /// before the night has met it.
+    void ShowThoughts(bool fed, bool watered) const;
     void OpenEyelids(bool open);
     void ShowBodyPart(EBodyPartType bodyPartType, bool show);
     CharBodyPartData* GetActiveBodyPart(EBodyPartType bodyPart) const;

@@ -111,6 +111,15 @@ void Character::HideThoughts() const {
     for (const char* thought : THOUGHTS) control->ShowItem(_name + thought, false);
 }
 
+void Character::ShowThoughts(bool fed, bool watered) const {
+    HideThoughts();
+    SurvivalControl* control = SurvivalControl::Find();
+    if (!control || !CharacterManager::IsCharAvailable(this)) return;
+    const bool hungry = IsHungry() && !fed;
+    const bool thirsty = IsThirsty() && !watered;
+    if (hungry || thirsty) control->ShowItem(_name + THOUGHTS[hungry && thirsty ? 2 : hungry ? 0 : 1], true);
+}
+
 bool Character::ShowBestSpecialMatch(const BodyParts& parts) {
     for (const auto& part : parts) {
         if (engine::Random::Float(0, 1) > part->ChanceToShow()) continue;

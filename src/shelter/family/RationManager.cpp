@@ -197,6 +197,11 @@ void RationManager::ApplyMedkit() {
     TheShelter::Session().UseAvailableItem(Tags::ITEM_MEDKIT, true);
 }
 
+bool RationManager::CanSpareShare(bool isFood) const {
+    const float left = isFood ? FoodWithConsumption() : WaterWithConsumption();
+    return left - (isFood ? _foodPerPerson : _waterPerPerson) >= -TOLERANCE;
+}
+
 float RationManager::PlanConsumption(int people, bool isFood, bool plan) {
     const float amount = (isFood ? _foodPerPerson : _waterPerPerson) * static_cast<float>(people);
     const float signedAmount = plan ? amount : -amount;
@@ -219,7 +224,9 @@ void RationManager::ShowAvailableFood() {
 }
 
 void RationManager::ShowAvailableWater() {
-    Shelve(_water, _waterGroupCapacity, _waterGroup.Get(), _waterSlots, _shownWater);
+    // The ration page draws a part-filled bottle for what is left of one, and so does the shelf.
+    const float opened = Shelve(_water, _waterGroupCapacity, _waterGroup.Get(), _waterSlots, _shownWater);
+    Show(_specialWaterSlot.Get(), !IsNone(opened));
 }
 
 void RationManager::SaveGame(engine::NrbfWriter& file) const {

@@ -24,6 +24,8 @@ public:
     /// What will be left after today's plan.
     float FoodWithConsumption() const { return _food - _plannedFoodConsumption; }
     float WaterWithConsumption() const { return _water - _plannedWaterConsumption; }
+    /// Whether what is left after today's plan holds one more member's share.
+    bool CanSpareShare(bool isFood) const;
     int LowFoodValue() const { return _lowFoodValue; }
     int LowWaterValue() const { return _lowWaterValue; }
 
@@ -69,8 +71,8 @@ private:
 
     engine::Ref<engine::Object> _specialFoodSlot;  // the opened can
     Places _foodSlots;
-    engine::Ref<engine::Object> _foodGroup;         // stands for _foodGroupCapacity cans
-    engine::Ref<engine::Object> _specialWaterSlot;  // never shown: an opened bottle looks like none
+    engine::Ref<engine::Object> _foodGroup;  // stands for _foodGroupCapacity cans
+    engine::Ref<engine::Object> _specialWaterSlot;
     Places _waterSlots;
     engine::Ref<engine::Object> _waterGroup;
     int _foodGroupCapacity = 1;

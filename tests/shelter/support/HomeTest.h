@@ -50,6 +50,7 @@ protected:
         _foodSlots: [/Screen/Scene/can0, /Screen/Scene/can1, /Screen/Scene/can2, /Screen/Scene/can3]
         _waterSlots: [/Screen/Scene/bottle0, /Screen/Scene/bottle1, /Screen/Scene/bottle2, /Screen/Scene/bottle3]
         _specialFoodSlot: /Screen/Scene/can_open
+        _specialWaterSlot: /Screen/Scene/bottle_open
         _foodGroup: /Screen/Scene/can_group
         _waterGroup: /Screen/Scene/bottle_group
       _characterManager: {{_controlChars: [dad, mom]}}
@@ -65,6 +66,7 @@ protected:
       children:
 {1}        - {{name: can_open, components: {{zdPanel: {{isVisible: false}}}}}}
         - {{name: can_group, components: {{zdPanel: {{isVisible: false}}}}}}
+        - {{name: bottle_open, components: {{zdPanel: {{isVisible: false}}}}}}
         - {{name: bottle_group, components: {{zdPanel: {{isVisible: false}}}}}}
         - {{name: radio, components: {{zdPanel: {{}}}}}}
         - {{name: radio_broken, components: {{zdPanel: {{isVisible: false}}}}}}

@@ -51,8 +51,11 @@ bool DecisionCharacter::DecisionCharDisabled() const {
 
 std::string DecisionCharacter::DisabledMark() const {
     const Character* member = _char.Get();
-    if (member && member->Dead()) return MARK_DEAD;
-    if (!member || member->Gone()) return MARK_MISSING;
+    // A choice that stands for nobody, such as a slot for the trip's gear, is simply crossed out.
+    if (!member) return MARK_UNFIT;
+    // The ribbon mourns one who died down here; of one left above when the hatch shut, nobody knows.
+    if (member->Dead() && member->GotToBunker()) return MARK_DEAD;
+    if (member->Gone() || member->Dead()) return MARK_MISSING;
     if (member->AwayOnExpedition()) return MARK_AWAY;
     return MARK_UNFIT;
 }

@@ -38,6 +38,9 @@ void RationsCharacter::Describe(engine::TypeBuilder<RationsCharacter>& type) {
         .Property("FoodRationed", &RationsCharacter::FoodRationed)
         .Property("WaterRationed", &RationsCharacter::WaterRationed)
         .Property("HasMedkit", &RationsCharacter::HasMedkit)
+        .Property("FoodRefused", &RationsCharacter::FoodRefused)
+        .Property("WaterRefused", &RationsCharacter::WaterRefused)
+        .Property("MedkitRefused", &RationsCharacter::MedkitRefused)
         .Method("DoActivateFood", &RationsCharacter::DoActivateFood)
         .Method("DoActivateWater", &RationsCharacter::DoActivateWater)
         .Method("DoActivateFull", &RationsCharacter::DoActivateFull)
@@ -54,6 +57,27 @@ bool RationsCharacter::WaterRationed() const {
 
 bool RationsCharacter::HasMedkit() const {
     return _char && TheShelter::Rations().MedkitTarget() == _char.Get();
+}
+
+bool RationsCharacter::Refused(bool isFood) const {
+    const bool given = isFood ? FoodRationed() : WaterRationed();
+    return !given && !TheShelter::Rations().CanSpareShare(isFood);
+}
+
+bool RationsCharacter::FoodRefused() const {
+    return Refused(true);
+}
+
+bool RationsCharacter::WaterRefused() const {
+    return Refused(false);
+}
+
+bool RationsCharacter::MedkitRefused() const {
+    if (HasMedkit()) return false;
+    if (!TheShelter::Session().GetAvailableItem(Tags::ITEM_MEDKIT)) return true;
+    const Item* offered = TheShelter::Events().LastItemUsed();
+    return (offered && offered->SurvivalName() == Tags::ITEM_MEDKIT) ||
+           TheShelter::Rations().MedkitChosenForExpedition();
 }
 
 zdControl* RationsCharacter::Slot(bool isFood) const {
@@ -88,6 +112,7 @@ void RationsCharacter::Reset() {
 bool RationsCharacter::ActivateRation(bool activate, bool isFood, bool plan) {
     if (!CharacterManager::IsCharAvailable(_char.Get())) return false;
     const bool result = activate ? GiveShare(isFood, plan) : TakeShareBack(isFood, plan);
+    if (plan) _char->ShowThoughts(FoodRationed(), WaterRationed());
     const RationManager& rations = TheShelter::Rations();
     TheShelter::Gui().ShowRationPanel(true, rations.FoodWithConsumption(), rations.WaterWithConsumption());
     return result;
@@ -139,11 +164,8 @@ void RationsCharacter::DoActivateFull() {
 
 void RationsCharacter::DoActivateMedkit() {
     Character* member = _char.Get();
-    if (!member || !TheShelter::Session().GetAvailableItem(Tags::ITEM_MEDKIT)) return;
-    const Item* offered = TheShelter::Events().LastItemUsed();
-    if (offered && offered->SurvivalName() == Tags::ITEM_MEDKIT) return;
+    if (!member || MedkitRefused()) return;
     RationManager& rations = TheShelter::Rations();
-    if (rations.MedkitChosenForExpedition()) return;
     if (rations.MedkitTarget() == member) {
         rations.SetMedkitTarget(nullptr);
         DeactivateMedkit();

@@ -13,6 +13,11 @@ public:
     bool FoodRationed() const;
     bool WaterRationed() const;
     bool HasMedkit() const;
+    /// A button that a tap would leave as it is, for its mark: nothing left to give and nothing given back, or a kit
+    /// that is not here, is promised to the day's question or is packed for the trip.
+    bool FoodRefused() const;
+    bool WaterRefused() const;
+    bool MedkitRefused() const;
 
     // For the buttons. Each gives, or takes back what was given.
     void DoActivateFood();
@@ -36,6 +41,7 @@ public:
 
 private:
     bool Toggle(bool isFood);
+    bool Refused(bool isFood) const;
     bool GiveShare(bool isFood, bool plan);
     bool TakeShareBack(bool isFood, bool plan);
     float& Share(bool isFood) { return isFood ? _currentFoodConsumption : _currentWaterConsumption; }
