@@ -4,6 +4,7 @@
 #include "data/Tags.h"
 #include "data/options/Settings.h"
 #include "data/session/GameSessionData.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/services/ServiceScreen.h"
@@ -93,6 +94,21 @@ TEST_F(MenuPlay, TapsReachEveryPanelAndComeBack) {
     Back(game);
     EXPECT_TRUE(game.Shows("New game"));
     EXPECT_EQ(game.TakeStats().errors, 0);
+}
+
+TEST_F(MenuPlay, InJapaneseTheStartPanelsCaptionsKeepClearOfTheirButtonsRims) {
+    Driver game(GameOptions{.window = Driver::Offscreen(), .dataFolder = data.Path(), .locale = "ja_JP"});
+    ToMenu(game);
+    // The rims are printed with rivets a tenth of the way in; a caption stays within the part between them.
+    constexpr float MOST_OF_THE_WIDTH = 0.8f;
+    const std::vector<Driver::Text> texts = game.Texts();
+    for (const char* name : {"NewGame", "Options", "RecordsButton", "CreditsButton", "OurGamesButton", "ExitGame"}) {
+        const auto button = game.FindTarget(name);
+        ASSERT_TRUE(button) << name;
+        const auto caption = std::ranges::find(texts, button->path + "/Caption", &Driver::Text::path);
+        ASSERT_NE(caption, texts.end()) << name;
+        EXPECT_LE(caption->rect.width, MOST_OF_THE_WIDTH * button->rect.width) << caption->text;
+    }
 }
 
 TEST_F(MenuPlay, TheLeaveButtonAsksBeforeTheGameCloses) {
@@ -235,6 +251,16 @@ TEST_F(MenuPlay, TheServicesScreensSpeakALanguageChosenInTheOptions) {
     const std::string& firstTitle = screen.Rows().at(0).label;
     EXPECT_TRUE(std::ranges::none_of(firstTitle, [](unsigned char c) { return std::isalpha(c); })) << firstTitle;
     EXPECT_THAT(screen.Buttons(), testing::Contains(testing::Field(&engine::ServiceScreen::Button::text, "閉じる")));
+    // Every row shows its badge, as the records page draws it, and an unlock is told over the game with its own.
+    for (const engine::ServiceScreen::Row& row : screen.Rows()) {
+        EXPECT_TRUE(row.picture.sheet && row.picture.sheet->Find(row.picture.name)) << row.label;
+    }
+    game.PressKey(Key::Escape);
+    Settings::Data()->PlayerProfile().UnlockAchievement("ACH_CAT");
+    game.Frames(2);
+    ASSERT_NE(screen.CurrentNotice(), nullptr);
+    EXPECT_EQ(screen.CurrentNotice()->line, "実績を解除しました");
+    EXPECT_TRUE(screen.CurrentNotice()->picture.sheet);
 }
 
 TEST_F(MenuPlay, ThreeWinsBringTheRatingRequestOnce) {
