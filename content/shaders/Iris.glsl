@@ -1,5 +1,5 @@
 // Covers the screen outside a circle about its middle, in the vertex colour, printed as the pamphlet's inks are: a
-// halftone of a lighter shade whose dots grow towards the corners, and a thin mustard ring laid a little off the rim
+// halftone of a lighter shade whose dots grow towards the corners, and a thin teal ring laid a little off the rim
 // while the circle moves. Closed, the screen is the halftone alone, never a flat slab.
 #pragma blend alpha
 #pragma depth off
@@ -13,7 +13,7 @@ uniform float _Radius;  // 0 is closed; at 1 the circle has passed the corners
 uniform float _Shape;   // how hard the rim is: it fades over 1 / (4 * _Shape) of the way to a corner
 
 const vec3 DOT_INK = vec3(0.184, 0.251, 0.306);   // a shade lighter than the night ink
-const vec3 RING_INK = vec3(0.898, 0.659, 0.231);  // mustard
+const vec3 RING_INK = vec3(0.184, 0.498, 0.478);  // teal
 const float CELLS_DOWN_THE_SCREEN = 48.0;
 const float RING_WIDTH = 0.014;   // of the way to a corner
 const float RING_OFFSET = 0.022;  // outside the rim, as if printed off register
