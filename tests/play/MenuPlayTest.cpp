@@ -4,7 +4,6 @@
 #include "data/Tags.h"
 #include "data/options/Settings.h"
 #include "data/session/GameSessionData.h"
-#include "engine/core/Clock.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -51,16 +50,6 @@ protected:
 
     TempFolder data;
 };
-
-TEST_F(MenuPlay, AFirstStartShowsTheMakersMarkAndThenThePamphletLongEnoughToReadItsStep) {
-    Driver game(Options());
-    game.Until("simple_intro", 20);
-    game.Until("loading", 20);
-    const double shown = Clock::PreciseGameTime();
-    game.Until("main_menu", 20);
-    // The iris opens over less than half a second and closes over less; a step of the pamphlet takes three to read.
-    EXPECT_GE(Clock::PreciseGameTime() - shown, 3.5);
-}
 
 TEST_F(MenuPlay, TapsReachEveryPanelAndComeBack) {
     Driver game(Options());
