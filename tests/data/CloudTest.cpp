@@ -200,7 +200,7 @@ TEST_F(CloudTest, TheServicesOwnScreensSpeakThePlayersLanguageWithoutItsBreakMar
 
     service->ShowLeaderboards();
     EXPECT_EQ(screen.Title(), "ランキング");
-    EXPECT_THAT(screen.Rows().at(0), testing::FieldsAre("地下での最長滞在日数", "記録なし", false));
+    EXPECT_THAT(screen.Rows().at(0), testing::FieldsAre("地下での最長滞在日数", "記録なし", false, testing::_));
 }
 
 TEST_F(CloudTest, ABestMadeWhileSignedOutReachesItsLeaderboardAtTheSignIn) {
@@ -210,8 +210,8 @@ TEST_F(CloudTest, ABestMadeWhileSignedOutReachesItsLeaderboardAtTheSignIn) {
     ASSERT_TRUE(SocialFacade::IsAuthenticated());
     service->ShowLeaderboards();
     const engine::ServiceScreen& screen = engine::Service<engine::ServiceScreen>();
-    EXPECT_THAT(screen.Rows().at(0), testing::FieldsAre("Longest stay below ground", "19", true));
-    EXPECT_THAT(screen.Rows().at(1), testing::FieldsAre("Biggest haul in one run", "No score", false));
+    EXPECT_THAT(screen.Rows().at(0), testing::FieldsAre("Longest stay below ground", "19", true, testing::_));
+    EXPECT_THAT(screen.Rows().at(1), testing::FieldsAre("Biggest haul in one run", "No score", false, testing::_));
 }
 
 TEST_F(CloudTest, AnOlderSaveNeverReplacesANewerOne) {

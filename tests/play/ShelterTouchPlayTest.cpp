@@ -36,6 +36,7 @@
 #include "tests/play/JournalPlay.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TempFolder.h"
+#include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
 using namespace engine;
@@ -661,6 +662,55 @@ TEST_F(ShelterByTouch, EachPlaceInTheRoomAnswersItsTap) {
     tap("Journal/Page");
     EXPECT_FALSE(Shelter().TheSurvivalGUI().JournalHiddenTemp());
     EXPECT_FALSE(game->FindTarget("TapDad"));
+    EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(ShelterByTouch, ATapOnTheArrowOfTheJournalPutAsideOnlyBringsItBack) {
+    auto game = Launch();
+    RunCommands(*game, IntoTheShelter());
+    game->TapWhenReady("JournalOpen");
+    game->Wait(1.5);
+    const SurvivalGUI& journal = Shelter().TheSurvivalGUI();
+    const int page = journal.CurrentStatusPage();
+    game->Tap("JournalLook");
+    game->Wait(1.5);
+    ASSERT_TRUE(journal.JournalHiddenTemp());
+    const Rect arrow = Scene::Find("Shelter/Journal/Page/JournalNext")->Find<zdControl>()->GetScreenRect();
+    ASSERT_GT(arrow.Max().x, 0) << "the arrow shows beside the room";
+
+    game->Tap(arrow.Center());
+    game->Wait(1.5);
+    EXPECT_FALSE(journal.JournalHiddenTemp());
+    EXPECT_EQ(journal.CurrentStatusPage(), page) << "the same tap turned a page as well";
+    EXPECT_EQ(Shelter().State(), State::JOURNAL_STATUS);
+    game->TapWhenReady("JournalNext");
+    game->Wait(1);
+    EXPECT_NE(journal.CurrentStatusPage(), page) << "once back, the arrow turns pages again";
+    EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(ShelterByTouch, TheEndsSunsetSaysSoOverTheFamilysHeadsAndTheJournalLiesOverIt) {
+    auto game = Launch();
+    RunCommands(*game, IntoTheShelter());
+    Events().StartCountdown(5);
+    Shelter().ForceEnd(EGameResolution::ARMY_RESCUE, "");
+    game->Wait(6);
+    const zdControl& sunset = *Scene::Find("Shelter/TheEnd")->Find<zdControl>();
+    ASSERT_TRUE(sunset.IsVisible());
+    const Rect shown = sunset.GetScreenRect();
+    const auto words = game->Texts();
+    EXPECT_TRUE(std::ranges::any_of(words, [&shown](const Driver::Text& text) {
+        return text.text == "The End" && shown.Contains(text.rect.Center());
+    })) << "the ribbon is blank";
+    for (const char* member : {"TapDad", "TapMom", "TapSon", "TapDaughter"}) {
+        const auto tap = game->FindTarget(member);
+        ASSERT_TRUE(tap) << member;
+        EXPECT_LE(shown.Max().y, tap->rect.y) << member << " is hidden behind it";
+    }
+    game->TapWhenReady("JournalOpen");
+    game->Wait(1.5);
+    const zdControl& page = *Scene::Find("Shelter/Journal/Page")->Find<zdControl>();
+    EXPECT_LT(sunset.RenderOrder(), page.RenderOrder()) << "the sunset is drawn over the last pages";
     EXPECT_EQ(game->TakeStats().errors, 0);
 }
 

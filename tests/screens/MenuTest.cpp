@@ -7,6 +7,7 @@
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
 #include "engine/net/NetworkSettings.h"
+#include "engine/storage/Nrbf.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/UiButton.h"
@@ -100,6 +101,92 @@ TEST_F(MenuTest, TheBackKeyOnTheStartPanelQuitsOnceAndNothingElseStartsMeanwhile
     EXPECT_FALSE(World::IsQuitRequested());
     Wait(3.2f);
     EXPECT_TRUE(World::IsQuitRequested());
+}
+
+TEST_F(MenuTest, TheLeaveButtonAsksFirstAndTheBackKeyPutsTheQuestionAway) {
+    Menu().AskToLeave();
+    Wait(0.5f);
+    EXPECT_TRUE(Menu().IsAsking());
+    Press(Key::Escape);
+    Wait(0.5f);
+    EXPECT_FALSE(Menu().IsAsking());
+    EXPECT_EQ(Menu().EndAction(), End::NONE) << "the back key answers the question, it does not quit";
+    EXPECT_EQ(Menu().CurrentPanel(), Panel("Menu/Start"));
+
+    Menu().AskToLeave();
+    Wait(0.5f);
+    Menu().ConfirmNewGame();  // the answer of another question
+    EXPECT_TRUE(Menu().IsAsking());
+    Menu().ConfirmLeave();
+    EXPECT_EQ(Menu().EndAction(), End::EXIT_GAME);
+}
+
+TEST_F(MenuTest, TheBackKeyPutsTheConsentAwayBeforeLeavingTheDifficultyPanel) {
+    Menu().SetCurrnetMenuPanel(8);
+    Wait(0.5f);
+    Choose("Menu/Classic/ModeScenario");
+    Menu().SetCurrnetMenuPanel(5);
+    Wait(0.5f);
+    Menu().StartGame();
+    Wait(0.5f);
+    Press(Key::Escape);
+    Wait(0.5f);
+    EXPECT_EQ(Menu().CurrentPanel(), Panel("Menu/Difficulty"));
+    Menu().StartGame();
+    EXPECT_EQ(Menu().EndAction(), End::NONE) << "the consent is asked again";
+}
+
+TEST_F(MenuTest, AGameThatWouldWriteOverTheSavedOneStartsOnlyOnceThePlayerAgrees) {
+    engine::NrbfWriter saved;
+    saved.Write(Settings::SaveVersion);
+    const std::string bytes = saved.Bytes();
+    // Each kind of game with a morning in the shelter writes the save on it; a run alone never does.
+    struct Game {
+        std::string_view card;
+        EChallengeSort sort;  // of the challenges' page
+        bool asks;
+    };
+    const Game games[] = {
+        {"Menu/Classic/ModeFull", EChallengeSort::NONE, true},
+        {"Menu/Classic/ModeSurvival", EChallengeSort::NONE, true},
+        {"Menu/Classic/ModeTutorial", EChallengeSort::NONE, true},
+        {"Menu/Classic/ModeScenario", EChallengeSort::NONE, true},
+        {"Menu/Challenges/Slots/S1", EChallengeSort::SURVIVAL, true},
+        {"Menu/Challenges/Slots/S1", EChallengeSort::SCAVENGE, false},
+        {"Menu/Classic/ModeScavenge", EChallengeSort::NONE, false},
+    };
+    for (const auto& [card, sort, asks] : games) {
+        SCOPED_TRACE(card);
+        WriteData(Tags::SAVEFILE, bytes);
+        LoadScene("main_menu");
+        Wait(1.5f);
+        Get<ChallengePanel>("Menu/Challenges").PopulateChallenges(sort, 0, ChallengePanel::CHALLENGE_SLOT_COUNT);
+        Menu().SelectGameType(&Get<GamePanelButton>(card));
+        Menu().SetCurrnetMenuPanel(5);
+        Wait(0.5f);
+        Menu().StartGame();
+        if (Session().Setup()->IsThereExtraInfo()) {
+            Get<UiToggle>("Menu/ExtraInfo/First/Switch").SetIsOn(true);
+            Get<UiToggle>("Menu/ExtraInfo/Second/Switch").SetIsOn(true);
+            Menu().ConfirmExtraInfo();
+        }
+        Wait(0.5f);
+        EXPECT_EQ(Menu().IsAsking(), asks);
+        if (!asks) {
+            EXPECT_EQ(Menu().EndAction(), End::START_GAME);
+            continue;
+        }
+        EXPECT_EQ(Menu().EndAction(), End::NONE);
+        Menu().CloseQuestion();
+        Wait(0.5f);
+        Menu().StartGame();
+        Menu().ConfirmExtraInfo();
+        Wait(0.5f);
+        EXPECT_EQ(Menu().EndAction(), End::NONE) << "keeping it once asks again the next time";
+        Menu().ConfirmNewGame();
+        EXPECT_EQ(Menu().EndAction(), End::START_GAME);
+        EXPECT_EQ(ReadData(Tags::SAVEFILE), bytes) << "the save stays until the new game's first morning";
+    }
 }
 
 TEST_F(MenuTest, DifficultyStepsWrapAndShowTheirCaption) {

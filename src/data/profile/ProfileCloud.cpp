@@ -5,7 +5,9 @@
 #include "data/cloud/SocialFacade.h"
 #include "data/options/Settings.h"
 #include "data/session/GameSessionData.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Format.h"
@@ -21,6 +23,8 @@ constexpr std::string_view FLAG_RECORDS[] = {Tags::RECORD_ZORUDIDI, Tags::RECORD
                                              Tags::RECORD_DONE_DIFF_NORMAL, Tags::RECORD_DONE_DIFF_HARD};
 
 constexpr std::string_view BOARD_TITLE_PREFIX = "board_";
+/// The atlas of the achievements' badges, whose pictures the achievements name.
+constexpr std::string_view BADGE_ATLAS = "Badges";
 
 int UnionOfFlags(int a, int b) {
     int flags = 0;
@@ -78,10 +82,14 @@ engine::GamesCatalogue Profile::MakeCatalogue() const {
                                          .close = Title("service_close"),
                                          .next = Title("service_next"),
                                          .page = Title("service_page"),
+                                         .unlockedNotice = Title("service_unlocked_notice"),
                                      }};
+    // The badges that the records page draws, for the service's own list and its notice of an unlock.
+    const std::shared_ptr<engine::SpriteSheet> badges = engine::Assets::Load<engine::SpriteSheet>(BADGE_ATLAS);
     for (const auto& [code, id] : Tags::Android_Achievements_Mapper) {
         const std::optional<AchievementData> data = GetAchievementData(code, false);
-        catalogue.achievements.push_back({std::string(id), Title(data ? data->name : code)});
+        catalogue.achievements.push_back(
+            {std::string(id), Title(data ? data->name : code), {badges, data ? data->icon : std::string()}});
     }
     for (const auto& [board, id] : Tags::Android_Score_Mapper) {
         catalogue.leaderboards.push_back({std::string(id), Title(std::string(BOARD_TITLE_PREFIX).append(board))});

@@ -54,6 +54,10 @@ public:
     bool IsScavengeGame() const;
     bool IsSurvivalGame() const;
     bool IsChallengeGame() const;
+    /// A game that ends with its run: the shelter never sees a morning of it, so it never writes the saved game.
+    static bool IsScavengeOnly(EGameType type) {
+        return type == EGameType::SCAVENGE || type == EGameType::CHALLENGE_SCAVENGE;
+    }
 
     /// In seconds.
     int PrepareTime() const { return _prepareTime; }

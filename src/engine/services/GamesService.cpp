@@ -98,7 +98,14 @@ void GamesService::ReportProgress(const std::string& achievementId, double perce
     // Reports can come in the middle of the run, where waiting for the disk would show.
     const std::error_code error =
         ReplaceFile(CloudFile(ACHIEVEMENTS, achievementId), fmt::format("{}\n", reached), Durability::Cached);
+    if (!error && reached == UNLOCKED_PERCENT) AnnounceUnlock(achievementId);
     Answer(done, !error);
+}
+
+void GamesService::AnnounceUnlock(const std::string& achievementId) const {
+    const auto registered = std::ranges::find(_catalogue.achievements, achievementId, &GamesCatalogue::Achievement::id);
+    if (registered == _catalogue.achievements.end()) return;
+    Service<ServiceScreen>().Announce(_catalogue.words.unlockedNotice, registered->title, registered->badge);
 }
 
 void GamesService::ReportScore(const std::string& boardId, std::int64_t score, ResultCallback done) {
@@ -165,7 +172,7 @@ void GamesService::ShowAchievements() {
         const bool completed = percent == UNLOCKED_PERCENT;
         unlocked += completed;
         const std::string progress = percent > 0 ? Format(words.progress, percent) : words.locked;
-        rows.push_back({achievement.title, completed ? words.unlocked : progress, completed});
+        rows.push_back({achievement.title, completed ? words.unlocked : progress, completed, achievement.badge});
     }
     const std::string title = Format(words.achievements, unlocked, rows.size());
     Service<ServiceScreen>().Show(title, std::move(rows), words);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/services/ServicePicture.h"
 #include "engine/services/ServiceWords.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct GamesCatalogue {
     struct Achievement {
         std::string id;
         std::string title;
+        ServicePicture badge;
     };
 
     struct Leaderboard {
@@ -75,7 +77,7 @@ public:
     /// The player counts as signed in from the moment that the answer is delivered.
     virtual void SignIn(ResultCallback done);
 
-    /// 100 per cent unlocks. Progress never goes back.
+    /// 100 per cent unlocks, and the service says so over the game. Progress never goes back.
     virtual void ReportProgress(const std::string& achievementId, double percent, ResultCallback done);
     /// A board need not be in the catalogue.
     virtual void ReportScore(const std::string& boardId, std::int64_t score, ResultCallback done);
@@ -104,6 +106,7 @@ protected:
 
 private:
     SavedGameStatus CheckAccess(const SavedGame& game) const;
+    void AnnounceUnlock(const std::string& achievementId) const;
 
     GamesCatalogue _catalogue;
     bool _active = false;

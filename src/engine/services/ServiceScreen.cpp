@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/text/Format.h"
 #include "engine/ui/text/TextOverlay.h"
 
@@ -17,7 +19,10 @@ const Rect FIRST_ROW{260, 180, 1400, 64};
 const Rect PREVIOUS_BUTTON{260, 920, 400, 110};
 const Rect CLOSE_BUTTON{760, 920, 400, 110};
 const Rect NEXT_BUTTON{1260, 920, 400, 110};
+const Rect NOTICE{510, 24, 900, 136};
 constexpr float ROW_PITCH = 71;
+constexpr float BADGE_INSET = 4;
+constexpr float NOTICE_LINE_SIZE = 34;
 constexpr float TEXT_INSET = 24;
 constexpr float TITLE_SIZE = 68;
 constexpr float TEXT_SIZE = 40;
@@ -28,6 +33,8 @@ const Color BUTTON{0.184f, 0.498f, 0.478f, 1};
 const Color INK{0.949f, 0.91f, 0.816f, 1};
 const Color FAINT_INK{0.66f, 0.68f, 0.68f, 1};
 const Color EARNED_INK{0.898f, 0.659f, 0.231f, 1};
+// A badge not yet earned shows as a shadow of itself.
+const Color UNEARNED_BADGE{0.45f, 0.5f, 0.52f, 0.55f};
 
 float Scale() {
     const Vec2 room = Screen::Size() / SHEET;
@@ -51,10 +58,20 @@ void DrawButton(std::string_view text, Rect area) {
     Write(text, area, TEXT_SIZE, INK, Alignment::Center);
 }
 
+/// A square at the left of the area, and the rest of the area beside it; all of it when there is no picture.
+Rect DrawPicture(const ServicePicture& picture, Rect area, Color tint) {
+    if (!picture.sheet || !picture.sheet->Find(picture.name)) return area;
+    const float side = area.height - 2 * BADGE_INSET;
+    Service<TextOverlay>().Picture(*picture.sheet, picture.name,
+                                   OnScreen({area.x + BADGE_INSET, area.y + BADGE_INSET, side, side}), tint);
+    return {area.x + area.height, area.y, area.width - area.height, area.height};
+}
+
 void DrawRow(const ServiceScreen::Row& row, Rect area) {
     Service<TextOverlay>().Fill(OnScreen(area), PLATE);
-    Write(row.label, area, TEXT_SIZE, row.isEarned ? INK : FAINT_INK, Alignment::Left);
-    Write(row.value, area, TEXT_SIZE, row.isEarned ? EARNED_INK : FAINT_INK, Alignment::Right);
+    const Rect text = DrawPicture(row.picture, area, row.isEarned ? WHITE : UNEARNED_BADGE);
+    Write(row.label, text, TEXT_SIZE, row.isEarned ? INK : FAINT_INK, Alignment::Left);
+    Write(row.value, text, TEXT_SIZE, row.isEarned ? EARNED_INK : FAINT_INK, Alignment::Right);
 }
 
 bool WasTapped(Rect button) {
@@ -72,6 +89,10 @@ void ServiceScreen::Show(std::string title, std::vector<Row> rows, ServiceWords 
     _isShown = true;
 }
 
+void ServiceScreen::Announce(std::string line, std::string title, ServicePicture picture) {
+    _notices.push_back({std::move(line), std::move(title), std::move(picture)});
+}
+
 void ServiceScreen::OnAnimate() {
     // The game first sees the end of the touch that opened the screen, or its button would stay pressed.
     if (_isShown != _hasInput && (_hasInput || !Input::IsPointerHeld())) {
@@ -79,6 +100,25 @@ void ServiceScreen::OnAnimate() {
         Input::Intercept(_hasInput ? [this] { ReadInput(); } : std::function<void()>());
     }
     if (_isShown) Draw();
+    DrawNotice();
+}
+
+void ServiceScreen::DrawNotice() {
+    if (_notices.empty()) return;
+    const float now = Clock::RealTime();
+    if (_noticeShownSince < 0) _noticeShownSince = now;
+    if (now - _noticeShownSince >= NOTICE_SECONDS) {
+        _notices.pop_front();
+        _noticeShownSince = _notices.empty() ? -1 : now;
+        if (_notices.empty()) return;
+    }
+    const Notice& notice = _notices.front();
+    Service<TextOverlay>().Fill(OnScreen(NOTICE), BACKDROP);
+    const Rect text = DrawPicture(notice.picture, NOTICE, WHITE);
+    const Rect upper{text.x, text.y + 10, text.width, text.height / 2 - 10};
+    const Rect lower{text.x, text.y + text.height / 2, text.width, text.height / 2 - 10};
+    Write(notice.line, upper, NOTICE_LINE_SIZE, EARNED_INK, Alignment::Left);
+    Write(notice.title, lower, TEXT_SIZE, INK, Alignment::Left);
 }
 
 int ServiceScreen::PageCount() const {

@@ -1,12 +1,15 @@
 // The plain list with which the games service shows its achievements and leaderboards, as Service<ServiceScreen>().
 // It covers the game and takes all input until it is closed, by its button or Escape. Arrow keys turn its pages too.
+// It also brings the service's notices over the game, one after another, for a few seconds each, without taking input.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Service.h"
+#include "engine/services/ServicePicture.h"
 #include "engine/services/ServiceWords.h"
 
 namespace engine {
@@ -15,14 +18,28 @@ class ServiceScreen : public System {
 public:
     static constexpr int ROWS_PER_PAGE = 10;
 
+    static constexpr float NOTICE_SECONDS = 4;  // of real time
+
     struct Row {
         std::string label;
         std::string value;
         bool isEarned = false;
+        ServicePicture picture;
+    };
+
+    struct Notice {
+        std::string line;  // what happened
+        std::string title;
+        ServicePicture picture;
     };
 
     /// The words are those of its page numbers and buttons.
     void Show(std::string title, std::vector<Row> rows, ServiceWords words = {});
+
+    /// Shown after those before it have had their time.
+    void Announce(std::string line, std::string title, ServicePicture picture = {});
+    /// The one over the game now, if any.
+    const Notice* CurrentNotice() const { return _notices.empty() ? nullptr : &_notices.front(); }
 
     bool IsShown() const { return _isShown; }
     const std::string& Title() const { return _title; }
@@ -50,6 +67,7 @@ private:
     void ForEachButton(Each each) const;
     void ReadInput();
     void Draw() const;
+    void DrawNotice();
 
     std::string _title;
     std::vector<Row> _rows;
@@ -57,6 +75,8 @@ private:
     int _page = 0;
     bool _isShown = false;
     bool _hasInput = false;
+    std::deque<Notice> _notices;
+    float _noticeShownSince = -1;  // real time; below 0 until the first of the notices is drawn
 };
 
 }  // namespace engine

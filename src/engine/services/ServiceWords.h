@@ -18,6 +18,7 @@ struct ServiceWords {
     std::string close = "Close";
     std::string next = "Next";
     std::string page = "Page {0} of {1}";
+    std::string unlockedNotice = "Achievement unlocked";  // over the game, above the title of the one just unlocked
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "screens/menu/MenuControl.h"
 
 #include <set>
+#include <utility>
 
 #include "data/GlobalTools.h"
 #include "data/options/Settings.h"
@@ -72,11 +73,14 @@ void MenuControl::Describe(TypeBuilder<MenuControl>& type) {
         .Field("_ratePanel", &MenuControl::_ratePanel)
         .Field("_ourGamesPanel", &MenuControl::_ourGamesPanel)
         .Field("_extraInfoPanel", &MenuControl::_extraInfoPanel)
+        .Field("_leaveQuestion", &MenuControl::_leaveQuestion)
+        .Field("_newGameQuestion", &MenuControl::_newGameQuestion)
         .Field("_difficultyTexts", &MenuControl::_difficultyTexts)
         .Field("_creditsTexts", &MenuControl::_creditsTexts)
         .Field("eventSystem", &MenuControl::eventSystem)
         .Property("EndAction", &MenuControl::EndAction)
         .Property("ContinueEnabled", &MenuControl::ContinueEnabled)
+        .Property("IsAsking", &MenuControl::IsAsking)
         .Property("ControlModeRotationSensitvity", &MenuControl::ControlModeRotationSensitvity,
                   &MenuControl::SetControlModeRotationSensitvity)
         .Property("VolumeMusic", &MenuControl::VolumeMusic, &MenuControl::SetVolumeMusic)
@@ -94,6 +98,10 @@ void MenuControl::Describe(TypeBuilder<MenuControl>& type) {
         .Method("SetPreviousPanel", &MenuControl::SetPreviousPanel)
         .Method("ExitGame", &MenuControl::ExitGame)
         .Method("ContinueGame", &MenuControl::ContinueGame)
+        .Method("AskToLeave", &MenuControl::AskToLeave)
+        .Method("ConfirmLeave", &MenuControl::ConfirmLeave)
+        .Method("ConfirmNewGame", &MenuControl::ConfirmNewGame)
+        .Method("CloseQuestion", &MenuControl::CloseQuestion)
         .Method("DoHideButtons", &MenuControl::DoHideButtons)
         .Method("DoShowButtons", &MenuControl::DoShowButtons)
         .Method("ShowCredits", &MenuControl::ShowCredits)
@@ -221,6 +229,17 @@ void MenuControl::ChangeView(MenuPanel* newView, MenuPanel* oldView) {
 
 void MenuControl::CheckBackButtton(bool isKeyDown) {
     if (!isKeyDown || !eventSystem || !eventSystem->IsSwitchedOn() || IsEnding()) return;
+    // A question or the consent over the panel is put away first, as the way back from where the player is.
+    if (IsAsking()) {
+        CloseQuestion();
+        MinorButtonClick();
+        return;
+    }
+    if (_extraInfoShown) {
+        DoHideExtraInfo();
+        MinorButtonClick();
+        return;
+    }
     MenuPanel* current = _currentPanel.Get();
     if (!current) return;
 
@@ -255,6 +274,35 @@ void MenuControl::ExitGame() {
 
 void MenuControl::ContinueGame() {
     End(EMenuEndAction::CONTINUE_GAME, "level_survival");
+}
+
+void MenuControl::OpenQuestion(MenuPanel* question) {
+    if (IsEnding() || IsAsking() || !question) return;
+    _openQuestion = question;
+    question->Show();
+}
+
+void MenuControl::CloseQuestion() {
+    if (MenuPanel* question = std::exchange(_openQuestion, {}).Get()) question->Hide();
+}
+
+void MenuControl::AskToLeave() {
+    if (!_leaveQuestion) return ExitGame();
+    OpenQuestion(_leaveQuestion.Get());
+    MajorButtonClick();
+}
+
+void MenuControl::ConfirmLeave() {
+    if (_openQuestion.Get() != _leaveQuestion.Get()) return;
+    CloseQuestion();
+    ExitGame();
+}
+
+void MenuControl::ConfirmNewGame() {
+    if (_openQuestion.Get() != _newGameQuestion.Get()) return;
+    CloseQuestion();
+    _replacingSavedGameAgreed = true;
+    LaunchGame();
 }
 
 bool MenuControl::ContinueEnabled() const {

@@ -92,6 +92,15 @@ public:
     void ShowCredits() { DoHideButtons(); }
     void HideCredits() { DoShowButtons(); }
 
+    // The questions asked before something that cannot be undone: leaving by the Leave button, and starting a game
+    // that would write over the saved one. Each is a panel over the current one, answered by its two buttons or
+    // put away by the back key.
+    void AskToLeave();
+    void ConfirmLeave();
+    void ConfirmNewGame();
+    void CloseQuestion();
+    bool IsAsking() const { return _openQuestion.Get() != nullptr; }
+
     void MajorButtonClick();
     void MinorButtonClick();
     /// Reloads the scene at the next frame step, which shows the applied options.
@@ -185,6 +194,9 @@ private:
     void End(EMenuEndAction action, std::string gameLevel = "");
     /// Writes what the chosen game needs into the session and ends the menu towards its scene.
     void LaunchGame();
+    /// Whether starting the chosen game would write over a saved game that the player has not agreed to lose.
+    bool WouldReplaceSavedGame() const;
+    void OpenQuestion(MenuPanel* question);
 
     EMenuEndAction _endAction = EMenuEndAction::NONE;
     std::string _gameLevel;
@@ -204,6 +216,9 @@ private:
     engine::Ref<RatePanel> _ratePanel;
     engine::Ref<OurGamesPanel> _ourGamesPanel;
     engine::Ref<ExtraInfoPanel> _extraInfoPanel;
+    engine::Ref<MenuPanel> _leaveQuestion;
+    engine::Ref<MenuPanel> _newGameQuestion;
+    engine::Ref<MenuPanel> _openQuestion;
     std::shared_ptr<TextCollection> _difficultyTexts;
     std::vector<std::string> _creditsTexts;
     engine::Ref<engine::UiDispatcher> eventSystem;
@@ -211,6 +226,7 @@ private:
     bool _forceReload = false;
     bool _updateSliders = true;
     bool _extraInfoShown = false;
+    bool _replacingSavedGameAgreed = false;
     engine::Ref<MenuPanel> _currentPanel;
 };
 

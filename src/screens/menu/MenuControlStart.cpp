@@ -208,9 +208,20 @@ void MenuControl::StartGame() {
     LaunchGame();
 }
 
+bool MenuControl::WouldReplaceSavedGame() const {
+    const GameSetup* setup = ChosenSetup();
+    return setup && !_replacingSavedGameAgreed && !GameSetup::IsScavengeOnly(setup->GameType()) && ContinueEnabled();
+}
+
 void MenuControl::LaunchGame() {
     const GameSetup* setup = ChosenSetup();
     if (IsEnding() || !setup) return;
+    // The saved game goes on the new one's first morning, and no way back: the player says so first.
+    if (_newGameQuestion && WouldReplaceSavedGame()) {
+        OpenQuestion(_newGameQuestion.Get());
+        MajorButtonClick();
+        return;
+    }
     InitializeTutorialGame();
     InitializeFullGame();
     InitializeScavengeGame();

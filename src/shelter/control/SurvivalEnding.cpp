@@ -25,8 +25,7 @@ constexpr const char* SPECIALS[] = {"dog", "cat", "doc"};
 }  // namespace
 
 bool SurvivalControl::CanSurvivalEnd() const {
-    const EGameType type = GameType();
-    if (type == EGameType::SCAVENGE || type == EGameType::CHALLENGE_SCAVENGE) return true;
+    if (GameSetup::IsScavengeOnly(GameType())) return true;
     const engine::Ref<GameSessionData> session = GameSessionData::Instance();
     if (!session || !session->Alive()) return true;
     if (_characterManager->AreControlCharsDeadOrGone(false)) return true;

@@ -130,9 +130,7 @@ void SurvivalControl::PullState() {
 }
 
 void SurvivalControl::ContinueFromRoom() {
-    const EGameType type = GameType();
-    const bool scavengeOnly = type == EGameType::SCAVENGE || type == EGameType::CHALLENGE_SCAVENGE;
-    if (!_theEnd || (!scavengeOnly && Data().GotToBunker())) {
+    if (!_theEnd || (!GameSetup::IsScavengeOnly(GameType()) && Data().GotToBunker())) {
         OpenJournal();
         return;
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/services/CloudFolder.h"
 #include "engine/services/ServiceScreen.h"
 #include "tests/support/LogCapture.h"
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 using namespace std::literals;
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
@@ -120,17 +122,46 @@ TEST_F(GamesServiceTest, AchievementsReachTheOtherDeviceLockedOnesIncludedAndNev
     tablet.service.ShowAchievements();
     EXPECT_EQ(Service<ServiceScreen>().Title(), "Achievements: 1 of 3");
     EXPECT_THAT(Service<ServiceScreen>().Rows(),
-                ElementsAre(FieldsAre("Soup Kitchen", "Unlocked", true), FieldsAre("Cat Person", "40%", false),
-                            FieldsAre("Lost", "Locked", false)));
+                ElementsAre(FieldsAre("Soup Kitchen", "Unlocked", true, _), FieldsAre("Cat Person", "40%", false, _),
+                            FieldsAre("Lost", "Locked", false, _)));
     EXPECT_EQ(Service<ServiceScreen>().Buttons().at(0).text, "Close");
 
     ASSERT_TRUE(tablet.SignIn(JAPANESE_CATALOGUE));
     tablet.service.ShowAchievements();
     EXPECT_EQ(Service<ServiceScreen>().Title(), "実績：3個中1個");
     EXPECT_THAT(Service<ServiceScreen>().Rows(),
-                ElementsAre(FieldsAre("Soup Kitchen", "解除済み", true), FieldsAre("Cat Person", "40 %", false),
-                            FieldsAre("Lost", "未解除", false)));
+                ElementsAre(FieldsAre("Soup Kitchen", "解除済み", true, _), FieldsAre("Cat Person", "40 %", false, _),
+                            FieldsAre("Lost", "未解除", false, _)));
     EXPECT_EQ(Service<ServiceScreen>().Buttons().at(0).text, "閉じる");
+}
+
+TEST_F(GamesServiceTest, AnUnlockIsAnnouncedOverTheGameOnceWithItsBadgeAndTheListShowsTheBadges) {
+    const auto badges = std::make_shared<SpriteSheet>(
+        "", nullptr, std::vector<Sprite>{{"badge_soup", {0, 0, 0.5f, 0.5f}, {64, 64}}, {"badge_cat", {}, {64, 64}}});
+    GamesCatalogue catalogue = CATALOGUE;
+    catalogue.achievements[0].badge = {badges, "badge_soup"};
+    catalogue.achievements[1].badge = {badges, "badge_cat"};
+    catalogue.words.unlockedNotice = "Badge earned";
+    ASSERT_TRUE(phone.SignIn(catalogue));
+    const ServiceScreen& screen = Service<ServiceScreen>();
+
+    EXPECT_TRUE(phone.Progress("soup", 50));
+    EXPECT_EQ(screen.CurrentNotice(), nullptr) << "half way is no unlock";
+    EXPECT_TRUE(phone.Progress("soup", 100));
+    EXPECT_TRUE(phone.Progress("soup", 100));  // as the game reports a finished progress twice
+    EXPECT_TRUE(phone.Progress("cat", 100));
+    ASSERT_NE(screen.CurrentNotice(), nullptr);
+    EXPECT_THAT(*screen.CurrentNotice(), FieldsAre("Badge earned", "Soup Kitchen", FieldsAre(badges, "badge_soup")));
+    Wait(ServiceScreen::NOTICE_SECONDS + 0.1f);
+    ASSERT_NE(screen.CurrentNotice(), nullptr);
+    EXPECT_EQ(screen.CurrentNotice()->title, "Cat Person") << "each in its turn, and the soup's once";
+    Wait(ServiceScreen::NOTICE_SECONDS + 0.1f);
+    EXPECT_EQ(screen.CurrentNotice(), nullptr);
+
+    phone.service.ShowAchievements();
+    EXPECT_THAT(screen.Rows(), ElementsAre(FieldsAre("Soup Kitchen", "Unlocked", true, FieldsAre(badges, "badge_soup")),
+                                           FieldsAre("Cat Person", "Unlocked", true, FieldsAre(badges, "badge_cat")),
+                                           FieldsAre("Lost", "Locked", false, FieldsAre(nullptr, ""))));
 }
 
 TEST_F(GamesServiceTest, LeaderboardsKeepTheBestScoreWhicheverWayTheyCount) {
@@ -141,16 +172,16 @@ TEST_F(GamesServiceTest, LeaderboardsKeepTheBestScoreWhicheverWayTheyCount) {
     phone.service.ShowLeaderboards();
     EXPECT_EQ(Service<ServiceScreen>().Title(), "Leaderboards");
     EXPECT_THAT(Service<ServiceScreen>().Rows(),
-                ElementsAre(FieldsAre("Days", "5000000000", true), FieldsAre("Sprint", "7", true),
-                            FieldsAre("Cans", "No score", false), FieldsAre("a/b %", "7 to 5000000000", true)));
+                ElementsAre(FieldsAre("Days", "5000000000", true, _), FieldsAre("Sprint", "7", true, _),
+                            FieldsAre("Cans", "No score", false, _), FieldsAre("a/b %", "7 to 5000000000", true, _)));
 
     // A translator's slip in a pattern shows as it stands.
     ASSERT_TRUE(phone.SignIn(JAPANESE_CATALOGUE));
     phone.service.ShowLeaderboards();
     EXPECT_EQ(Service<ServiceScreen>().Title(), "ランキング");
     EXPECT_THAT(Service<ServiceScreen>().Rows(),
-                ElementsAre(FieldsAre("Days", "5000000000", true), FieldsAre("Sprint", "7", true),
-                            FieldsAre("Cans", "記録なし", false), FieldsAre("a/b %", "7～{1", true)));
+                ElementsAre(FieldsAre("Days", "5000000000", true, _), FieldsAre("Sprint", "7", true, _),
+                            FieldsAre("Cans", "記録なし", false, _), FieldsAre("a/b %", "7～{1", true, _)));
 }
 
 TEST_F(GamesServiceTest, ASavedGameTravelsWithItsExactTimeUntilItIsDeleted) {

@@ -4,6 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/Texture.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -103,6 +105,30 @@ TEST_F(ServiceScreenTest, TheTouchThatOpenedItEndsInTheGame) {
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
     EXPECT_TRUE(screen.IsShown());
+}
+
+TEST_F(ServiceScreenTest, ANoticeShowsItsBadgeOverTheGameWithoutTakingItsInput) {
+    OpenWindow();
+    const Bystander& game = Service<Bystander>();
+    constexpr Color32 MAGENTA{255, 0, 255, 255};
+    Bitmap picture(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) picture.Set(x, y, MAGENTA);
+    }
+    const auto badges = std::make_shared<SpriteSheet>("", std::make_shared<Texture>(std::move(picture)),
+                                                      std::vector<Sprite>{{"badge", {0, 0, 1, 1}, {64, 64}}});
+    Service<ServiceScreen>().Announce("Achievement unlocked", "Soup Kitchen", {badges, "badge"});
+    Frames(1);
+    const Bitmap shown = Service<Renderer>().Capture().value();
+    // The badge, all magenta here, in the notice at the top of the screen; pictures keep their bottom row first.
+    int badge = 0;
+    for (int y = shown.Height() * 3 / 4; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) badge += shown.At(x, y) == MAGENTA;
+    }
+    EXPECT_GT(badge, 1000);
+    Tap(CLOSE);
+    EXPECT_TRUE(game.sawInput);
+    EXPECT_FALSE(Service<ServiceScreen>().IsShown());
 }
 
 TEST_F(ServiceScreenTest, ItCoversTheScreenUntilItIsClosed) {

@@ -154,16 +154,21 @@ public:
         BugForm();
         House();
         Shelter();
+        Questions();
         Conclusions();
         return {_looks, std::move(_found)};
     }
 
 private:
-    /// Reads the screen as it stands and keeps a picture of it.
-    void Look(std::string_view where) {
+    /// Reads the screen as it stands and keeps a picture of it. With `within`, only the texts below that object are
+    /// read: the rest lie under its veil, shaded and out of reach, and were read on their own screens.
+    void Look(std::string_view where, std::string_view within = "") {
         const std::string name = fmt::format("{:03}-{}", ++_looks, where);
         const std::vector<Driver::Target> controls = _game.Targets();
-        for (const std::string& fault : DrawnTextFaults(_game.Texts(), controls, Screen::Size(), FramedInsides())) {
+        std::vector<Driver::Text> texts = _game.Texts();
+        if (!within.empty())
+            std::erase_if(texts, [&](const Driver::Text& text) { return !text.path.starts_with(within); });
+        for (const std::string& fault : DrawnTextFaults(texts, controls, Screen::Size(), FramedInsides())) {
             _found.push_back(fmt::format("{}: {}", name, fault));
         }
         for (const std::string& fault : ControlsTooSmallToTap(controls, Screen::Size())) {
@@ -245,6 +250,22 @@ private:
             if (!_game.FindTarget(name)) break;
             TapAndLook(name, fmt::format("{}/{}", sort, name));
             if (!BackTo("S1", {"NewGame", "ModeChallenges", sort}) || !Tap(sort, "challenges")) return;
+        }
+    }
+
+    /// The questions asked before what cannot be undone: leaving, and a new game over the one that the shelter saved.
+    void Questions() {
+        if (FromMenu({"ExitGame"})) {
+            Look("leave", "Menu/LeaveQuestion/");
+            Tap("LeaveQuestion/No", "leave");
+        }
+        // A morning in the shelter saves a game to write over; the week and more above ends in the family's deaths.
+        _game.Load("main_menu");
+        RunCommands(_game, IntoTheShelter());
+        PlayDayInTheJournal(_game);
+        if (FromMenu({"NewGame", "ModeClassic", "ModeFull", "StartGame"})) {
+            Look("replace-saved-game", "Menu/NewGameQuestion/");
+            Tap("NewGameQuestion/No", "replace-saved-game");
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteSheet.h"
 
 namespace engine {
 
@@ -28,8 +29,16 @@ void TextOverlay::Fill(Rect area, Color color) {
     _plates.push_back({area, ToColor32(color)});
 }
 
+void TextOverlay::Picture(const SpriteSheet& sheet, std::string_view name, Rect area, Color tint) {
+    const Sprite* sprite = sheet.Find(name);
+    if (!sprite) return;
+    area.y = Screen::Height() - area.y - area.height;
+    _images.push_back({sheet.GetTexture(), sprite->region, area, ToColor32(tint)});
+}
+
 void TextOverlay::OnInput() {
     _plates.clear();
+    _images.clear();
     _labelCount = 0;
 }
 
@@ -38,6 +47,10 @@ void TextOverlay::Compose(DrawList& list) {
     _painter.PaintFrame([&] {
         if (!_plates.empty()) _painter.Use(nullptr, nullptr);
         for (const Plate& plate : _plates) _painter.Quad(screen, plate.area, {}, plate.color);
+        for (const Image& image : _images) {
+            _painter.Use(nullptr, image.texture);
+            _painter.Quad(screen, image.area, image.uv, image.color);
+        }
         for (Label& label : std::span(_labels).first(_labelCount)) label.layout.Paint(_painter, screen, label.color);
     });
     _painter.Submit(list);

@@ -2,6 +2,7 @@
 // in which it should be seen. It is meant for diagnostics and the system's own screens.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/ui/text/TextLayout.h"
 
 namespace engine {
+
+class SpriteSheet;
+class Texture;
 
 class TextOverlay : public System {
 public:
@@ -22,6 +26,8 @@ public:
 
     /// A plain rectangle, measured the same way, under all of the frame's text.
     void Fill(Rect area, Color color);
+    /// A picture of an atlas, tinted, over the rectangles and under the text. An unknown name shows nothing.
+    void Picture(const SpriteSheet& sheet, std::string_view name, Rect area, Color tint = WHITE);
 
     void OnInput() override;
 
@@ -36,9 +42,17 @@ private:
         Color32 color;
     };
 
+    struct Image {
+        std::shared_ptr<Texture> texture;
+        Rect uv;
+        Rect area;
+        Color32 color;
+    };
+
     void Compose(DrawList& list);
 
     std::vector<Plate> _plates;
+    std::vector<Image> _images;
     std::vector<Label> _labels;  // those beyond the count are kept for their storage
     int _labelCount = 0;
     UiPainter _painter;
