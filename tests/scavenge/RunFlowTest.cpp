@@ -246,12 +246,8 @@ TEST_F(RunFlowTest, WithFlashesSwitchedOffTheEndOfARunDarkensTheScreenWhereItWou
         Wait(2);  // the layer's tint is white all over now
         const UiImage& layer = Get<UiImage>("Run/Ending/Obscurer");
         ASSERT_GT(layer.GetColor().a, 0.9f);
-        const Sprite* picture = layer.GetSprite();
-        if (flashes) {
-            EXPECT_EQ(picture, nullptr) << "plain white";
-        } else {
-            ASSERT_NE(picture, nullptr);
-            EXPECT_EQ(layer.SpriteName(), "ending_calm");
-        }
+        // The blast's own light where flashes are allowed, a plain dusk where they are not.
+        ASSERT_NE(layer.GetSprite(), nullptr);
+        EXPECT_EQ(layer.SpriteName(), flashes ? "flash" : "ending_calm");
     }
 }
