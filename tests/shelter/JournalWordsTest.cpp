@@ -264,6 +264,58 @@ TEST_F(JournalLinesTest, EachLineIsDrawnFromAllThatFitItsWordsWhateverWasSaidBef
     EXPECT_THAT(low, testing::Not(testing::Contains("")));
 }
 
+TEST_F(JournalLinesTest, HungerLingersAfterMealsStartAgainSoTheHungryAreToldStillHungry) {
+    SetUpFamilyRun();
+    EnterShelter();
+    Character& member = Member("son");
+    const auto night = [&member](bool fed) {
+        member.SetDaysSinceFood(fed ? 0 : member.DaysSinceFood() + 1);  // as the ration page leaves it
+        bool returnIsDue = false;
+        member.Update(Session().DaysSurvived(), Family(), returnIsDue);
+        Character::Words words;
+        while (member.GenerateStatusConfiguration(words, false)) {
+        }
+        return std::ranges::count(words, "hungry") + std::ranges::count(words, "starvation") > 0;
+    };
+
+    // The first page's advice, a helping every three or four days, keeps one who came down fed from ever being
+    // called hungry, whatever the member's own threshold.
+    for (int level = 15; level < 50; ++level) {
+        for (int every : {3, 4}) {
+            member.SetHunger(100);
+            member.SetHungerLevel(level);
+            member.SetDaysSinceFood(0);
+            member.ResetChanges();
+            for (int day = 1; day <= 40; ++day) {
+                ASSERT_FALSE(night(day % every == 0)) << "level " << level << ", fed every " << every << " days";
+            }
+        }
+    }
+
+    // One who went hungry is still called so after days of meals, so the words for hunger hold for one who ate.
+    member.SetHunger(20);
+    member.SetHungerLevel(40);
+    int hungryAfterMeals = 0;
+    for (int day = 1; day <= 7; ++day) hungryAfterMeals += night(true);
+    EXPECT_GE(hungryAfterMeals, 3);
+    std::vector<std::string> faults;
+    for (const auto& collection : engine::Assets::LoadAll<TextCollection>("Texts/Shelter")) {
+        if (!collection->Name().ends_with("Status")) continue;  // the morning's report, not the table's
+        for (const TextEntry& entry : collection->Entries()) {
+            const std::string word = entry.ParamCount() == 2 ? entry.GetParam(1).value_or("") : "";
+            if (!NAMES.contains(entry.GetParam(0).value_or("")) || (word != "hungry" && word != "starvation")) continue;
+            const std::string text = Localized(entry.Text());
+            if (std::regex_search(text, std::regex("(not|n't) (eaten|had a bite)|already eaten|no food"))) {
+                faults.push_back(entry.Text() + " says that the member has not eaten");
+            }
+            if (word == "hungry" && text.find("still") == std::string::npos) {
+                faults.push_back(entry.Text() + " does not say that the hunger lingers");
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {
     SetUpFamilyRun();
     EnterShelter();
