@@ -243,17 +243,17 @@ TEST_F(JournalLinesTest, EachLineIsDrawnFromAllThatFitItsWordsWhateverWasSaidBef
     EnterShelter();
     EventManager& events = Events();
 
-    // Wick's quiet days have eight lines; a draw from all eight each day soon says one again within a week.
+    // Wick's quiet days have twelve lines; a draw from all twelve each day soon says one again within a week.
     std::map<std::string, int> saidOn;
     int soonAgain = 0;
-    for (int day = 2; day < 40; ++day) {
+    for (int day = 2; day < 122; ++day) {
         Session().SetDaysSurvived(day);
         const std::string line = events.GetStatusInfo({"son", "nochange"}, false);
         ASSERT_FALSE(line.empty());
         if (const auto said = saidOn.find(line); said != saidOn.end() && day - said->second < 7) ++soonAgain;
         saidOn[line] = day;
     }
-    EXPECT_EQ(saidOn.size(), 8U);
+    EXPECT_EQ(saidOn.size(), 12U);
     EXPECT_GT(soonAgain, 0);
 
     // Every low-water line may be drawn whenever the water is low.
