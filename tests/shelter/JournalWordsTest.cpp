@@ -232,6 +232,28 @@ TEST_F(JournalWordsTest, ATextForTheStoresHoldsAtEveryAmountItIsAskedAt) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+TEST_F(JournalWordsTest, AnEffectsTextThatFollowsAnotherOfTheSameDayStartsAParagraphOfItsOwn) {
+    // The texts of one list of effects are written one straight after another. One that runs whatever ran before it,
+    // being neither one of the alternatives that conditions pick nor the last word when nothing else was said, may
+    // follow another's sentence, and so begins with its own breaks.
+    std::vector<std::string> faults;
+    for (const auto& record : engine::Assets::LoadAll<SurvivalEvent>("Events")) {
+        for (const auto* effects : {&record->PreEffects(), &record->SuccessEffects(), &record->FailEffects(),
+                                    &record->PostEffects(), &record->DelayedEffects()}) {
+            bool written = false;
+            for (const EventEffect& effect : *effects) {
+                if (effect.Description().empty()) continue;
+                const bool follows = written && !effect.Exclusive() && effect.Conditions().empty();
+                if (follows && !Localized(effect.Description()).starts_with("<br>")) {
+                    faults.push_back(record->Name() + ": " + effect.Description());
+                }
+                written = true;
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 namespace {
 
 class JournalLinesTest : public ShelterGameTest {};
