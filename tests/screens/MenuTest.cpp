@@ -183,7 +183,7 @@ TEST_F(MenuTest, ASetupWithExtraInformationStartsOnlyOnConsent) {
     EXPECT_EQ(Menu().EndAction(), End::NONE);
     EXPECT_EQ(Get<Wrapped>("Menu/ExtraInfo/Text").Text(),
               "<b>This story keeps a diary of your run.</b>\n<b>The diary stays on this device.</b>\n\n"
-              "You can turn Keep play diaries off in the options at any time.\n\n");
+              "You can turn \"Keep play diaries\" off in the options at any time.\n\n");
     // The second switch is the option that it names, and Start looks usable only once both are on.
     EXPECT_EQ(Get<Wrapped>("Menu/ExtraInfo/Second/Caption").Text(), "Keep play diaries");
     const auto& confirm = Get<UiButton>("Menu/ExtraInfo/Confirm");
