@@ -263,22 +263,31 @@ TEST_F(MenuTest, AFullGameStartsInOneOfItsHousesWithItsTimes) {
 }
 
 TEST_F(MenuTest, ASetupWithExtraInformationStartsOnlyOnConsent) {
+    Settings::Data()->SetDataLogging(false);
     Choose("Menu/Classic/ModeScenario");
     Menu().StartGame();
     Wait(0.5f);
     EXPECT_EQ(Menu().EndAction(), End::NONE);
     EXPECT_EQ(Get<Wrapped>("Menu/ExtraInfo/Text").Text(),
               "<b>This story keeps a diary of your run.</b>\n<b>The diary stays on this device.</b>\n\n"
-              "You can switch data logging off in the options at any time.\n\n");
+              "You can turn \"Keep play diaries\" off in the options at any time.\n\n");
+    // The second switch is the option that it names, and Start looks usable only once both are on.
+    EXPECT_EQ(Get<Wrapped>("Menu/ExtraInfo/Second/Caption").Text(), "Keep play diaries");
+    const auto& confirm = Get<UiButton>("Menu/ExtraInfo/Confirm");
+    EXPECT_FALSE(Get<UiToggle>("Menu/ExtraInfo/Second/Switch").IsOn());
+    EXPECT_FALSE(confirm.IsInteractable());
 
     Menu().StartGame();
     Menu().ConfirmExtraInfo();
     EXPECT_EQ(Menu().EndAction(), End::NONE) << "neither a second start nor a confirm without consent";
 
     Get<UiToggle>("Menu/ExtraInfo/First/Switch").SetIsOn(true);
+    EXPECT_FALSE(confirm.IsInteractable());
     Get<UiToggle>("Menu/ExtraInfo/Second/Switch").SetIsOn(true);
+    EXPECT_TRUE(confirm.IsInteractable());
     Menu().ConfirmExtraInfo();
     EXPECT_EQ(Menu().EndAction(), End::START_GAME);
+    EXPECT_TRUE(Settings::Data()->DataLogging()) << "the diary that the player agreed to is kept";
 }
 
 TEST_F(MenuTest, ChallengesFillPagesOfTwelveNewestFirst) {

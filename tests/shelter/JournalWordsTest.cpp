@@ -232,6 +232,28 @@ TEST_F(JournalWordsTest, ATextForTheStoresHoldsAtEveryAmountItIsAskedAt) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+TEST_F(JournalWordsTest, AnEffectsTextThatFollowsAnotherOfTheSameDayStartsAParagraphOfItsOwn) {
+    // The texts of one list of effects are written one straight after another. One that runs whatever ran before it,
+    // being neither one of the alternatives that conditions pick nor the last word when nothing else was said, may
+    // follow another's sentence, and so begins with its own breaks.
+    std::vector<std::string> faults;
+    for (const auto& record : engine::Assets::LoadAll<SurvivalEvent>("Events")) {
+        for (const auto* effects : {&record->PreEffects(), &record->SuccessEffects(), &record->FailEffects(),
+                                    &record->PostEffects(), &record->DelayedEffects()}) {
+            bool written = false;
+            for (const EventEffect& effect : *effects) {
+                if (effect.Description().empty()) continue;
+                const bool follows = written && !effect.Exclusive() && effect.Conditions().empty();
+                if (follows && !Localized(effect.Description()).starts_with("<br>")) {
+                    faults.push_back(record->Name() + ": " + effect.Description());
+                }
+                written = true;
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 namespace {
 
 class JournalLinesTest : public ShelterGameTest {};
@@ -243,17 +265,17 @@ TEST_F(JournalLinesTest, EachLineIsDrawnFromAllThatFitItsWordsWhateverWasSaidBef
     EnterShelter();
     EventManager& events = Events();
 
-    // Wick's quiet days have eight lines; a draw from all eight each day soon says one again within a week.
+    // Wick's quiet days have twelve lines; a draw from all twelve each day soon says one again within a week.
     std::map<std::string, int> saidOn;
     int soonAgain = 0;
-    for (int day = 2; day < 40; ++day) {
+    for (int day = 2; day < 122; ++day) {
         Session().SetDaysSurvived(day);
         const std::string line = events.GetStatusInfo({"son", "nochange"}, false);
         ASSERT_FALSE(line.empty());
         if (const auto said = saidOn.find(line); said != saidOn.end() && day - said->second < 7) ++soonAgain;
         saidOn[line] = day;
     }
-    EXPECT_EQ(saidOn.size(), 8U);
+    EXPECT_EQ(saidOn.size(), 12U);
     EXPECT_GT(soonAgain, 0);
 
     // Every low-water line may be drawn whenever the water is low.
@@ -262,6 +284,58 @@ TEST_F(JournalLinesTest, EachLineIsDrawnFromAllThatFitItsWordsWhateverWasSaidBef
     EXPECT_THAT(low, testing::Contains("srv_status_lowwater_5"));
     EXPECT_THAT(low, testing::Contains("srv_status_lowwater_6"));
     EXPECT_THAT(low, testing::Not(testing::Contains("")));
+}
+
+TEST_F(JournalLinesTest, HungerLingersAfterMealsStartAgainSoTheHungryAreToldStillHungry) {
+    SetUpFamilyRun();
+    EnterShelter();
+    Character& member = Member("son");
+    const auto night = [&member](bool fed) {
+        member.SetDaysSinceFood(fed ? 0 : member.DaysSinceFood() + 1);  // as the ration page leaves it
+        bool returnIsDue = false;
+        member.Update(Session().DaysSurvived(), Family(), returnIsDue);
+        Character::Words words;
+        while (member.GenerateStatusConfiguration(words, false)) {
+        }
+        return std::ranges::count(words, "hungry") + std::ranges::count(words, "starvation") > 0;
+    };
+
+    // The first page's advice, a helping every three or four days, keeps one who came down fed from ever being
+    // called hungry, whatever the member's own threshold.
+    for (int level = 15; level < 50; ++level) {
+        for (int every : {3, 4}) {
+            member.SetHunger(100);
+            member.SetHungerLevel(level);
+            member.SetDaysSinceFood(0);
+            member.ResetChanges();
+            for (int day = 1; day <= 40; ++day) {
+                ASSERT_FALSE(night(day % every == 0)) << "level " << level << ", fed every " << every << " days";
+            }
+        }
+    }
+
+    // One who went hungry is still called so after days of meals, so the words for hunger hold for one who ate.
+    member.SetHunger(20);
+    member.SetHungerLevel(40);
+    int hungryAfterMeals = 0;
+    for (int day = 1; day <= 7; ++day) hungryAfterMeals += night(true);
+    EXPECT_GE(hungryAfterMeals, 3);
+    std::vector<std::string> faults;
+    for (const auto& collection : engine::Assets::LoadAll<TextCollection>("Texts/Shelter")) {
+        if (!collection->Name().ends_with("Status")) continue;  // the morning's report, not the table's
+        for (const TextEntry& entry : collection->Entries()) {
+            const std::string word = entry.ParamCount() == 2 ? entry.GetParam(1).value_or("") : "";
+            if (!NAMES.contains(entry.GetParam(0).value_or("")) || (word != "hungry" && word != "starvation")) continue;
+            const std::string text = Localized(entry.Text());
+            if (std::regex_search(text, std::regex("(not|n't) (eaten|had a bite)|already eaten|no food"))) {
+                faults.push_back(entry.Text() + " says that the member has not eaten");
+            }
+            if (word == "hungry" && text.find("still") == std::string::npos) {
+                faults.push_back(entry.Text() + " does not say that the hunger lingers");
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(JournalLinesTest, TheRationsPageTellsTheHungerOfThoseAtTheTableAlone) {

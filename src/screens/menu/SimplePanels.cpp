@@ -12,7 +12,20 @@ void ExtraInfoPanel::Describe(TypeBuilder<ExtraInfoPanel>& type) {
     type.Base<MenuPanel>()
         .Field("_descriptionLabel", &ExtraInfoPanel::_descriptionLabel)
         .Field("_toggleConsent1", &ExtraInfoPanel::_toggleConsent1)
-        .Field("_toggleConsent2", &ExtraInfoPanel::_toggleConsent2);
+        .Field("_toggleConsent2", &ExtraInfoPanel::_toggleConsent2)
+        .Field("_confirm", &ExtraInfoPanel::_confirm);
+}
+
+void ExtraInfoPanel::OnFirstActivation() {
+    for (UiToggle* toggle : {_toggleConsent1.Get(), _toggleConsent2.Get()}) {
+        if (toggle) toggle->Changed.Add(this, &ExtraInfoPanel::ShowConfirmUsable);
+    }
+    ShowConfirmUsable();
+}
+
+void ExtraInfoPanel::ShowConfirmUsable() {
+    if (!_confirm) return;
+    ShowUsable(*_confirm, _toggleConsent1 && _toggleConsent2 && _toggleConsent1->IsOn() && _toggleConsent2->IsOn());
 }
 
 void OptionsPanel::Describe(TypeBuilder<OptionsPanel>& type) {

@@ -2,6 +2,7 @@
 // options, and the credits.
 #pragma once
 
+#include "engine/ui/controls/UiButton.h"
 #include "engine/ui/controls/UiSlider.h"
 #include "engine/ui/controls/UiToggle.h"
 #include "screens/common/Wrapped.h"
@@ -16,10 +17,16 @@ public:
     engine::UiToggle* ToggleConsent1() const { return _toggleConsent1.Get(); }
     engine::UiToggle* ToggleConsent2() const { return _toggleConsent2.Get(); }
 
+    void OnFirstActivation() override;
+
 private:
+    /// The confirm button looks usable only while both switches are on, as only then does it start the game.
+    void ShowConfirmUsable();
+
     engine::Ref<Wrapped> _descriptionLabel;
     engine::Ref<engine::UiToggle> _toggleConsent1;
     engine::Ref<engine::UiToggle> _toggleConsent2;
+    engine::Ref<engine::UiButton> _confirm;
 };
 
 class OptionsPanel : public MenuPanel {
