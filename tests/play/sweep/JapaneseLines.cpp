@@ -20,14 +20,6 @@ bool HasJapanese(std::u32string_view line) {
     return std::ranges::any_of(line, IsJapaneseLetter);
 }
 
-/// Whether the dictionary sees a word boundary between two lines read as one.
-bool IsWordBoundary(icu::BreakIterator& words, std::string_view before, std::string_view after) {
-    const icu::UnicodeString first = icu::UnicodeString::fromUTF8(before);
-    const icu::UnicodeString both = first + icu::UnicodeString::fromUTF8(after);
-    words.setText(both);
-    return words.isBoundary(first.length());
-}
-
 /// The few letters either side of a line's end, with a slash where it falls.
 std::string AroundTheEnd(std::u32string_view before, std::u32string_view after) {
     constexpr std::size_t SHOWN = 6;  // characters on either side
@@ -45,15 +37,23 @@ std::vector<std::string> WordsCutAtLineEnds(const std::vector<Driver::Text>& tex
 
     std::vector<std::string> faults;
     for (const Driver::Text& text : texts) {
-        const std::vector<std::string_view> lines = engine::Split(text.text, '\n');
+        // The lines are read as one text, for where a word ends depends on what stands around it.
+        std::vector<std::u32string> lines;
+        icu::UnicodeString whole;
+        std::vector<int> ends;  // in the whole text's code units, where each line but the last ends
+        for (const std::string_view line : engine::Split(text.text, '\n')) {
+            if (!lines.empty()) ends.push_back(whole.length());
+            const std::string_view trimmed = engine::Trim(line);
+            lines.push_back(engine::ToUtf32(trimmed));
+            whole += icu::UnicodeString::fromUTF8(trimmed);
+        }
+        words->setText(whole);
         for (std::size_t i = 1; i < lines.size(); ++i) {
-            const std::string_view before = engine::TrimEnd(lines[i - 1]);
-            const std::string_view after = engine::TrimStart(lines[i]);
-            const std::u32string last = engine::ToUtf32(before);
-            const std::u32string next = engine::ToUtf32(after);
+            const std::u32string& last = lines[i - 1];
+            const std::u32string& next = lines[i];
             if (last.empty() || next.empty() || !IsJapaneseLetter(last.back()) || !IsJapaneseLetter(next.front()))
                 continue;
-            if (IsWordBoundary(*words, before, after)) continue;
+            if (words->isBoundary(ends[i - 1])) continue;
             faults.push_back(fmt::format("{} breaks a word at {}", text.path, AroundTheEnd(last, next)));
         }
     }

@@ -138,16 +138,16 @@ std::vector<Driver::Target> RunHud() {
 }
 
 /// Lines of Japanese that end inside a word or mix two faces. Every family of type that the texts are set in falls
-/// back on the Japanese one alike, so a line is read in each.
+/// back on the Japanese one alike, so a line is read in each, until one mixes faces.
 std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& texts) {
     std::vector<std::string> faults = WordsCutAtLineEnds(texts);
     for (const char* family : {"Body", "Title", "Journal"}) {
         const std::shared_ptr<Font> font = Assets::Load<Font>(family);
         if (!font) continue;
         const auto faceOf = [&font](char32_t character) -> const void* { return font->FaceOf(character); };
-        for (std::string& fault : FacesMixedInJapaneseLines(texts, faceOf)) {
-            faults.push_back(fmt::format("{}, in {}", fault, family));
-        }
+        const std::vector<std::string> mixed = FacesMixedInJapaneseLines(texts, faceOf);
+        for (const std::string& fault : mixed) faults.push_back(fmt::format("{}, in {}", fault, family));
+        if (!mixed.empty()) break;
     }
     return faults;
 }
