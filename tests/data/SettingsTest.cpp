@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "data/base/WordWrapper.h"
+#include "engine/content/Assets.h"
+#include "engine/font/Font.h"
 #include "engine/reflection/Reflection.h"
 #include "kit/text/zdRichTextLabel.h"
 #include "tests/data/support/ServicesTest.h"
@@ -164,6 +166,15 @@ TEST_F(SettingsTest, AResetWaitsForTheMenuAndKeepsThreeSwitches) {
     EXPECT_EQ(ReadData(FILE_NAME),
               "Language=EN\nSubtitles=True\nControlSensitivity=0.6\nVolumeSfx=1\nVolumeMusic=1\nSkipIntro=False\n"
               "DisableFlashes=False\nDataLogging=True\nTOUCH_PinnedStick=False\nTOUCH_RightPanelRotate=False\n");
+}
+
+TEST_F(SettingsTest, ALanguageWithoutSpacesDrawsItsFiguresInItsOwnFace) {
+    for (const bool japanese : {false, true, false}) {
+        Reboot();
+        StartWith(japanese ? ALL_CHANGED : DEFAULTS);
+        const std::shared_ptr<engine::Font> body = engine::Assets::Load<engine::Font>("Body");
+        EXPECT_EQ(body->FaceOf('8') == body->FaceOf(U'日'), japanese);
+    }
 }
 
 TEST_F(SettingsTest, RichTextIsPreparedForALanguageWithoutSpaces) {

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
@@ -72,6 +74,38 @@ std::multiset<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
+/// The first break mark that parts a word, as the language's dictionary of word boundaries reads the text, shown with
+/// a few characters either side; none when every mark stands between words.
+std::optional<std::string> MarkInsideAWord(const std::string& text) {
+    static const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
+        if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+        return made;
+    }();
+    const icu::UnicodeString marked = icu::UnicodeString::fromUTF8(text);
+    icu::UnicodeString plain;
+    std::vector<int> marks;
+    for (int i = 0; i < marked.length(); ++i) {
+        if (marked[i] == u'`') {
+            marks.push_back(plain.length());
+        } else {
+            plain += marked[i];
+        }
+    }
+    words->setText(plain);
+    for (const int mark : marks) {
+        if (mark == 0 || mark == plain.length() || words->isBoundary(mark)) continue;
+        constexpr int SHOWN = 5;  // characters either side
+        std::string before, after;
+        plain.tempSubString(std::max(0, mark - SHOWN), std::min(mark, SHOWN)).toUTF8String(before);
+        plain.tempSubString(mark, SHOWN).toUTF8String(after);
+        return before + "/" + after;
+    }
+    return std::nullopt;
+}
+
 /// The characters of Japanese script outside markup and placeholders: three bytes each in UTF-8, led by E3 to E9.
 int JapaneseCharacters(const std::string& text) {
     int count = 0;
@@ -123,6 +157,10 @@ Table ReadLanguageTable(const fs::path& folder) {
                 // A line of more than a few words needs places where it may break.
                 if (languages[column] == "JA" && JapaneseCharacters(text) > 10 && text.find('`') == std::string::npos) {
                     fault(in + " has no break marks");
+                }
+                if (languages[column] != "JA") continue;
+                if (const std::optional<std::string> mark = MarkInsideAWord(text)) {
+                    fault(in + " has a break mark inside a word at " + *mark);
                 }
             }
         }
@@ -238,6 +276,8 @@ TEST(LanguageContentTest, EveryFaultOfASmallTableIsFound) {
         {good + "used_b,Day {0},日\n", "used_b in JA has other placeholders"},
         {good + "used_b,Day {0},日{0}{1}\n", "used_b in JA has other placeholders"},
         {good + "used_b,A longer line,長い行は途中で折り返す場所が必要です\n", "used_b in JA has no break marks"},
+        {good + "used_b,This diary is long,この日`記は`長い\n",
+         "used_b in JA has a break mark inside a word at この日/記は長い"},
         {good + good, "used is there twice"},
         {good + "used_b,Short\n", "used_b has 2 columns"},
     };

@@ -4,6 +4,7 @@
 
 #include "data/Tags.h"
 #include "data/base/WordWrapper.h"
+#include "engine/font/Font.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/text/Format.h"
 
@@ -57,7 +58,10 @@ void Settings::SetSelectedLanguage(int index) {
 }
 
 void Settings::PublishLanguage() const {
-    if (Data() == this) WordWrapper::GetInstance().SetLanguageWraps(DoesCurrentLanguageWordwrap());
+    if (Data() != this) return;
+    WordWrapper::GetInstance().SetLanguageWraps(DoesCurrentLanguageWordwrap());
+    // The languages that mark their breaks are those written in the Japanese font's letters.
+    engine::Font::SetFallbackDrawsLatin(DoesCurrentLanguageWordwrap());
 }
 
 bool Settings::SelectLanguage(std::string_view code) {

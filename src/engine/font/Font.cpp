@@ -30,6 +30,10 @@ struct DefaultFont {
     std::shared_ptr<Font> font = Assets::Load<Font>(DEFAULT);
 };
 
+struct LatinFace {
+    bool fromFallback = false;
+};
+
 }  // namespace
 
 struct Font::Source {
@@ -56,6 +60,21 @@ std::shared_ptr<Font> Font::LoadFile(std::string_view name) {
 
 std::shared_ptr<Font> Font::Default() {
     return Service<DefaultFont>().font;
+}
+
+void Font::SetFallbackDrawsLatin(bool draws) {
+    Service<LatinFace>().fromFallback = draws;
+}
+
+bool Font::DrawsLatinFromFallback() {
+    const LatinFace* face = FindService<LatinFace>();
+    return face && face->fromFallback;
+}
+
+const Typeface* Font::FaceOf(char32_t character, FontStyle style) {
+    constexpr int SOME_SIZE = 32;  // which face draws a character does not depend on its size
+    const std::optional<Source> source = FindSource(character, SOME_SIZE, style);
+    return source ? source->face : nullptr;
 }
 
 Font::Font(Faces faces)
@@ -134,19 +153,30 @@ const Font::PlacedGlyph* Font::FindPlaced(std::uint64_t key) {
 
 std::optional<Font::Source> Font::FindSource(char32_t character, int size, FontStyle style) {
     if (!IsDrawable(character, size)) return {};
+    Font* fallback = Fallback();
+    if (fallback && IsLatin(character) && DrawsLatinFromFallback()) {
+        if (std::optional<Source> source = fallback->FindOwnSource(character, style)) return source;
+    }
+    if (std::optional<Source> source = FindOwnSource(character, style)) return source;
+    return fallback ? fallback->FindSource(character, size, style) : std::nullopt;
+}
+
+std::optional<Font::Source> Font::FindOwnSource(char32_t character, FontStyle style) const {
     const int wanted = static_cast<int>(style);
     for (const int drawn : {wanted & (BOLD_BIT | ITALIC_BIT), wanted & BOLD_BIT, wanted & ITALIC_BIT, 0}) {
         if (!_faces[drawn] || !_faces[drawn]->Has(character)) continue;
         const int lacking = wanted & ~drawn;
         return Source{_faces[drawn].get(), {(lacking & BOLD_BIT) != 0, (lacking & ITALIC_BIT) != 0}};
     }
+    return {};
+}
 
+Font* Font::Fallback() {
     if (!_fallback) {
         std::shared_ptr<Font> fallback = Assets::Load<Font>(FALLBACK);
         _fallback = fallback.get() == this ? nullptr : std::move(fallback);
     }
-    if (!*_fallback) return {};
-    return (*_fallback)->FindSource(character, size, style);
+    return _fallback->get();
 }
 
 bool Font::PlaceAll(std::u32string_view characters, int size, FontStyle style) {

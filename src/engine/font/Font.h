@@ -48,6 +48,9 @@ public:
     static std::shared_ptr<Font> LoadFile(std::string_view name);
     /// For texts that name none. If it is missing, that is logged, once.
     static std::shared_ptr<Font> Default();
+    /// While a language is shown whose letters only the fallback has, the fallback draws the figures, signs and Latin
+    /// letters as well, so that a line of that language is in one face and its figures stand as tall as its words.
+    static void SetFallbackDrawsLatin(bool draws);
 
     using Faces = std::array<std::unique_ptr<Typeface>, 4>;  // by style; the first must be there
     explicit Font(Faces faces);
@@ -76,6 +79,8 @@ public:
     float Advance(char32_t character, int size, FontStyle style = FontStyle::Normal);
     /// The height of a capital letter, as a share of the size.
     float CapHeight() const;
+    /// The face that draws the character in the style: its own or the fallback's. None where no face has it.
+    const Typeface* FaceOf(char32_t character, FontStyle style = FontStyle::Normal);
 
     /// The font's own material and its main texture. Both are the same objects for as long as the font lives.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
@@ -91,15 +96,21 @@ private:
         const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
         return !isControl && size > 0 && size <= LARGEST_SIZE;
     }
+    static bool IsLatin(char32_t character) { return character > U' ' && character < 0x7F; }
+    static bool DrawsLatinFromFallback();
+    /// A Latin character that the fallback draws is another glyph than the family's own.
     static std::uint64_t KeyOf(char32_t character, int size, FontStyle style) {
+        constexpr std::uint64_t FROM_FALLBACK = 0x80;
         return std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size) << 8 |
-               static_cast<std::uint8_t>(style);
+               static_cast<std::uint8_t>(style) | (IsLatin(character) && DrawsLatinFromFallback() ? FROM_FALLBACK : 0);
     }
 
     /// None for a character that has not been placed.
     const PlacedGlyph* FindPlaced(std::uint64_t key);
 
     std::optional<Source> FindSource(char32_t character, int size, FontStyle style);
+    std::optional<Source> FindOwnSource(char32_t character, FontStyle style) const;
+    Font* Fallback();
     bool Place(char32_t character, int size, FontStyle style);
     bool PlaceAll(std::u32string_view characters, int size, FontStyle style);
 

@@ -39,6 +39,11 @@ inline bool IsWhiteSpace(char32_t character) {
     if (character < 0x80) return character == ' ' || (character >= '\t' && character <= '\r');
     return detail::IsNonAsciiWhiteSpace(character);
 }
+/// The letters, signs and full-width forms of Chinese, Japanese and Korean, which are written without spaces.
+inline bool IsCjk(char32_t character) {
+    return (character >= 0x2E80 && character <= 0xD7FF) || (character >= 0xF900 && character <= 0xFFEF);
+}
+
 bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);

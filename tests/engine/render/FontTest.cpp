@@ -66,6 +66,21 @@ TEST_F(Fonts, JapaneseComesFromTheFallbackAndMissingStylesAreImitated) {
     EXPECT_GT(font->GetGlyph(U'国', 40, FontStyle::Italic).box.width, font->GetGlyph(U'国', 40).box.width);
 }
 
+TEST_F(Fonts, WhileTheFallbackDrawsLatinALineOfJapaneseIsInOneFace) {
+    const std::shared_ptr<Font> japanese = Assets::Load<Font>("Japanese");
+    const int ownPitch = font->GetGlyph('8', 40).advance;
+    for (const bool fromFallback : {true, false}) {
+        Font::SetFallbackDrawsLatin(fromFallback);
+        for (const char32_t character : std::u32string_view(U"8:%/Ab")) {
+            EXPECT_EQ(font->FaceOf(character) == font->FaceOf(U'家'), fromFallback) << char(character);
+        }
+        // A glyph that was placed before the change is not taken for the other face's.
+        EXPECT_EQ(font->GetGlyph('8', 40).advance, fromFallback ? japanese->GetGlyph('8', 40).advance : ownPitch);
+    }
+    EXPECT_NE(japanese->GetGlyph('8', 40).advance, ownPitch);
+    EXPECT_EQ(font->FaceOf(U' '), font->FaceOf(U'H')) << "a space is left to the family";
+}
+
 TEST_F(Fonts, EveryChangeOfTextureCoordinatesIsAnnouncedAndSettles) {
     // Stands for a label that keeps the coordinates of its letter.
     Tracked label;

@@ -10,6 +10,7 @@
 #include "data/setups/GameSetup.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/font/Font.h"
 #include "engine/model/ModelRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/UiImage.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/play/sweep/DrawnTextFaults.h"
+#include "tests/play/sweep/JapaneseLines.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
@@ -135,6 +137,21 @@ std::vector<Driver::Target> RunHud() {
     return pieces;
 }
 
+/// Lines of Japanese that end inside a word or mix two faces. Every family of type that the texts are set in falls
+/// back on the Japanese one alike, so a line is read in each, until one mixes faces.
+std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& texts) {
+    std::vector<std::string> faults = WordsCutAtLineEnds(texts);
+    for (const char* family : {"Body", "Title", "Journal"}) {
+        const std::shared_ptr<Font> font = Assets::Load<Font>(family);
+        if (!font) continue;
+        const auto faceOf = [&font](char32_t character) -> const void* { return font->FaceOf(character); };
+        const std::vector<std::string> mixed = FacesMixedInJapaneseLines(texts, faceOf);
+        for (const std::string& fault : mixed) faults.push_back(fmt::format("{}, in {}", fault, family));
+        if (!mixed.empty()) break;
+    }
+    return faults;
+}
+
 class Sweep {
 public:
     explicit Sweep(const SweepOptions& options)
@@ -172,6 +189,9 @@ private:
             _found.push_back(fmt::format("{}: {}", name, fault));
         }
         for (const std::string& fault : ControlsTooSmallToTap(controls, Screen::Size())) {
+            _found.push_back(fmt::format("{}: {}", name, fault));
+        }
+        for (const std::string& fault : JapaneseLineFaults(_game.Texts())) {
             _found.push_back(fmt::format("{}: {}", name, fault));
         }
         if (_options.shots.empty()) return;

@@ -16,10 +16,6 @@ bool IsSpace(char32_t character) {
     return character == U' ' || character == U'\u3000';
 }
 
-bool IsCjk(char32_t character) {
-    return (character >= 0x2E80 && character <= 0xD7FF) || (character >= 0xF900 && character <= 0xFFEF);
-}
-
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after)) return false;
     if (IsSpace(before) || (before == U'-' && IsLetter(after))) return true;

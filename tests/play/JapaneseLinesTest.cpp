@@ -1,0 +1,63 @@
+// The sweep's reading of Japanese lines: where one ends inside a word, and where one mixes two faces.
+#include "tests/play/sweep/JapaneseLines.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+Driver::Text Lines(std::string text) {
+    return {.path = "Page/Text",
+            .text = std::move(text),
+            .rect = {0, 0, 400, 200},
+            .overflows = false,
+            .cutOff = false,
+            .lines = 0};
+}
+
+TEST(WordsCutAtLineEnds, OnlyALineThatEndsInsideAWordIsFound) {
+    const struct {
+        const char* text;
+        const char* fault;  // the end of the line found, none where there is none
+    } cases[] = {
+        {"町はずいぶん駐車しやすくなったそ\nうだ。", "breaks a word at すくなったそ/うだ。"},
+        {"横に玄関マット、その上にこの日\n記が置いてあった。", "breaks a word at の上にこの日/記が置いてあ"},
+        {"ティーコー\nジーをかぶる。", "breaks a word at ティーコー/ジーをかぶる"},
+        {"町はずいぶん\n駐車しやすくなったそうだ。", nullptr},
+        {"バレルが帰宅した。\n町は静かだ。", nullptr},  // after a full stop
+        {"Burrel is ho\nme.", nullptr},                 // not Japanese
+        {"駐車しやすくなったそうだ。", nullptr},
+    };
+    for (const auto& [text, fault] : cases) {
+        const std::vector<std::string> found = WordsCutAtLineEnds({Lines(text)});
+        if (!fault) {
+            EXPECT_THAT(found, testing::IsEmpty()) << text;
+        } else {
+            EXPECT_THAT(found, testing::ElementsAre(testing::EndsWith(fault))) << text;
+        }
+    }
+}
+
+TEST(FacesMixedInJapaneseLines, FiguresInALatinFaceAmongJapaneseWordsAreFoundOncePerLine) {
+    static int latin, japanese;
+    const FaceOfCharacter faceOf = [](char32_t character) -> const void* {
+        if (character == U'?') return nullptr;  // no face has it
+        return character < 0x80 ? &latin : &japanese;
+    };
+    const struct {
+        const char* text;
+        std::size_t faults;
+    } cases[] = {
+        {"八日間、地下で暮らした。", 0},
+        {"8日間、地下で暮らした。", 1},
+        {"地下で過ごした日数：19 / 20", 1},  // found once, at the first
+        {"Days below ground: 19", 0},        // a line of English is in its own face
+        {"地下で\n19", 0},                   // each line by itself
+        {"地下で 暮らした？", 0},            // a space, and what no face has, count for neither
+        {"8日間\n9日間", 2},
+    };
+    for (const auto& [text, faults] : cases) {
+        EXPECT_EQ(FacesMixedInJapaneseLines({Lines(text)}, faceOf).size(), faults) << text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "tests/play/sweep/JapaneseLines.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <fmt/core.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include "engine/text/Format.h"
+#include "engine/text/Unicode.h"
+
+namespace {
+
+bool IsJapaneseLetter(char32_t character) {
+    return engine::IsCjk(character) && engine::IsLetter(character);
+}
+
+bool HasJapanese(std::u32string_view line) {
+    return std::ranges::any_of(line, IsJapaneseLetter);
+}
+
+/// The few letters either side of a line's end, with a slash where it falls.
+std::string AroundTheEnd(std::u32string_view before, std::u32string_view after) {
+    constexpr std::size_t SHOWN = 6;  // characters on either side
+    const std::u32string_view end = before.substr(before.size() - std::min(before.size(), SHOWN));
+    return engine::ToUtf8(end) + "/" + engine::ToUtf8(after.substr(0, SHOWN));
+}
+
+}  // namespace
+
+std::vector<std::string> WordsCutAtLineEnds(const std::vector<Driver::Text>& texts) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
+    if (U_FAILURE(status)) return {fmt::format("the word boundaries of Japanese are missing: {}", u_errorName(status))};
+
+    std::vector<std::string> faults;
+    for (const Driver::Text& text : texts) {
+        // The lines are read as one text, for where a word ends depends on what stands around it.
+        std::vector<std::u32string> lines;
+        icu::UnicodeString whole;
+        std::vector<int> ends;  // in the whole text's code units, where each line but the last ends
+        for (const std::string_view line : engine::Split(text.text, '\n')) {
+            if (!lines.empty()) ends.push_back(whole.length());
+            const std::string_view trimmed = engine::Trim(line);
+            lines.push_back(engine::ToUtf32(trimmed));
+            whole += icu::UnicodeString::fromUTF8(trimmed);
+        }
+        words->setText(whole);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::u32string& last = lines[i - 1];
+            const std::u32string& next = lines[i];
+            if (last.empty() || next.empty() || !IsJapaneseLetter(last.back()) || !IsJapaneseLetter(next.front()))
+                continue;
+            if (words->isBoundary(ends[i - 1])) continue;
+            faults.push_back(fmt::format("{} breaks a word at {}", text.path, AroundTheEnd(last, next)));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> FacesMixedInJapaneseLines(const std::vector<Driver::Text>& texts,
+                                                   const FaceOfCharacter& faceOf) {
+    std::vector<std::string> faults;
+    for (const Driver::Text& text : texts) {
+        for (const std::string_view line : engine::Split(text.text, '\n')) {
+            const std::u32string characters = engine::ToUtf32(line);
+            if (!HasJapanese(characters)) continue;
+            const void* lineFace = nullptr;
+            for (const char32_t character : characters) {
+                if (engine::IsWhiteSpace(character)) continue;
+                const void* face = faceOf(character);
+                if (!face) continue;
+                if (!lineFace) lineFace = face;
+                if (face == lineFace) continue;
+                faults.push_back(fmt::format("{} draws {} in another face than the rest of \"{}\"", text.path,
+                                             engine::ToUtf8(character), line));
+                break;
+            }
+        }
+    }
+    return faults;
+}

@@ -1,0 +1,20 @@
+// What a reader of Japanese would frown at in the lines of the texts on a screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/drive/Driver.h"
+
+/// One line for each place where a line of Japanese ends inside a word, where the dictionary of the language's word
+/// boundaries sees none between the last letter of one line and the first of the next.
+std::vector<std::string> WordsCutAtLineEnds(const std::vector<Driver::Text>& texts);
+
+/// Which face draws a character: any value that tells faces apart, none for a character that no face has.
+using FaceOfCharacter = std::function<const void*(char32_t)>;
+
+/// One line for each line of Japanese that draws its characters in two faces, such as figures in a Latin face beside
+/// the words in the Japanese one.
+std::vector<std::string> FacesMixedInJapaneseLines(const std::vector<Driver::Text>& texts,
+                                                   const FaceOfCharacter& faceOf);
