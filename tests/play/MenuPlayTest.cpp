@@ -151,7 +151,8 @@ TEST_F(MenuPlay, ASavedGameSurvivesEveryWayOfStartingAnotherUntilThePlayerAgrees
     const auto start = [&game](bool setSwitches) {
         game.TapWhenReady("StartGame");
         game.Wait(0.6);
-        if (!game.FindTarget("ExtraInfo/Confirm")) return;
+        // The consent's Start takes a tap only once both switches are on.
+        if (!game.FindTarget("ExtraInfo/First/Switch")) return;
         if (setSwitches) {
             for (const char* consent : {"First/Switch", "Second/Switch"}) game.TapWhenReady(consent);
         }
