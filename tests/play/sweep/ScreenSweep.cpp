@@ -121,19 +121,33 @@ std::vector<Driver::Target> FamilyInSight() {
     return people;
 }
 
+/// Where a piece of a canvas is drawn on the screen, from the top left; none for one that is not shown.
+std::optional<Rect> ScreenBox(const Object* piece) {
+    const std::optional<UiPlacement> placed =
+        piece && piece->IsActiveInScene() ? Canvas::PlacementOf(*piece) : std::nullopt;
+    if (!placed) return std::nullopt;
+    const Rect box = placed->Around(placed->local);
+    return Rect{box.x, Screen::Size().y - box.Max().y, box.width, box.height};
+}
+
 /// The pieces of the run's screen, from the top left.
 std::vector<Driver::Target> RunHud() {
     std::vector<Driver::Target> pieces;
     for (const char* path : RUN_HUD) {
-        const Object* piece = Scene::Find(path);
-        const std::optional<UiPlacement> placed =
-            piece && piece->IsActiveInScene() ? Canvas::PlacementOf(*piece) : std::nullopt;
-        if (!placed) continue;
-        const Rect box = placed->Around(placed->local);
-        pieces.push_back({path, {box.x, Screen::Size().y - box.Max().y, box.width, box.height}});
+        if (const std::optional<Rect> box = ScreenBox(Scene::Find(path))) pieces.push_back({path, *box});
     }
     return pieces;
 }
+
+/// The things about the menu's garden, each of which shows up on some visits.
+constexpr const char* GARDEN = "Menu/Decor";
+/// The pages of the pamphlet that the loading screen shows, one at a time.
+constexpr const char* LOADING_PAGES[] = {"Screen/Listen", "Screen/Gather", "Screen/Settle"};
+/// The places in the shelter's room that answer a tap with a tip.
+constexpr const char* ROOM_TAPS[] = {"TapDad",  "TapMom",   "TapDaughter",  "TapSon",  "TapDog",
+                                     "TapSoup", "TapWater", "TapRadio",     "TapMap",  "TapFan",
+                                     "TapLamp", "TapCards", "TapHarmonica", "TapGrime"};
+constexpr double TIP_SECONDS = 0.4;  // for a tip to come up, well before it fades
 
 class Sweep {
 public:
@@ -150,6 +164,7 @@ public:
     SweepResult Run() {
         _game.Until("main_menu", 60);
         _game.Wait(1.5);
+        LoadingPages();
         Menus();
         BugForm();
         House();
@@ -212,8 +227,40 @@ private:
         return FromMenu(taps);
     }
 
+    /// Each page of the pamphlet, as the loading screen may draw any of them.
+    void LoadingPages() {
+        _game.Load("loading");
+        _game.Wait(1);
+        for (const char* shown : LOADING_PAGES) {
+            for (const char* page : LOADING_PAGES) {
+                if (Object* object = Scene::Find(page, Search::IncludeInactive)) object->SetActive(page == shown);
+            }
+            _game.Wait(0.2);
+            Look(fmt::format("loading/{}", std::string_view(shown).substr(std::string_view(shown).rfind('/') + 1)));
+        }
+    }
+
+    /// The garden with all its things at once, none of which may stand against a button.
+    void LookAtTheGarden() {
+        const Object* garden = Scene::Find(GARDEN, Search::IncludeInactive);
+        if (!garden) {
+            _found.push_back(fmt::format("menu: there is no {}", GARDEN));
+            return;
+        }
+        std::vector<Driver::Target> pictures;
+        for (Object* thing : garden->Children()) {
+            thing->SetActive(true);
+            if (const std::optional<Rect> box = ScreenBox(thing)) pictures.push_back({thing->Path(), *box});
+        }
+        for (const std::string& fault : PicturesAgainstControls(pictures, _game.Targets(), Screen::Size())) {
+            _found.push_back(fmt::format("menu/garden: {}", fault));
+        }
+        Look("menu/garden");
+    }
+
     void Menus() {
         Look("menu");
+        LookAtTheGarden();
         for (const char* panel : {"Options", "RecordsButton", "CreditsButton", "OurGamesButton"}) {
             if (FromMenu({panel})) Look(panel);
         }
@@ -301,11 +348,26 @@ private:
         LookPaused("house/pause");
     }
 
+    /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it shows.
+    void LookAtTheRoomsTips() {
+        if (!_game.FindTarget("JournalOpen")) {
+            _found.push_back("shelter: the journal does not lie aside, and nothing in the room can be tapped");
+            return;
+        }
+        for (const char* place : ROOM_TAPS) {
+            if (!_game.FindTarget(place)) continue;
+            _game.Tap(place);
+            _game.Wait(TIP_SECONDS);
+            Look(fmt::format("shelter/{}", place));
+        }
+    }
+
     /// Every page of many days, the pause menu over the room, and the last pages.
     void Shelter() {
         _game.Load("main_menu");
         RunCommands(_game, IntoTheShelter());
         Look("shelter");
+        LookAtTheRoomsTips();
         const GameSessionData& session = *GameSessionData::Instance();
         for (int played = 0; played < JOURNAL_DAYS && Scene::Name() == "level_survival"; ++played) {
             const std::string day = fmt::format("day{:02}", session.DaysSurvived());
