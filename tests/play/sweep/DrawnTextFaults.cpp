@@ -98,8 +98,11 @@ std::vector<std::string> TextsOnFrames(const std::vector<Driver::Text>& texts,
     std::vector<std::string> faults;
     for (const Driver::Text& text : texts) {
         if (text.lines == 0) continue;
-        const bool caption = std::ranges::any_of(
-            controls, [&text](const Driver::Target& control) { return IsWithin(text.path, control.path); });
+        // Named so even while a list laid over the screen keeps its control from a tap.
+        const bool caption =
+            text.path.ends_with("/Caption") || std::ranges::any_of(controls, [&text](const Driver::Target& control) {
+                return IsWithin(text.path, control.path);
+            });
         for (const Driver::Target& card : framed) {
             if (Root(card.path) != Root(text.path) || !card.rect.Contains(text.rect.Center())) continue;
             if (!KeepsWithin(text.rect, card.rect)) {

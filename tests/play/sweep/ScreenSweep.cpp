@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "scavenge/run/Shelter.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/play/sweep/DrawnTextFaults.h"
 #include "tools/drive/Commands.h"
@@ -93,32 +94,47 @@ constexpr const char* RUN_HUD[] = {"Run/Screen/Watch", "Run/Screen/Watch/SirenTa
 /// Of a member's drawn box, before the member is said to stand under a piece of it or off the screen.
 constexpr float UNDER_SHARE = 0.2f;
 
-/// The box on the screen, from the top left, that the camera draws each of the family in; none for one behind it.
+/// The box on the screen, from the top left, that the camera draws an object's models in; none for one behind it or
+/// whose middle lies off the screen.
+std::optional<Rect> SeenBox(const Object& object) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vec2 screen = Screen::Size();
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (ModelRenderer* model : object.FindAllBelow<ModelRenderer>()) {
+        const std::optional<Bounds> bounds = model->WorldBounds();
+        for (int corner = 0; bounds && corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                          corner & 4 ? bounds->max.z : bounds->min.z};
+            const Vec3 seen = camera->WorldToScreen(at);
+            if (seen.z <= 0) return std::nullopt;
+            low = glm::min(low, Vec2(seen));
+            high = glm::max(high, Vec2(seen));
+        }
+    }
+    if (low.x > high.x) return std::nullopt;
+    const Rect box{low.x, screen.y - high.y, high.x - low.x, high.y - low.y};
+    if (!Rect{0, 0, screen.x, screen.y}.Contains(box.Center())) return std::nullopt;
+    return box;
+}
+
+/// The box on the screen, from the top left, that the camera draws each of the family in.
 std::vector<Driver::Target> FamilyInSight() {
     std::vector<Driver::Target> people;
-    const Camera* camera = Camera::Main();
-    if (!camera) return people;
-    const Vec2 screen = Screen::Size();
     for (const Item* item : Scene::FindAll<Item>()) {
         if (!item->IsCharacter() || !item->IsLive()) continue;
-        Vec2 low(INFINITY), high(-INFINITY);
-        bool behind = false;
-        for (ModelRenderer* model : item->GetObject().FindAllBelow<ModelRenderer>()) {
-            const std::optional<Bounds> bounds = model->WorldBounds();
-            for (int corner = 0; bounds && corner < 8; ++corner) {
-                const Vec3 at{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
-                              corner & 4 ? bounds->max.z : bounds->min.z};
-                const Vec3 seen = camera->WorldToScreen(at);
-                behind = behind || seen.z <= 0;
-                low = glm::min(low, Vec2(seen));
-                high = glm::max(high, Vec2(seen));
-            }
-        }
-        if (behind || low.x > high.x) continue;
-        const Rect box{low.x, screen.y - high.y, high.x - low.x, high.y - low.y};
-        if (Rect{0, 0, screen.x, screen.y}.Contains(box.Center())) people.push_back({item->GetObject().Path(), box});
+        if (const std::optional<Rect> box = SeenBox(item->GetObject()))
+            people.push_back({item->GetObject().Path(), *box});
     }
     return people;
+}
+
+/// The hatch that the family make for, where it is in sight.
+std::optional<Driver::Target> HatchInSight() {
+    const Shelter* hatch = Scene::Find<Shelter>();
+    const std::optional<Rect> box = hatch ? SeenBox(hatch->GetObject()) : std::nullopt;
+    if (!box) return std::nullopt;
+    return Driver::Target{hatch->GetObject().Path(), *box};
 }
 
 /// Where a piece of a canvas is drawn on the screen, from the top left; none for one that is not shown.
@@ -147,7 +163,8 @@ constexpr const char* LOADING_PAGES[] = {"Screen/Listen", "Screen/Gather", "Scre
 constexpr const char* ROOM_TAPS[] = {"TapDad",  "TapMom",   "TapDaughter",  "TapSon",  "TapDog",
                                      "TapSoup", "TapWater", "TapRadio",     "TapMap",  "TapFan",
                                      "TapLamp", "TapCards", "TapHarmonica", "TapGrime"};
-constexpr double TIP_SECONDS = 0.4;  // for a tip to come up, well before it fades
+constexpr double TIP_SECONDS = 0.4;        // for a tip to come up, well before it fades
+constexpr double TIP_FADES_SECONDS = 3.0;  // after it came up
 
 class Sweep {
 public:
@@ -238,6 +255,8 @@ private:
             _game.Wait(0.2);
             Look(fmt::format("loading/{}", std::string_view(shown).substr(std::string_view(shown).rfind('/') + 1)));
         }
+        _game.Load("main_menu");
+        _game.Wait(1.5);
     }
 
     /// The garden with all its things at once, none of which may stand against a button.
@@ -330,6 +349,34 @@ private:
         _game.Wait(PANEL_SECONDS);
     }
 
+    /// The hatch in sight must not stand under the run's screen either.
+    void LookAtTheHatch(std::string_view where) {
+        const std::optional<Driver::Target> hatch = HatchInSight();
+        if (!hatch) return;
+        const float area = hatch->rect.width * hatch->rect.height;
+        for (const Driver::Target& piece : RunHud()) {
+            if (SharedArea(hatch->rect, piece.rect) > UNDER_SHARE * area) {
+                _found.push_back(fmt::format("{}: {} stands under {}", where, hatch->path, piece.path));
+            }
+        }
+    }
+
+    /// The other houses at the start of their runs, where the family and the hatch stand elsewhere.
+    void OtherHouses() {
+        for (const char* house : {"house_2", "house_3"}) {
+            _game.Load(house);
+            _game.Wait(3);
+            if (_game.FindTarget("Hands/Panel/Ok")) {
+                _game.Tap("Hands/Panel/Ok");
+                _game.Wait(PANEL_SECONDS);
+            }
+            const std::string where = fmt::format("{}/preparation", house);
+            Look(where);
+            LookAtTheFamily(where);
+            LookAtTheHatch(where);
+        }
+    }
+
     void House() {
         RunCommand(_game, R"(set GameSessionData.Setup "Setups/Full/Full")");
         _game.Load("house_1");
@@ -342,10 +389,13 @@ private:
         }
         Look("house/preparation");
         LookAtTheFamily("house/preparation");
+        LookAtTheHatch("house/preparation");
         _game.Wait(8);
         Look("house/run");
         LookAtTheFamily("house/run");
+        LookAtTheHatch("house/run");
         LookPaused("house/pause");
+        OtherHouses();
     }
 
     /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it shows.
@@ -360,6 +410,7 @@ private:
             _game.Wait(TIP_SECONDS);
             Look(fmt::format("shelter/{}", place));
         }
+        _game.Wait(TIP_SECONDS + TIP_FADES_SECONDS);
     }
 
     /// Every page of many days, the pause menu over the room, and the last pages.
