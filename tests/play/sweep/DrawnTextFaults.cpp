@@ -89,25 +89,21 @@ bool KeepsWithin(const Rect& text, const Rect& inside, Vec2 clearance = {}) {
 }
 
 /// A text on a card, laid over it or its own, keeps off the card's frame and clear of it. Only a text that gives the
-/// lines it takes gives where its letters are. The card is one of the same screen that the text's middle lies on. A
-/// control's caption keeps clear of the sides alone: it stands in the middle of the control's bevel, which is deeper
-/// above and below than the frame that is reckoned for it.
+/// lines it takes gives where its letters are. The card is one of the same screen that the text's middle lies on. On a
+/// band little taller than its text, such as a button or a tag, the text keeps clear of the sides alone: it stands in
+/// the middle of the band, whose bevel is deeper above and below than the frame that is reckoned for it.
 std::vector<std::string> TextsOnFrames(const std::vector<Driver::Text>& texts,
-                                       const std::vector<Driver::Target>& framed,
-                                       const std::vector<Driver::Target>& controls, float clearance) {
+                                       const std::vector<Driver::Target>& framed, float clearance) {
+    constexpr float BAND = 2;  // texts' heights, at most, in a band
     std::vector<std::string> faults;
     for (const Driver::Text& text : texts) {
         if (text.lines == 0) continue;
-        // Named so even while a list laid over the screen keeps its control from a tap.
-        const bool caption =
-            text.path.ends_with("/Caption") || std::ranges::any_of(controls, [&text](const Driver::Target& control) {
-                return IsWithin(text.path, control.path);
-            });
         for (const Driver::Target& card : framed) {
             if (Root(card.path) != Root(text.path) || !card.rect.Contains(text.rect.Center())) continue;
+            const bool band = card.rect.height < BAND * text.rect.height;
             if (!KeepsWithin(text.rect, card.rect)) {
                 faults.push_back(fmt::format("{} runs onto the frame of {}", Quoted(text), card.path));
-            } else if (!KeepsWithin(text.rect, card.rect, {clearance, caption ? 0 : clearance})) {
+            } else if (!KeepsWithin(text.rect, card.rect, {clearance, band ? 0 : clearance})) {
                 faults.push_back(fmt::format("{} touches the frame of {}", Quoted(text), card.path));
             }
         }
@@ -180,7 +176,7 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
             }
         }
     }
-    const std::vector<std::string> onFrames = TextsOnFrames(texts, framed, controls, CLEARANCE_SHARE * screen.y);
+    const std::vector<std::string> onFrames = TextsOnFrames(texts, framed, CLEARANCE_SHARE * screen.y);
     faults.insert(faults.end(), onFrames.begin(), onFrames.end());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {

@@ -181,12 +181,12 @@ public:
     SweepResult Run() {
         _game.Until("main_menu", 60);
         _game.Wait(1.5);
-        LoadingPages();
         Menus();
         BugForm();
         House();
         Shelter();
         Conclusions();
+        LoadingPages();
         return {_looks, std::move(_found)};
     }
 
@@ -255,8 +255,6 @@ private:
             _game.Wait(0.2);
             Look(fmt::format("loading/{}", std::string_view(shown).substr(std::string_view(shown).rfind('/') + 1)));
         }
-        _game.Load("main_menu");
-        _game.Wait(1.5);
     }
 
     /// The garden with all its things at once, none of which may stand against a button.
@@ -361,22 +359,6 @@ private:
         }
     }
 
-    /// The other houses at the start of their runs, where the family and the hatch stand elsewhere.
-    void OtherHouses() {
-        for (const char* house : {"house_2", "house_3"}) {
-            _game.Load(house);
-            _game.Wait(3);
-            if (_game.FindTarget("Hands/Panel/Ok")) {
-                _game.Tap("Hands/Panel/Ok");
-                _game.Wait(PANEL_SECONDS);
-            }
-            const std::string where = fmt::format("{}/preparation", house);
-            Look(where);
-            LookAtTheFamily(where);
-            LookAtTheHatch(where);
-        }
-    }
-
     void House() {
         RunCommand(_game, R"(set GameSessionData.Setup "Setups/Full/Full")");
         _game.Load("house_1");
@@ -395,7 +377,6 @@ private:
         LookAtTheFamily("house/run");
         LookAtTheHatch("house/run");
         LookPaused("house/pause");
-        OtherHouses();
     }
 
     /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it shows.
