@@ -155,6 +155,11 @@ std::vector<Driver::Target> RunHud() {
     return pieces;
 }
 
+/// The arrow to the hatch while it is out of sight, and the walking stick that it must keep off.
+constexpr const char* HATCH_POINTER = "Run/Screen/HatchPointer/Badge";
+constexpr const char* STICK = "Run/Screen/Main/Controls/Stick/Base";
+constexpr double WALK_SECONDS = 2.5;  // away from the hatch, which lies to the left of the parent at the start
+
 /// The things about the menu's garden, each of which shows up on some visits.
 constexpr const char* GARDEN = "Menu/Decor";
 /// The pages of the pamphlet that the loading screen shows, one at a time.
@@ -359,6 +364,28 @@ private:
         }
     }
 
+    /// With the hatch behind the parent, its pointer stands at the screen's edge, clear of the run's screen and of the
+    /// walking stick.
+    void LookAtTheHatchPointer() {
+        RunCommand(_game, "key D down");
+        _game.Wait(WALK_SECONDS);
+        RunCommand(_game, "key D up");
+        _game.Wait(PANEL_SECONDS);
+        Look("house/hatch-behind");
+        const std::optional<Rect> badge = ScreenBox(Scene::Find(HATCH_POINTER));
+        if (!badge) {
+            _found.push_back("house/hatch-behind: the hatch is out of sight, and nothing points to it");
+            return;
+        }
+        std::vector<Driver::Target> pieces = RunHud();
+        if (const std::optional<Rect> stick = ScreenBox(Scene::Find(STICK))) pieces.push_back({STICK, *stick});
+        for (const Driver::Target& piece : pieces) {
+            if (SharedArea(*badge, piece.rect) > 0) {
+                _found.push_back(fmt::format("house/hatch-behind: {} lies over {}", HATCH_POINTER, piece.path));
+            }
+        }
+    }
+
     void House() {
         RunCommand(_game, R"(set GameSessionData.Setup "Setups/Full/Full")");
         _game.Load("house_1");
@@ -377,6 +404,7 @@ private:
         LookAtTheFamily("house/run");
         LookAtTheHatch("house/run");
         LookPaused("house/pause");
+        LookAtTheHatchPointer();
     }
 
     /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it shows.
