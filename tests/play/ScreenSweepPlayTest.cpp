@@ -114,11 +114,31 @@ TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
          {"runs onto the frame of End/Card"},
          {},
          {{"End/Card", {280, 180, 640, 240}}}},
-        {"a card's own heading, which it places",
+        {"a card's own heading across its frame",
          {At("End/Card/Heading", {300, 170, 600, 260}, 4)},
-         {},
+         {"runs onto the frame of End/Card"},
          {},
          {{"End/Card", {280, 180, 640, 240}}}},
+        {"a card's own title edge to edge",
+         {At("Slots/S5/Title", {282, 300, 636, 40})},
+         {"touches the frame of Slots/S5"},
+         {},
+         {{"Slots/S5", {280, 180, 640, 240}}}},
+        {"a button's caption close under its bevel, clear of its sides",
+         {At("Menu/Go/Caption", {300, 182, 600, 36})},
+         {},
+         {},
+         {{"Menu/Go", {280, 180, 640, 40}}}},
+        {"a panel's heading close under its frame",
+         {At("Menu/Panel/Heading", {300, 184, 600, 40})},
+         {"touches the frame of Menu/Panel"},
+         {},
+         {{"Menu/Panel", {280, 180, 640, 400}}}},
+        {"a card's own title clear of its frame",
+         {At("Slots/S5/Title", {300, 300, 600, 40})},
+         {},
+         {},
+         {{"Slots/S5", {280, 180, 640, 240}}}},
         {"a card of another screen under it",
          {At("PauseMenu/Title", {300, 170, 600, 260}, 4)},
          {},
@@ -129,6 +149,29 @@ TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
         const std::vector<std::string> found = DrawnTextFaults(texts, controls, SCREEN, framed);
         ASSERT_EQ(found.size(), faults.size()) << what << ": " << testing::PrintToString(found);
         for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(found[i], testing::EndsWith(faults[i])) << what;
+    }
+}
+
+TEST(PicturesAgainstControls, FindAPictureOnOrBesideAButton) {
+    constexpr engine::Vec2 SCREEN{1680, 720};
+    const std::vector<Driver::Target> buttons = {{"Menu/Start/ExitGame", {1000, 540, 370, 64}},
+                                                 {"Menu/Turn", {840, 0, 840, 720}}};
+    const struct {
+        const char* what;
+        Driver::Target picture;
+        bool against;
+    } cases[] = {
+        {"a cat on the button", {"Menu/Decor/Cat", {1300, 580, 100, 80}}, true},
+        {"a cat a hair below it", {"Menu/Decor/Cat", {1300, 607, 100, 80}}, true},
+        {"a cat well clear of it", {"Menu/Decor/Cat", {1300, 640, 100, 80}}, false},
+        {"a button's own picture", {"Menu/Start/ExitGame/Icon", {1010, 550, 50, 40}}, false},
+    };
+    for (const auto& [what, picture, against] : cases) {
+        const std::vector<std::string> found = PicturesAgainstControls({picture}, buttons, SCREEN);
+        ASSERT_EQ(found.size(), against ? 1u : 0u) << what << ": " << testing::PrintToString(found);
+        if (against) {
+            EXPECT_THAT(found[0], testing::EndsWith("lies against Menu/Start/ExitGame")) << what;
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "data/text/Localization.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -625,6 +626,12 @@ TEST_F(ShelterByTouch, EachPlaceInTheRoomAnswersItsTap) {
     EXPECT_TRUE(game->WaitFor([] { return !Shown("LightsOut") && Shown("LampGlow"); }, 2));
     tap("TapRadio");
     EXPECT_TRUE(playing({"Broadcast1"})) << "the usual hiss on the first day";
+    // By the screen's right edge the radio's remark, wider than its name, keeps on the screen with the name.
+    for (const char* name : {"Tooltip1", "Tooltip2"}) {
+        const std::optional<Rect> shown = Scene::Find(fmt::format("Shelter/{}", name))->Find<zdLabel>()->GetShownArea();
+        ASSERT_TRUE(shown) << name;
+        EXPECT_LE(shown->Max().x, Screen::Size().x + 1) << name;
+    }
     EXPECT_FALSE(Shown("marker"));
     game->Tap("TapMap");
     EXPECT_TRUE(Shown("marker"));

@@ -208,6 +208,8 @@ private:
     void RubOutDoodle(std::optional<std::string>& name, int& page);
     zdPanel* ItemPanelFor(const SurvivalEvent& e) const;
     void ShowTooltip(zdLabel& label, bool show, const std::string& val, float offset, engine::Vec2 position);
+    /// The tooltip's name, as wide as its own text or the given width, whichever is wider.
+    static void WidenTitle(zdLabel& title, const std::string& text, float width);
 
     engine::Ref<zdLabel> _textTitleLabel;
     engine::Ref<Wrapped> _datTimerText;

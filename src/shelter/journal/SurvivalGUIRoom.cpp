@@ -169,12 +169,23 @@ void SurvivalGUI::ShowTooltip(bool show, const std::string& val1, const std::str
     const bool second = show && !val2.empty();
     if (_tooltip2) ShowTooltip(*_tooltip2, second, val2, 0, position);
     const float lift = second && _tooltip2 ? _tooltip2->Size().y : 0;
+    if (_tooltip1 && show && !val1.empty()) WidenTitle(*_tooltip1, val1, second && _tooltip2 ? _tooltip2->Size().x : 0);
     if (_tooltip1) ShowTooltip(*_tooltip1, show, val1, lift, position);
     if (_tooltip1 && _tooltip2) {
         engine::Vec3 placed = _tooltip2->RelativePosition();
         placed.x = _tooltip1->RelativePosition().x;
         _tooltip2->SetRelativePosition(placed);
     }
+}
+
+void SurvivalGUI::WidenTitle(zdLabel& title, const std::string& text, float width) {
+    // The name sizes itself to its text, then stands as wide as the words under it, so that the two are one box and
+    // the name, kept off the screen's right edge, keeps them off it too.
+    title.SetAutoSize(true);
+    title.SetText(text);
+    if (title.Size().x >= width) return;
+    title.SetAutoSize(false);
+    title.SetSize({width, title.Size().y});
 }
 
 void SurvivalGUI::ShowTooltip(zdLabel& label, bool show, const std::string& val, float offset, engine::Vec2 position) {

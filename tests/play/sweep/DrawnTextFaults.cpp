@@ -82,6 +82,35 @@ std::string Quoted(const Driver::Text& text) {
     return fmt::format("{} \"{}{}\"", text.path, shown, text.text.size() > SHOWN ? "..." : "");
 }
 
+/// Whether the text's letters keep within the card's frame, less the clearance across and down.
+bool KeepsWithin(const Rect& text, const Rect& inside, Vec2 clearance = {}) {
+    return Overlap(text.x, text.width, inside.x + clearance.x, inside.width - 2 * clearance.x) + SLACK >= text.width &&
+           Overlap(text.y, text.height, inside.y + clearance.y, inside.height - 2 * clearance.y) + SLACK >= text.height;
+}
+
+/// A text on a card, laid over it or its own, keeps off the card's frame and clear of it. Only a text that gives the
+/// lines it takes gives where its letters are. The card is one of the same screen that the text's middle lies on. On a
+/// band little taller than its text, such as a button or a tag, the text keeps clear of the sides alone: it stands in
+/// the middle of the band, whose bevel is deeper above and below than the frame that is reckoned for it.
+std::vector<std::string> TextsOnFrames(const std::vector<Driver::Text>& texts,
+                                       const std::vector<Driver::Target>& framed, float clearance) {
+    constexpr float BAND = 2;  // texts' heights, at most, in a band
+    std::vector<std::string> faults;
+    for (const Driver::Text& text : texts) {
+        if (text.lines == 0) continue;
+        for (const Driver::Target& card : framed) {
+            if (Root(card.path) != Root(text.path) || !card.rect.Contains(text.rect.Center())) continue;
+            const bool band = card.rect.height < BAND * text.rect.height;
+            if (!KeepsWithin(text.rect, card.rect)) {
+                faults.push_back(fmt::format("{} runs onto the frame of {}", Quoted(text), card.path));
+            } else if (!KeepsWithin(text.rect, card.rect, {clearance, band ? 0 : clearance})) {
+                faults.push_back(fmt::format("{} touches the frame of {}", Quoted(text), card.path));
+            }
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 float SharedArea(const Rect& a, const Rect& b) {
@@ -111,6 +140,20 @@ std::vector<std::string> ControlsTooSmallToTap(const std::vector<Driver::Target>
     return faults;
 }
 
+std::vector<std::string> PicturesAgainstControls(const std::vector<Driver::Target>& pictures,
+                                                 const std::vector<Driver::Target>& controls, Vec2 screen) {
+    std::vector<std::string> faults;
+    for (const Driver::Target& picture : pictures) {
+        for (const Driver::Target& control : controls) {
+            if (MayOverlap(picture.path, control.path) || IsAField(control.rect, screen)) continue;
+            if (NearlyTouches(picture.rect, control.rect, CLEARANCE_SHARE * screen.y)) {
+                faults.push_back(fmt::format("{} lies against {}", picture.path, control.path));
+            }
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
                                          const std::vector<Driver::Target>& controls, Vec2 screen,
                                          const std::vector<Driver::Target>& framed) {
@@ -133,21 +176,8 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
             }
         }
     }
-    for (const Driver::Text& text : texts) {
-        // A text laid over a card, such as a headline, keeps off the card's frame. A card's own texts are placed by
-        // the card itself, within its boxes.
-        if (text.lines == 0) continue;
-        for (const Driver::Target& card : framed) {
-            if (Root(card.path) != Root(text.path) || IsWithin(text.path, card.path) ||
-                !card.rect.Contains(text.rect.Center())) {
-                continue;
-            }
-            if (Overlap(text.rect.x, text.rect.width, card.rect.x, card.rect.width) + SLACK < text.rect.width ||
-                Overlap(text.rect.y, text.rect.height, card.rect.y, card.rect.height) + SLACK < text.rect.height) {
-                faults.push_back(fmt::format("{} runs onto the frame of {}", Quoted(text), card.path));
-            }
-        }
-    }
+    const std::vector<std::string> onFrames = TextsOnFrames(texts, framed, CLEARANCE_SHARE * screen.y);
+    faults.insert(faults.end(), onFrames.begin(), onFrames.end());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const Driver::Text& a = texts[i];

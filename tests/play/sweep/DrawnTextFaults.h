@@ -19,6 +19,11 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
 /// screens are drawn for, at the window's scale.
 std::vector<std::string> ControlsTooSmallToTap(const std::vector<Driver::Target>& controls, engine::Vec2 screen);
 
+/// One line for each picture that lies on a control that can be tapped or comes within a finger's slip of one, as a
+/// thing about the garden beside a button.
+std::vector<std::string> PicturesAgainstControls(const std::vector<Driver::Target>& pictures,
+                                                 const std::vector<Driver::Target>& controls, engine::Vec2 screen);
+
 /// The area that two boxes share, none when they lie apart.
 float SharedArea(const engine::Rect& a, const engine::Rect& b);
 

@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "scavenge/run/Shelter.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/play/sweep/DrawnTextFaults.h"
 #include "tests/play/sweep/JapaneseLines.h"
@@ -95,44 +96,63 @@ constexpr const char* RUN_HUD[] = {"Run/Screen/Watch", "Run/Screen/Watch/SirenTa
 /// Of a member's drawn box, before the member is said to stand under a piece of it or off the screen.
 constexpr float UNDER_SHARE = 0.2f;
 
-/// The box on the screen, from the top left, that the camera draws each of the family in; none for one behind it.
+/// The box on the screen, from the top left, that the camera draws an object's models in; none for one behind it or
+/// whose middle lies off the screen.
+std::optional<Rect> SeenBox(const Object& object) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vec2 screen = Screen::Size();
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (ModelRenderer* model : object.FindAllBelow<ModelRenderer>()) {
+        const std::optional<Bounds> bounds = model->WorldBounds();
+        for (int corner = 0; bounds && corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                          corner & 4 ? bounds->max.z : bounds->min.z};
+            const Vec3 seen = camera->WorldToScreen(at);
+            if (seen.z <= 0) return std::nullopt;
+            low = glm::min(low, Vec2(seen));
+            high = glm::max(high, Vec2(seen));
+        }
+    }
+    if (low.x > high.x) return std::nullopt;
+    const Rect box{low.x, screen.y - high.y, high.x - low.x, high.y - low.y};
+    if (!Rect{0, 0, screen.x, screen.y}.Contains(box.Center())) return std::nullopt;
+    return box;
+}
+
+/// The box on the screen, from the top left, that the camera draws each of the family in.
 std::vector<Driver::Target> FamilyInSight() {
     std::vector<Driver::Target> people;
-    const Camera* camera = Camera::Main();
-    if (!camera) return people;
-    const Vec2 screen = Screen::Size();
     for (const Item* item : Scene::FindAll<Item>()) {
         if (!item->IsCharacter() || !item->IsLive()) continue;
-        Vec2 low(INFINITY), high(-INFINITY);
-        bool behind = false;
-        for (ModelRenderer* model : item->GetObject().FindAllBelow<ModelRenderer>()) {
-            const std::optional<Bounds> bounds = model->WorldBounds();
-            for (int corner = 0; bounds && corner < 8; ++corner) {
-                const Vec3 at{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
-                              corner & 4 ? bounds->max.z : bounds->min.z};
-                const Vec3 seen = camera->WorldToScreen(at);
-                behind = behind || seen.z <= 0;
-                low = glm::min(low, Vec2(seen));
-                high = glm::max(high, Vec2(seen));
-            }
-        }
-        if (behind || low.x > high.x) continue;
-        const Rect box{low.x, screen.y - high.y, high.x - low.x, high.y - low.y};
-        if (Rect{0, 0, screen.x, screen.y}.Contains(box.Center())) people.push_back({item->GetObject().Path(), box});
+        if (const std::optional<Rect> box = SeenBox(item->GetObject()))
+            people.push_back({item->GetObject().Path(), *box});
     }
     return people;
+}
+
+/// The hatch that the family make for, where it is in sight.
+std::optional<Driver::Target> HatchInSight() {
+    const Shelter* hatch = Scene::Find<Shelter>();
+    const std::optional<Rect> box = hatch ? SeenBox(hatch->GetObject()) : std::nullopt;
+    if (!box) return std::nullopt;
+    return Driver::Target{hatch->GetObject().Path(), *box};
+}
+
+/// Where a piece of a canvas is drawn on the screen, from the top left; none for one that is not shown.
+std::optional<Rect> ScreenBox(const Object* piece) {
+    const std::optional<UiPlacement> placed =
+        piece && piece->IsActiveInScene() ? Canvas::PlacementOf(*piece) : std::nullopt;
+    if (!placed) return std::nullopt;
+    const Rect box = placed->Around(placed->local);
+    return Rect{box.x, Screen::Size().y - box.Max().y, box.width, box.height};
 }
 
 /// The pieces of the run's screen, from the top left.
 std::vector<Driver::Target> RunHud() {
     std::vector<Driver::Target> pieces;
     for (const char* path : RUN_HUD) {
-        const Object* piece = Scene::Find(path);
-        const std::optional<UiPlacement> placed =
-            piece && piece->IsActiveInScene() ? Canvas::PlacementOf(*piece) : std::nullopt;
-        if (!placed) continue;
-        const Rect box = placed->Around(placed->local);
-        pieces.push_back({path, {box.x, Screen::Size().y - box.Max().y, box.width, box.height}});
+        if (const std::optional<Rect> box = ScreenBox(Scene::Find(path))) pieces.push_back({path, *box});
     }
     return pieces;
 }
@@ -151,6 +171,22 @@ std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& tex
     }
     return faults;
 }
+
+/// The arrow to the hatch while it is out of sight, and the walking stick that it must keep off.
+constexpr const char* HATCH_POINTER = "Run/Screen/HatchPointer/Badge";
+constexpr const char* STICK = "Run/Screen/Main/Controls/Stick/Base";
+constexpr double WALK_SECONDS = 2.5;  // away from the hatch, which lies to the left of the parent at the start
+
+/// The things about the menu's garden, each of which shows up on some visits.
+constexpr const char* GARDEN = "Menu/Decor";
+/// The pages of the pamphlet that the loading screen shows, one at a time.
+constexpr const char* LOADING_PAGES[] = {"Screen/Listen", "Screen/Gather", "Screen/Settle"};
+/// The places in the shelter's room that answer a tap with a tip.
+constexpr const char* ROOM_TAPS[] = {"TapDad",  "TapMom",   "TapDaughter",  "TapSon",  "TapDog",
+                                     "TapSoup", "TapWater", "TapRadio",     "TapMap",  "TapFan",
+                                     "TapLamp", "TapCards", "TapHarmonica", "TapGrime"};
+constexpr double TIP_SECONDS = 0.4;        // for a tip to come up, well before it fades
+constexpr double TIP_FADES_SECONDS = 3.0;  // after it came up
 
 class Sweep {
 public:
@@ -173,6 +209,7 @@ public:
         Shelter();
         Questions();
         Conclusions();
+        LoadingPages();
         return {_looks, std::move(_found)};
     }
 
@@ -237,8 +274,40 @@ private:
         return FromMenu(taps);
     }
 
+    /// Each page of the pamphlet, as the loading screen may draw any of them.
+    void LoadingPages() {
+        _game.Load("loading");
+        _game.Wait(1);
+        for (const char* shown : LOADING_PAGES) {
+            for (const char* page : LOADING_PAGES) {
+                if (Object* object = Scene::Find(page, Search::IncludeInactive)) object->SetActive(page == shown);
+            }
+            _game.Wait(0.2);
+            Look(fmt::format("loading/{}", std::string_view(shown).substr(std::string_view(shown).rfind('/') + 1)));
+        }
+    }
+
+    /// The garden with all its things at once, none of which may stand against a button.
+    void LookAtTheGarden() {
+        const Object* garden = Scene::Find(GARDEN, Search::IncludeInactive);
+        if (!garden) {
+            _found.push_back(fmt::format("menu: there is no {}", GARDEN));
+            return;
+        }
+        std::vector<Driver::Target> pictures;
+        for (Object* thing : garden->Children()) {
+            thing->SetActive(true);
+            if (const std::optional<Rect> box = ScreenBox(thing)) pictures.push_back({thing->Path(), *box});
+        }
+        for (const std::string& fault : PicturesAgainstControls(pictures, _game.Targets(), Screen::Size())) {
+            _found.push_back(fmt::format("menu/garden: {}", fault));
+        }
+        Look("menu/garden");
+    }
+
     void Menus() {
         Look("menu");
+        LookAtTheGarden();
         for (const char* panel : {"Options", "RecordsButton", "CreditsButton", "OurGamesButton"}) {
             if (FromMenu({panel})) Look(panel);
         }
@@ -324,6 +393,40 @@ private:
         _game.Wait(PANEL_SECONDS);
     }
 
+    /// The hatch in sight must not stand under the run's screen either.
+    void LookAtTheHatch(std::string_view where) {
+        const std::optional<Driver::Target> hatch = HatchInSight();
+        if (!hatch) return;
+        const float area = hatch->rect.width * hatch->rect.height;
+        for (const Driver::Target& piece : RunHud()) {
+            if (SharedArea(hatch->rect, piece.rect) > UNDER_SHARE * area) {
+                _found.push_back(fmt::format("{}: {} stands under {}", where, hatch->path, piece.path));
+            }
+        }
+    }
+
+    /// With the hatch behind the parent, its pointer stands at the screen's edge, clear of the run's screen and of the
+    /// walking stick.
+    void LookAtTheHatchPointer() {
+        RunCommand(_game, "key D down");
+        _game.Wait(WALK_SECONDS);
+        RunCommand(_game, "key D up");
+        _game.Wait(PANEL_SECONDS);
+        Look("house/hatch-behind");
+        const std::optional<Rect> badge = ScreenBox(Scene::Find(HATCH_POINTER));
+        if (!badge) {
+            _found.push_back("house/hatch-behind: the hatch is out of sight, and nothing points to it");
+            return;
+        }
+        std::vector<Driver::Target> pieces = RunHud();
+        if (const std::optional<Rect> stick = ScreenBox(Scene::Find(STICK))) pieces.push_back({STICK, *stick});
+        for (const Driver::Target& piece : pieces) {
+            if (SharedArea(*badge, piece.rect) > 0) {
+                _found.push_back(fmt::format("house/hatch-behind: {} lies over {}", HATCH_POINTER, piece.path));
+            }
+        }
+    }
+
     void House() {
         RunCommand(_game, R"(set GameSessionData.Setup "Setups/Full/Full")");
         _game.Load("house_1");
@@ -336,10 +439,28 @@ private:
         }
         Look("house/preparation");
         LookAtTheFamily("house/preparation");
+        LookAtTheHatch("house/preparation");
         _game.Wait(8);
         Look("house/run");
         LookAtTheFamily("house/run");
+        LookAtTheHatch("house/run");
         LookPaused("house/pause");
+        LookAtTheHatchPointer();
+    }
+
+    /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it shows.
+    void LookAtTheRoomsTips() {
+        if (!_game.FindTarget("JournalOpen")) {
+            _found.push_back("shelter: the journal does not lie aside, and nothing in the room can be tapped");
+            return;
+        }
+        for (const char* place : ROOM_TAPS) {
+            if (!_game.FindTarget(place)) continue;
+            _game.Tap(place);
+            _game.Wait(TIP_SECONDS);
+            Look(fmt::format("shelter/{}", place));
+        }
+        _game.Wait(TIP_SECONDS + TIP_FADES_SECONDS);
     }
 
     /// Every page of many days, the pause menu over the room, and the last pages.
@@ -347,6 +468,7 @@ private:
         _game.Load("main_menu");
         RunCommands(_game, IntoTheShelter());
         Look("shelter");
+        LookAtTheRoomsTips();
         const GameSessionData& session = *GameSessionData::Instance();
         for (int played = 0; played < JOURNAL_DAYS && Scene::Name() == "level_survival"; ++played) {
             const std::string day = fmt::format("day{:02}", session.DaysSurvived());

@@ -1,8 +1,9 @@
 // A walk through every screen of the game, as a player meets them: each menu panel, the page of every setup and
 // challenge, the records, the options and the credits, the bug form when it cannot send, the pause menu in the house
-// and in the shelter, the journal through many days, and the conclusion of each kind of ending. On each it reads what
-// is drawn and lists what a player would frown at: a text cut or out of its box, off the screen, lying over another,
-// a column of labels with more lines than the values beside it, or a control too small for a finger.
+// and in the shelter, the tips of the room, the journal through many days, the conclusion of each kind of ending and
+// the loading pages. On each it reads what is drawn and lists what a player would frown at: a text cut or out of its
+// box, off the screen, lying over another or on its card's frame, a column of labels with more lines than the values
+// beside it, a control too small for a finger, or a picture against one.
 #pragma once
 
 #include <filesystem>
