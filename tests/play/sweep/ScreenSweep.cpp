@@ -175,7 +175,8 @@ std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& tex
 /// The arrow to the hatch while it is out of sight, and the walking stick that it must keep off.
 constexpr const char* HATCH_POINTER = "Run/Screen/HatchPointer/Badge";
 constexpr const char* STICK = "Run/Screen/Main/Controls/Stick/Base";
-constexpr double WALK_SECONDS = 2.5;  // away from the hatch, which lies to the left of the parent at the start
+constexpr double TURN_SECONDS = 4;  // long enough for a whole turn of the parent, away from the hatch and back
+constexpr double TURN_STEP_SECONDS = 0.1;
 
 /// The things about the menu's garden, each of which shows up on some visits.
 constexpr const char* GARDEN = "Menu/Decor";
@@ -408,8 +409,12 @@ private:
     /// With the hatch behind the parent, its pointer stands at the screen's edge, clear of the run's screen and of the
     /// walking stick.
     void LookAtTheHatchPointer() {
+        // The hatch lies to the left of the parent at the start: turning right puts it behind.
         RunCommand(_game, "key D down");
-        _game.Wait(WALK_SECONDS);
+        for (double turned = 0; turned < TURN_SECONDS && !ScreenBox(Scene::Find(HATCH_POINTER));
+             turned += TURN_STEP_SECONDS) {
+            _game.Wait(TURN_STEP_SECONDS);
+        }
         RunCommand(_game, "key D up");
         _game.Wait(PANEL_SECONDS);
         Look("house/hatch-behind");
