@@ -27,19 +27,21 @@ std::pair<std::string, bool> RunShell(const std::string& command) {
     return {text, pclose(output) == 0};
 }
 
-/// Installs the game under `prefix` as a player would, and returns its program.
-fs::path Install(const TempFolder& prefix) {
+/// Installs the game under `prefix` as a player would, and returns its program; a failed install is a failure of
+/// the test, which must then stop.
+void Install(const TempFolder& prefix, fs::path& program) {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
     const auto [installing, installed] = RunShell(fmt::format(
         "'{}' --install '{}' --prefix '{}' 2>&1", INSTALLING_PROGRAM, build.string(), prefix.Path().string()));
-    EXPECT_TRUE(installed) << installing;
-    return prefix.Path() / "bin/brinkhold";
+    ASSERT_TRUE(installed) << installing;
+    program = prefix.Path() / "bin/brinkhold";
 }
 
 TEST(Installed, TheInstalledGameStartsToItsMenuFromAnotherFolder) {
     const TempFolder prefix;
     const TempFolder elsewhere;
-    const fs::path program = Install(prefix);
+    fs::path program;
+    ASSERT_NO_FATAL_FAILURE(Install(prefix, program));
     ASSERT_FALSE(fs::exists(prefix.Path() / "bin/content")) << "the content goes to share/, not beside the program";
     const auto [version, printed] =
         RunShell(fmt::format("cd '{}' && '{}' --version", elsewhere.Path().string(), program.string()));
@@ -103,7 +105,8 @@ bool CloseTheFaultWindow() {
 
 TEST(Installed, AMissingOrDamagedSceneOrTemplateStopsTheGameAndSaysWhichFileAndWhy) {
     const TempFolder prefix;
-    const fs::path program = Install(prefix);
+    fs::path program;
+    ASSERT_NO_FATAL_FAILURE(Install(prefix, program));
     const fs::path share = prefix.Path() / "share/brinkhold";
     const Damage damages[] = {
         {"no menu", "content/scenes/main_menu.yaml", Gone, "scenes/main_menu.yaml: there is no such file", true},
