@@ -62,12 +62,7 @@ protected:
 
     /// Into the shelter with what a run brings, and on to the first morning that is saved and uploaded.
     std::string PlayAndSave() {
-        RunCommands(game, IntoTheShelter());
-        for (int step = 0; step < 40 && !FileExists(SaveFile()); ++step) {
-            RunCommand(game, "call SurvivalControl.DecideYes");
-            Run("call SurvivalControl.PushState");
-            Run("wait 0.5");
-        }
+        PlayToTheFirstSave(game, SaveFile());
         game.Wait(1);
         return Saved().value_or("");
     }
@@ -139,8 +134,7 @@ std::vector<std::string> NumbersAsStrings(const std::vector<NrbfValue>& values) 
 TEST_F(CloudCopyPlayTest, NoCopyThatFailsToLoadTakesThePlaceOfTheSave) {
     const std::string saved = PlayAndSave();
     ASSERT_FALSE(saved.empty());
-    std::vector<NrbfValue> values;
-    for (NrbfReader file(saved); !file.AtEnd();) values.push_back(file.Read());
+    const std::vector<NrbfValue> values = ValuesOf(saved);
     ASSERT_EQ(Bytes(values), saved);
     std::vector<std::string> copies = Cuts(values);
     std::ranges::copy(NumbersAsStrings(values), std::back_inserter(copies));
@@ -179,8 +173,7 @@ TEST_F(CloudCopyPlayTest, NoCopyThatFailsToLoadTakesThePlaceOfTheSave) {
 
 TEST_F(CloudCopyPlayTest, ACopyThatDoesNotLoadIsCarriedOnAsTheGameHere) {
     const std::string saved = PlayAndSave();
-    std::vector<NrbfValue> values;
-    for (NrbfReader file(saved); !file.AtEnd();) values.push_back(file.Read());
+    const std::vector<NrbfValue> values = ValuesOf(saved);
     const int day = std::get<int>(values.at(7));
     std::vector<std::string> copies;
     if (IsLong()) {
@@ -217,8 +210,7 @@ TEST_F(CloudCopyPlayTest, ACopyThatDoesNotLoadIsCarriedOnAsTheGameHere) {
 
 TEST_F(CloudCopyPlayTest, ACopyFromAClockThatRunsAheadNeitherRollsTheGameBackNorStaysInTheCloud) {
     const std::string saved = PlayAndSave();
-    std::vector<NrbfValue> values;
-    for (NrbfReader file(saved); !file.AtEnd();) values.push_back(file.Read());
+    std::vector<NrbfValue> values = ValuesOf(saved);
     const int day = std::get<int>(values.at(7));
     values[7] = day + 5;
     const auto future = *Clock::ParseLocal("2100-01-01T00:00:00");

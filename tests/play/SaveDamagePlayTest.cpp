@@ -13,6 +13,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Nrbf.h"
 #include "shelter/control/SurvivalControl.h"
+#include "tests/play/JournalPlay.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -45,12 +46,7 @@ protected:
 
     /// Into the shelter with what a run brings, and on to the second morning, which is saved.
     std::string PlayAndSave() {
-        RunCommands(game, IntoTheShelter());
-        for (int step = 0; step < 40 && !FileExists(SaveFile()); ++step) {
-            RunCommand(game, "call SurvivalControl.DecideYes");
-            Run("call SurvivalControl.PushState");
-            Run("wait 0.5");
-        }
+        PlayToTheFirstSave(game, SaveFile());
         return ReadFile(SaveFile(), GameSessionData::MOST_SAVE_BYTES).value_or("");
     }
 
@@ -101,8 +97,7 @@ TEST_F(SaveDamagePlayTest, ACutOrChangedSaveGivesAWorkingGameOrAWorkingMenu) {
     const std::string saved = PlayAndSave();
     ASSERT_FALSE(saved.empty());
 
-    std::vector<NrbfValue> values;
-    for (NrbfReader file(saved); !file.AtEnd();) values.push_back(file.Read());
+    const std::vector<NrbfValue> values = ValuesOf(saved);
     ASSERT_GT(values.size(), 20u);
 
     // Cut after every value, or after a spread of them from the first to the last.
