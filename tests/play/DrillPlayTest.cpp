@@ -1,5 +1,5 @@
 // The drill as a newcomer meets it, played by taps and keys: the practice against the watch started again from the
-// pause menu.
+// pause menu, and the first morning below ground, whose pages teach the rations before the ration page asks for them.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -144,6 +144,51 @@ TEST_F(DrillPlay, StartingAgainInThePracticeBeginsThePracticeAgainAndNotTheDrill
     EXPECT_FALSE(wentBack) << "a second attempt began while the first ran";
     EXPECT_TRUE(ReachDrillStage(*game, Stage::OUTRO, 80));
     EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(DrillPlay, TheFirstMorningBelowTeachesTheRationsBeforeTheRationPageAndNotAfterIt) {
+    struct Case {
+        const char* locale;
+        /// The leaflet's words on what to tap on the ration page.
+        const char* lesson;
+    };
+    for (const Case& c : {Case{"en", "tap a can or a bottle"}, Case{"ja_JP", "缶や瓶をタップ"}}) {
+        SCOPED_TRACE(c.locale);
+        const TempFolder folder;
+        auto game = Launch(folder.Path(), c.locale);
+        // Below ground as the drill's run leaves the family there, and as the menu sets the drill up.
+        for (const char* command : {
+                 "until main_menu 60",
+                 R"(set GameSessionData.Setup "Setups/Tutorial/Tutorial")",
+                 R"(set GameSessionData.CustomEventsPath "Events/Tutorial")",
+                 "set GameSessionData.Alive true",
+                 "set GameSessionData.GotToBunker true",
+                 R"(set GameSessionData.CollectedItems ["son","food","water","radio","padlock","firstaid","suitcase"])",
+                 "load level_survival",
+                 "wait 5",
+             }) {
+            ASSERT_THAT(RunCommand(*game, command), HasSubstr(R"("ok":true)")) << command;
+        }
+        game->TapWhenReady("JournalOpen");
+        game->Wait(1.5);
+
+        const SurvivalControl& shelter = *Scene::Find<SurvivalControl>();
+        using State = SurvivalControl::ESurvivalState;
+        std::string beforeTheRations;
+        for (int page = 0; page < 5 && shelter.State() == State::JOURNAL_STATUS; ++page) {
+            beforeTheRations += Shown(*game);
+            game->Tap("JournalNext");
+            game->Wait(1.5);
+        }
+        ASSERT_EQ(shelter.State(), State::JOURNAL_RATIONING);
+        EXPECT_THAT(beforeTheRations, HasSubstr(c.lesson));
+
+        game->Tap("JournalNext");
+        game->Wait(1.5);
+        ASSERT_EQ(shelter.State(), State::JOURNAL_EVENT);
+        EXPECT_THAT(Shown(*game), Not(HasSubstr(c.lesson))) << "a page after the rations teaches them no more";
+        EXPECT_EQ(game->TakeStats().errors, 0);
+    }
 }
 
 }  // namespace
