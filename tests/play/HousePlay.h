@@ -21,8 +21,10 @@
 #include "scavenge/run/GameFlow.h"
 #include "scavenge/run/Shelter.h"
 #include "scavenge/run/Watch.h"
+#include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/HouseMap.h"
+#include "tests/scavenge/support/Houses.h"
 #include "tools/drive/Driver.h"
 
 inline bool InHouse() {
@@ -77,6 +79,49 @@ inline bool Unload(Driver& game, Steering& steering, std::initializer_list<engin
     steering.Face(hatch);
     game.Wait(1.2);
     return Parent()->Find<PlayerInventory>()->IsInventoryEmpty();
+}
+
+/// Waits until the drill's voice has started that stage.
+[[nodiscard]] inline bool ReachDrillStage(Driver& game, ScavengeTutorialDriver::ETutorialStage stage,
+                                          double seconds = 60) {
+    return game.WaitFor(
+        [stage] {
+            const auto* voice = engine::Scene::Find<ScavengeTutorialDriver>();
+            return voice && voice->CurrentStage() == stage;
+        },
+        seconds);
+}
+
+/// The drill played as the voice asks, from the controls card through each ring and each thing to fetch and carry
+/// down, until the practice against the watch begins.
+[[nodiscard]] inline bool PlayTheDrillToItsPractice(Driver& game, Steering& steering) {
+    using Stage = ScavengeTutorialDriver::ETutorialStage;
+    using House = TutorialHouse;
+    if (!game.WaitFor([] { return engine::Scene::Name() == "tutorial"; }, 30)) return false;
+    game.TapWhenReady("Hands/Panel/Ok");
+    const auto walkTo = [&steering](std::string_view marker) {
+        return steering.WalkTo(engine::Scene::Find(marker)->GetTransform().Position(), 0.3f);
+    };
+    if (!ReachDrillStage(game, Stage::MOVE1) || !walkTo("MoveMarker1")) return false;
+    if (!ReachDrillStage(game, Stage::MOVE2) || !walkTo("MoveMarker2")) return false;
+    if (!ReachDrillStage(game, Stage::EXPLORE)) return false;
+    steering.WalkTo(House::HALL_DOOR_WEST);
+    steering.WalkTo(House::HALL_DOOR_EAST);
+    if (!walkTo("ExploreMarker")) return false;
+    for (const auto& [stage, thing] : {std::pair{Stage::GRAB_SON, "son"}, std::pair{Stage::GRAB_FOOD, "tutorial_soup"},
+                                       std::pair{Stage::GRAB_WATER, "tutorial_water"}}) {
+        if (!ReachDrillStage(game, stage) || !Fetch(game, steering, thing)) return false;
+    }
+    if (!ReachDrillStage(game, Stage::DROP) ||
+        !Unload(game, steering, {House::HALL_DOOR_EAST, House::HALL_DOOR_WEST}, House::BEFORE_HATCH, House::HATCH)) {
+        return false;
+    }
+    if (!ReachDrillStage(game, Stage::SPECIALS)) return false;
+    for (const engine::Vec3& doorway :
+         {House::HALL_DOOR_WEST, House::HALL_DOOR_EAST, House::KITCHEN_DOOR_WEST, House::KITCHEN_DOOR_EAST}) {
+        steering.WalkTo(doorway);
+    }
+    return Fetch(game, steering, "radio") && ReachDrillStage(game, Stage::TIMED_SCAVENGE);
 }
 
 /// A player who knows the house: it finds its way round the furniture by the map, takes each thing from the nearest

@@ -139,45 +139,10 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
     auto game = Launch();
     ToMenu(*game);
     TapThrough(*game, {"NewGame", "ModeClassic", "ModeTutorial", "StartGame"});
-    ASSERT_TRUE(game->WaitFor([] { return Scene::Name() == "tutorial"; }, 30));
-    game->TapWhenReady("Hands/Panel/Ok");
-    const auto reach = [&game](Stage stage, double seconds = 60) {
-        return game->WaitFor(
-            [stage] {
-                const auto* voice = Scene::Find<ScavengeTutorialDriver>();
-                return voice && voice->CurrentStage() == stage;
-            },
-            seconds);
-    };
     Steering steering([&game] { game->Frames(1); }, &Parent);
-    const auto walkTo = [&steering](std::string_view marker) {
-        return steering.WalkTo(Scene::Find(marker)->GetTransform().Position(), 0.3f);
-    };
-
-    ASSERT_TRUE(reach(Stage::MOVE1));
-    ASSERT_TRUE(walkTo("MoveMarker1"));
-    ASSERT_TRUE(reach(Stage::MOVE2));
-    ASSERT_TRUE(walkTo("MoveMarker2"));
-    ASSERT_TRUE(reach(Stage::EXPLORE));
-    steering.WalkTo(TutorialHouse::HALL_DOOR_WEST);
-    steering.WalkTo(TutorialHouse::HALL_DOOR_EAST);
-    ASSERT_TRUE(walkTo("ExploreMarker"));
-    for (const auto& [stage, thing] : {std::pair{Stage::GRAB_SON, "son"}, std::pair{Stage::GRAB_FOOD, "tutorial_soup"},
-                                       std::pair{Stage::GRAB_WATER, "tutorial_water"}}) {
-        ASSERT_TRUE(reach(stage));
-        ASSERT_TRUE(Fetch(*game, steering, thing)) << thing;
-    }
-    ASSERT_TRUE(reach(Stage::DROP));
-    ASSERT_TRUE(Unload(*game, steering, {TutorialHouse::HALL_DOOR_EAST, TutorialHouse::HALL_DOOR_WEST},
-                       TutorialHouse::BEFORE_HATCH, TutorialHouse::HATCH));
-    ASSERT_TRUE(reach(Stage::SPECIALS));
-    for (const Vec3& doorway : {TutorialHouse::HALL_DOOR_WEST, TutorialHouse::HALL_DOOR_EAST,
-                                TutorialHouse::KITCHEN_DOOR_WEST, TutorialHouse::KITCHEN_DOOR_EAST})
-        steering.WalkTo(doorway);
-    ASSERT_TRUE(Fetch(*game, steering, "radio"));
+    ASSERT_TRUE(PlayTheDrillToItsPractice(*game, steering));
 
     // The practice against the watch: the first is let run out and the house is put back, the second is played.
-    ASSERT_TRUE(reach(Stage::TIMED_SCAVENGE));
     game->Wait(100);
     ASSERT_TRUE(game->WaitFor([] { return !Parent()->Find<PlayerMovement>()->IsBlocked(); }, 40));
     ASSERT_TRUE(Fetch(*game, steering, "radio"));
@@ -193,7 +158,7 @@ TEST_F(WholeGame, TheTutorialIsPlayedThroughItsHouseAndItsDrillBackToTheMenu) {
     ASSERT_TRUE(Fetch(*game, steering, "handbook"));
     ASSERT_TRUE(Fetch(*game, steering, "torch"));
     ASSERT_TRUE(unload());
-    ASSERT_TRUE(reach(Stage::OUTRO, 80));
+    ASSERT_TRUE(ReachDrillStage(*game, Stage::OUTRO, 80));
     game->Until("level_survival", 60);
     EXPECT_TRUE(Session().GotToBunker());
 

@@ -32,6 +32,7 @@
 #include "scavenge/run/Shelter.h"
 #include "scavenge/run/ShelterInventory.h"
 #include "scavenge/run/Watch.h"
+#include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "scavenge/tutorial/TutorialGUI.h"
 #include "scavenge/tutorial/TutorialHands.h"
 #include "scavenge/widgets/CollectGUI.h"
@@ -431,6 +432,8 @@ Routine GameFlow::RestartGameRoutine(std::string sceneName) {
 }
 
 void GameFlow::Restart(bool /*value*/) {
+    // What the drill's players want again is its practice against the watch, not its first ring.
+    if (auto* drill = GetObject().Find<ScavengeTutorialDriver>(); drill && drill->StartPracticeAgain()) return;
     ResetGame::RestartLevel();
 }
 

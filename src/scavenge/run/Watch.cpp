@@ -80,6 +80,12 @@ void Watch::StartTicking() {
     _ticking = StartRoutine(WatchTick());
 }
 
+void Watch::StopTicking() {
+    StopRoutine(_ticking);
+    StopRoutine(_redFace);
+    KillAnims();
+}
+
 void Watch::OnOrientationChange(Orientation orientation) {
     Vec2 shown;
     if (orientation == Orientation::LandscapeRight) {

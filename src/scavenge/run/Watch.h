@@ -28,6 +28,8 @@ public:
 
     /// Starts the ticks; the first comes 2.5 s later. Once more after a ring, it starts over.
     void StartTicking();
+    /// Stops the ticks where they stand, without a ring: the drill's practice is begun again before the time is up.
+    void StopTicking();
     int TimeLeft() const { return _timeLeft; }
     zdTweenEventBinding* ShowEventBinding() const;
     bool Sandboxed() const { return _sandboxed; }

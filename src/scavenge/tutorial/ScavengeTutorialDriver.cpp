@@ -124,7 +124,11 @@ void ScavengeTutorialDriver::OnFirstActivation() {
 Routine ScavengeTutorialDriver::RunTutorial() {
     co_await Seconds(CHECK_SECONDS);
     if (GameFlow* flow = GetGameFlow()) co_await flow->WaitForHideTutorials(true);
-    for (const Stage stage : SEQUENCE) {
+    co_await RunStages(SEQUENCE[0]);
+}
+
+Routine ScavengeTutorialDriver::RunStages(ETutorialStage first) {
+    for (const Stage stage : std::span(std::ranges::find(SEQUENCE, first), std::end(SEQUENCE))) {
         StartStage(stage);
         while (_stageRunning) co_await Seconds(CHECK_SECONDS);
     }
@@ -350,7 +354,7 @@ void ScavengeTutorialDriver::StartMockScavenge() {
 
 Routine ScavengeTutorialDriver::MonitorMockScavenge() {
     const ScavengePlayer* player = GlobalTools::GetPlayer();
-    const Vec3 playerPos = player ? player->GetTransform().Position() : Vec3(0);
+    _attemptStart = player ? player->GetTransform().Position() : Vec3(0);
     bool collectionOk = false;
     bool checkCollection = true;
     bool collectionReminder = false;
@@ -390,8 +394,15 @@ Routine ScavengeTutorialDriver::MonitorMockScavenge() {
     if (GameFlow* flow = GetGameFlow()) flow->DoTutorialResetStart();
     co_await Seconds(RESET_IRIS_SECONDS);
 
+    PutTheHouseBack();
+    co_await Seconds(RESET_IRIS_SECONDS);
+    if (GameFlow* flow = GetGameFlow()) flow->DoTutorialResetEnd();
+    StartStage(Stage::TIMED_SCAVENGE);
+}
+
+void ScavengeTutorialDriver::PutTheHouseBack() {
     if (ScavengePlayer* again = GlobalTools::GetPlayer()) {
-        again->GetTransform().SetPosition(playerPos);
+        if (_attemptStart) again->GetTransform().SetPosition(*_attemptStart);
         if (PlayerInventory* inventory = again->Inventory()) inventory->ResetInventory();
     }
     // Whatever the attempt took goes back into the house, and only that: what stays in the shelter is not put back.
@@ -402,9 +413,25 @@ Routine ScavengeTutorialDriver::MonitorMockScavenge() {
             if (item && std::ranges::find(kept, item) == kept.end()) item->GetObject().SetActive(true);
         }
     }
+}
+
+bool ScavengeTutorialDriver::StartPracticeAgain() {
+    if (_stage != Stage::TIMED_SCAVENGE || !_stageRunning) return false;
+    // Whatever the practice was doing stops, the sequence with it, and the voice falls silent mid-line.
+    StopAllRoutines();
+    _showingText = false;
+    if (GameFlow* flow = GetGameFlow()) flow->EnableGmanText(false, true, "");
+    StartRoutine(PracticeAgain());
+    return true;
+}
+
+Routine ScavengeTutorialDriver::PracticeAgain() {
+    BlockPlayerMovement();
+    if (Watch* watch = Scene::Find<Watch>()) watch->StopTicking();
+    PutTheHouseBack();
     co_await Seconds(RESET_IRIS_SECONDS);
     if (GameFlow* flow = GetGameFlow()) flow->DoTutorialResetEnd();
-    StartStage(Stage::TIMED_SCAVENGE);
+    co_await RunStages(Stage::TIMED_SCAVENGE);
 }
 
 void ScavengeTutorialDriver::EndTutorial() {

@@ -1,13 +1,16 @@
 // Leads the tutorial run: stage after stage, the radio voice talks the player through moving, picking up, carrying
 // and dropping, each stage waits until its goal is met, and a timed practice run that must bring nine things in ends
-// it. The practice is reset and played again until it is passed. The run controller adds the driver to itself.
+// it. The practice is reset and played again until it is passed, and the player may start it again from the pause menu.
+// The run controller adds the driver to itself.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -56,10 +59,17 @@ public:
     bool IsStageRunning() const { return _stageRunning; }
     bool IsShowingText() const { return _showingText; }
 
+    /// Puts the house back as after a practice run that failed, and begins the practice again from its first words.
+    /// False, doing nothing, before the practice has begun and once it has been passed. The screen is dark by then:
+    /// the pause menu has closed the iris, and the driver opens it again.
+    bool StartPracticeAgain();
+
     void OnFirstActivation() override;
 
 private:
     engine::Routine RunTutorial();
+    /// The stages of the sequence from `first` on, each started once the one before has ended.
+    engine::Routine RunStages(ETutorialStage first);
     void StartStage(ETutorialStage stage);
     void EndStage() { _stageRunning = false; }
     void StartTexts(Texts texts, bool showChar = false, Progress endMethod = nullptr);
@@ -76,6 +86,10 @@ private:
     void Succeed(const Texts& successTexts);
     void StartMockScavenge();
     engine::Routine MonitorMockScavenge();
+    /// The parent back where the attempt began, empty-handed; whatever the attempt took back in the house, and only the
+    /// first things of the shelter left in it.
+    void PutTheHouseBack();
+    engine::Routine PracticeAgain();
     void EndTutorial();
     void NoteFailLinesDone() { _failLinesDone = true; }
     void SetTarget(const std::string& name);
@@ -90,7 +104,8 @@ private:
     std::vector<engine::Ref<Item>> _items;
     bool _stageRunning = false;
     bool _showingText = false;
-    bool _failLinesDone = false;  // the lines after a failed practice run have ended
+    bool _failLinesDone = false;                // the lines after a failed practice run have ended
+    std::optional<engine::Vec3> _attemptStart;  // where the parent stood when the practice run began
     float _readTimePerSymbol = 0.075f;
     engine::Ref<PlayerInteraction> playerInteraction;
 };
