@@ -33,6 +33,15 @@ protected:
         Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(true);
     }
 
+    /// The expedition page on a screen of the size that the journal is drawn for, open as the morning opens it.
+    void OpenExpeditionPage(const char* locale) {
+        OpenJournal(locale);
+        Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(false);
+        Get<zdPanel>("Screen/Journal/Page/Expedition").SetIsVisible(true);
+        OpenWindow(1920, 1080);
+        Get<zdControl>("Screen/Journal/Page").SetRelativePosition({0, 0, 0});
+    }
+
     static zdRichTextLabel& Page() { return Get<zdRichTextLabel>("Screen/Journal/Page/EventPage/TextLabel"); }
 
     /// The texts that are too long for the page, with the height that they would need.
@@ -84,16 +93,11 @@ TEST_F(JournalFitTest, EveryLineOfTheExpeditionPageFitsItsPlaceInEveryLanguage) 
     const auto texts = engine::Assets::Load<TextCollection>("Texts/Shelter/Expedition");
     for (const char* locale : {"en", "ja_JP"}) {
         SCOPED_TRACE(locale);
-        OpenJournal(locale);
-        Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(false);
-        Get<zdPanel>("Screen/Journal/Page/Expedition").SetIsVisible(true);
+        OpenExpeditionPage(locale);
         auto& outlook = Get<zdRichTextLabel>("Screen/Journal/Page/Expedition/Text");
         constexpr std::string_view MEMBERS = "Screen/Journal/Page/Expedition/Members/";
         auto& member = Get<zdLabel>(fmt::format("{}MomLine", MEMBERS));
         std::string longest;
-        OpenWindow(1920, 1080);
-        // Open, as the morning opens it.
-        Get<zdControl>("Screen/Journal/Page").SetRelativePosition({0, 0, 0});
         int members = 0, outlooks = 0;
         for (int i = 0; i < texts->Length(); ++i) {
             const TextEntry& entry = *(*texts)[i];
@@ -132,11 +136,7 @@ TEST_F(JournalFitTest, AMembersWordThatWrapsIsSpacedAsTheOutlookAboveIt) {
     const auto texts = engine::Assets::Load<TextCollection>("Texts/Shelter/Expedition");
     for (const char* locale : {"en", "ja_JP"}) {
         SCOPED_TRACE(locale);
-        OpenJournal(locale);
-        Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(false);
-        Get<zdPanel>("Screen/Journal/Page/Expedition").SetIsVisible(true);
-        OpenWindow(1920, 1080);
-        Get<zdControl>("Screen/Journal/Page").SetRelativePosition({0, 0, 0});
+        OpenExpeditionPage(locale);
         auto& outlook = Get<zdRichTextLabel>("Screen/Journal/Page/Expedition/Text");
         auto& member = Get<zdLabel>("Screen/Journal/Page/Expedition/Members/MomLine");
         std::string longest;
