@@ -2,6 +2,7 @@
 
 #include "engine/services/ExpansionDownloader.h"
 #include "engine/ui/text/UiText.h"
+#include "screens/loading/CircleFader.h"
 #include "tests/screens/support/ScreensTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -31,6 +32,21 @@ TEST_F(StartupTest, TheGameOpensOnTheMakersMarkAndThenTheMenuBehindTheLoadingScr
         std::ranges::count_if(log.messages, [](const std::string& line) { return line.starts_with("Loading time"); }),
         1)
         << "the intro ends once, though both its skip and its end can come in one frame";
+}
+
+TEST_F(StartupTest, AFirstStartLeavesThePamphletsTipOpenLongEnoughToReadAndIsNoSlowerForIt) {
+    const double start = Clock::PreciseGameTime();
+    LoadScene("first");
+    constexpr double READING_SECONDS = 2.5;  // a tip is a sentence or two
+    constexpr double FIRST_START_SECONDS = 6;
+    double openOnTheTip = 0;
+    while (Scene::Name() != "main_menu" && Clock::PreciseGameTime() - start < 2 * FIRST_START_SECONDS) {
+        Frames();
+        const CircleFader* iris = Scene::Find<CircleFader>();
+        if (Scene::Name() == "loading" && iris && iris->Radius() >= 1) openOnTheTip += FRAME_SECONDS;
+    }
+    EXPECT_GE(openOnTheTip, READING_SECONDS) << "seconds that the tip stands with the iris fully open";
+    EXPECT_LT(Clock::PreciseGameTime() - start, FIRST_START_SECONDS) << "the tip's time comes out of the maker's mark";
 }
 
 TEST_F(StartupTest, SkippingTheIntroGoesStraightToTheMenu) {

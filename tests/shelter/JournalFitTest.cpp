@@ -33,6 +33,15 @@ protected:
         Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(true);
     }
 
+    /// The expedition page on a screen of the size that the journal is drawn for, open as the morning opens it.
+    void OpenExpeditionPage(const char* locale) {
+        OpenJournal(locale);
+        Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(false);
+        Get<zdPanel>("Screen/Journal/Page/Expedition").SetIsVisible(true);
+        OpenWindow(1920, 1080);
+        Get<zdControl>("Screen/Journal/Page").SetRelativePosition({0, 0, 0});
+    }
+
     static zdRichTextLabel& Page() { return Get<zdRichTextLabel>("Screen/Journal/Page/EventPage/TextLabel"); }
 
     /// The texts that are too long for the page, with the height that they would need.
@@ -84,16 +93,11 @@ TEST_F(JournalFitTest, EveryLineOfTheExpeditionPageFitsItsPlaceInEveryLanguage) 
     const auto texts = engine::Assets::Load<TextCollection>("Texts/Shelter/Expedition");
     for (const char* locale : {"en", "ja_JP"}) {
         SCOPED_TRACE(locale);
-        OpenJournal(locale);
-        Get<zdPanel>("Screen/Journal/Page/EventPage").SetIsVisible(false);
-        Get<zdPanel>("Screen/Journal/Page/Expedition").SetIsVisible(true);
+        OpenExpeditionPage(locale);
         auto& outlook = Get<zdRichTextLabel>("Screen/Journal/Page/Expedition/Text");
         constexpr std::string_view MEMBERS = "Screen/Journal/Page/Expedition/Members/";
         auto& member = Get<zdLabel>(fmt::format("{}MomLine", MEMBERS));
         std::string longest;
-        OpenWindow(1920, 1080);
-        // Open, as the morning opens it.
-        Get<zdControl>("Screen/Journal/Page").SetRelativePosition({0, 0, 0});
         int members = 0, outlooks = 0;
         for (int i = 0; i < texts->Length(); ++i) {
             const TextEntry& entry = *(*texts)[i];
@@ -124,6 +128,41 @@ TEST_F(JournalFitTest, EveryLineOfTheExpeditionPageFitsItsPlaceInEveryLanguage) 
         EXPECT_LE(last.RelativePosition().y + last.Size().y, column.Size().y) << longest;
         EXPECT_GT(outlooks, 5);
         EXPECT_GT(members, 40);
+    }
+}
+
+TEST_F(JournalFitTest, AMembersWordThatWrapsIsSpacedAsTheOutlookAboveIt) {
+    // Both are the journal's hand on one page: a second line stands as far below the first in either.
+    const auto texts = engine::Assets::Load<TextCollection>("Texts/Shelter/Expedition");
+    for (const char* locale : {"en", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        OpenExpeditionPage(locale);
+        auto& outlook = Get<zdRichTextLabel>("Screen/Journal/Page/Expedition/Text");
+        auto& member = Get<zdLabel>("Screen/Journal/Page/Expedition/Members/MomLine");
+        std::string longest;
+        for (int i = 0; i < texts->Length(); ++i) {
+            const TextEntry& entry = *(*texts)[i];
+            const std::string text = Localized(entry.Text());
+            const bool said = !entry.TestParam("status") && !entry.TestParam("absence");
+            if (said && engine::CharacterCount(text) > engine::CharacterCount(longest)) longest = text;
+        }
+        const std::string shortest = Localized("srv_expedition_nobody");
+        // Each label's height with the shortest word, on one line, and the longest, on two: the difference is the
+        // distance from one line to the next.
+        const auto memberHeight = [this, &member](const std::string& text) {
+            member.SetText(SurvivalGUI::WrappedToFit(member, text));
+            Frames(1);
+            return member.Size().y;
+        };
+        const auto outlookHeight = [&outlook](const std::string& text) {
+            outlook.SetText(text);
+            outlook.RenderMultiple();
+            return outlook.ContentSize().y;
+        };
+        const float memberStep = memberHeight(longest) - memberHeight(shortest);
+        const float outlookStep = outlookHeight(longest) - outlookHeight(shortest);
+        EXPECT_GT(outlookStep, 30);
+        EXPECT_NEAR(memberStep, outlookStep, 1) << longest;
     }
 }
 

@@ -3,6 +3,7 @@
 // promises that the content makes with its conditions, its words and its ranges; nothing at run time would notice
 // a broken one.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <regex>
 #include <set>
@@ -458,8 +459,42 @@ TEST_F(JournalLinesTest, ADeathIsToldInWordsThatHoldWhenNoGrownUpIsLeftToWriteTh
         EXPECT_FALSE(std::regex_search(Localized(text), english)) << words << ": " << Localized(text);
     }
     ASSERT_TRUE(Options().SelectLanguage("JA"));
-    Options().SelectLanguage();
+    Options().UpdateSettings();
     for (const auto& [words, text] : told) {
         EXPECT_FALSE(std::regex_search(Localized(text), japanese)) << words << ": " << Localized(text);
+    }
+}
+
+TEST_F(JournalLinesTest, AFindThatCanBeMadeAgainReadsAsAPlaceVisitedBeforeWhenItIsMadeAgain) {
+    // Trips come home from the same places more than once; the second time, the journal must not tell of a discovery.
+    SetUpFamilyRun();
+    EnterShelter();
+    const std::regex english(R"(\b(finally|at last|first time|has been located|sealed|never opened)\b)",
+                             std::regex::icase);
+    const std::regex japanese("ついに|やっと|初めて|見つかった");
+    std::map<std::string, std::array<std::string, 2>> told;  // each find's words on its first visit and its second
+    for (const auto& record : engine::Assets::LoadAll<SurvivalEvent>("Events/PostExpeditions")) {
+        if (record->RemoveAfterUse()) continue;
+        SurvivalEvent* find = Events().FindEvent(record->Name());
+        ASSERT_NE(find, nullptr) << record->Name();
+        for (std::string& words : told[record->Name()]) {
+            SurvivalControl::Get().TheSurvivalGUI().ClearTextEntries();
+            Events().ExecuteEvent(find, Session().DaysSurvived());
+            SurvivalControl::Get().TheSurvivalGUI().OutputTextEntries(words);
+            EXPECT_THAT(words, testing::HasSubstr("srv_found_")) << record->Name();
+        }
+    }
+    EXPECT_GE(told.size(), 15U);
+    EXPECT_THAT(told["FoundOurKitchen"][0], testing::HasSubstr("srv_found_our_kitchen_ok"));
+    EXPECT_THAT(told["FoundFete"][0], testing::HasSubstr("srv_found_fete_ok"));
+    for (const bool japaneseToo : {false, true}) {
+        if (japaneseToo) {
+            ASSERT_TRUE(Options().SelectLanguage("JA"));
+            Options().UpdateSettings();
+        }
+        for (const auto& [name, visits] : told) {
+            const std::string again = SurvivalGUI::LocalizeText(visits[1]);
+            EXPECT_FALSE(std::regex_search(again, japaneseToo ? japanese : english)) << name << ": " << again;
+        }
     }
 }
