@@ -18,7 +18,7 @@
 #include "shelter/family/CharacterManager.h"
 #include "shelter/room/Fly.h"
 #include "tests/support/TempFolder.h"
-#include "tools/drive/Allocations.h"
+#include "tools/allocations/Allocations.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 

@@ -25,7 +25,7 @@
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/HouseMap.h"
 #include "tests/scavenge/support/RunTest.h"
-#include "tools/drive/Allocations.h"
+#include "tools/allocations/Allocations.h"
 #include "tools/drive/Probe.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "tools/drive/Allocations.h"
+#include "tools/allocations/Allocations.h"
 
 #include <cstdlib>
 #include <new>
