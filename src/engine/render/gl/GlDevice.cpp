@@ -210,10 +210,8 @@ const MeshMarks& GlDevice::MarksOf(Mesh& mesh) {
 
     // These lists keep as much room as the mesh keeps for itself, so that what grows within the mesh's storage, such
     // as a sprite that comes into sight on a screen, grows nothing here either.
-    std::size_t triangleRoom = 0;
-    for (const std::vector<int>& indices : mesh._triangles) triangleRoom += indices.capacity() / 3;
-    _vertexHashes.reserve(mesh._positions.capacity());
-    marks.triangles.reserve(triangleRoom);
+    _vertexHashes.reserve(mesh.VertexRoom());
+    marks.triangles.reserve(mesh.IndexRoom() / 3);
     marks.subMeshStarts.reserve(mesh._triangles.capacity() + 1);
 
     // Each corner's hash first, as a corner serves several triangles. A list shorter than the positions is absent.
