@@ -5,7 +5,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
-#include "tools/drive/Allocations.h"
+#include "tools/allocations/Allocations.h"
 
 constexpr double FRAME_SECONDS = 1.0 / 64;
 

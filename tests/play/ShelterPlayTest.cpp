@@ -9,13 +9,16 @@
 
 #include "data/text/Localization.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
 #include "shelter/control/SurvivalControl.h"
 #include "shelter/events/EventManager.h"
 #include "shelter/events/SurvivalEvent.h"
 #include "shelter/family/Character.h"
 #include "shelter/family/CharacterManager.h"
+#include "shelter/room/Fly.h"
 #include "tests/support/TempFolder.h"
+#include "tools/allocations/Allocations.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
@@ -246,4 +249,47 @@ TEST_F(ShelterPlayTest, TheCatThatTheDayFindsOnTheSofaIsDrawnThere) {
     // Whatever the family decide, she is not left sitting there: she is theirs from the morning, or gone.
     PlayDay(*driver);
     EXPECT_FALSE(shown("CatCalling"));
+}
+
+TEST_F(ShelterPlayTest, WithTheJournalClosedNoFrameAllocatesNotEvenAsTheFlyCrossesTheRoomOrTheLightsFlicker) {
+    // Drawn, as the player sees it, and come down from a while at the menu, as the measuring tool comes: the lists in
+    // which the screens' pictures are noted down are kept from scene to scene, so the menu's sizes are the ones that
+    // the shelter finds, and a sprite that comes and goes may outgrow them.
+    Driver driver(GameOptions{.window = Driver::Offscreen(),
+                              .dataFolder = data.Path(),
+                              .seed = 5,
+                              .calendar = engine::Clock::ParseLocal("2026-06-01T10:20:30"),
+                              .locale = "en"});
+    Run(driver, "until main_menu 60");
+    Run(driver, "wait 3");
+    Run(driver, "frames 600");
+    for (const char* command :
+         {R"(set GameSessionData.Setup "Setups/Full/Full")", "set GameSessionData.Alive true",
+          "set GameSessionData.GotToBunker true",
+          R"(set GameSessionData.CollectedItems ["mom","daughter","son","food","food","water","water","radio"])"}) {
+        Run(driver, command);
+    }
+    Run(driver, "load level_survival");
+    Run(driver, "wait 6");
+    ASSERT_TRUE(driver.FindTarget("JournalOpen"));
+    SurvivalControl& control = *engine::Scene::Find<SurvivalControl>();
+    const Fly& fly = *engine::Scene::Find<Fly>(engine::Search::IncludeInactive);
+    const auto framesAllocating = [&driver](double seconds) {
+        driver.TakeStats();
+        driver.Wait(seconds);
+        return driver.TakeStats().framesAllocating;
+    };
+    EXPECT_EQ(framesAllocating(10), 0) << "the room alone";
+
+    // Each as the room's own timer starts it, in the middle of a frame.
+    std::int64_t before = AllocationCount();
+    control.FlyControlGo();
+    EXPECT_EQ(AllocationCount() - before, 0) << "the fly set off";
+    EXPECT_TRUE(fly.IsMoving());
+    EXPECT_EQ(framesAllocating(6), 0) << "the fly's crossing";
+
+    before = AllocationCount();
+    control.FlickerLightsGo();
+    EXPECT_EQ(AllocationCount() - before, 0) << "the lights set flickering";
+    EXPECT_EQ(framesAllocating(2), 0) << "the lights flickering";
 }

@@ -1,7 +1,11 @@
 // The shipped houses as places to run in: closed all round, and every place where an item may lie within reach of a
 // floor that the parent can walk to from where it starts, near enough that a tap there takes the item.
+#include <gmock/gmock.h>
+
 #include <numbers>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "data/items/Item.h"
 #include "engine/content/Assets.h"
@@ -17,10 +21,12 @@
 #include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/run/Shelter.h"
 #include "scavenge/run/Spawner.h"
+#include "scavenge/run/Watch.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/HouseMap.h"
 #include "tests/scavenge/support/RunTest.h"
-#include "tools/drive/Allocations.h"
+#include "tools/allocations/Allocations.h"
+#include "tools/drive/Probe.h"
 
 using namespace engine;
 
@@ -280,24 +286,27 @@ TEST_F(HouseTest, TheParentWalksThroughEveryDoorwayWithoutSticking) {
 
 TEST_F(HouseTest, AStillHouseAllocatesNothingOnceTheSirenHasSounded) {
     // The parent stands with its back to the hatch, so that the badge that points to it shows, and every widget of the
-    // run's screen is up; the first announcer comes twenty seconds after the watch, well after these frames.
+    // run's screen is up, from a second after the siren until the watch's last seconds: through its first pulse at 20
+    // seconds and its flare at 40. The props keep silent, as an announcement starts a sound and a bubble.
     for (const char* house : {"house_1", "house_2", "house_3"}) {
         ChooseFullRun(60, 2);
         SkipControlsOverlay(EGameType::FULL);
         LoadScene(house);
+        Probe::Set("GameFlow._announcerInvokeChance", nlohmann::json(0));
         Wait(1.2f + 2.5f + 2 + 1);  // the iris, the first tick, the preparation and a second of the run
         Object& parent = Scene::Find<ScavengePlayer>()->GetObject();
         const Vec3 away = parent.GetTransform().Position() - Scene::Find<Shelter>()->GetTransform().Position();
         parent.GetTransform().SetAngles({0, glm::degrees(std::atan2(away.x, away.z)), 0});
         Wait(1);
         ASSERT_TRUE(GetObject("Run/Screen/HatchPointer/Badge").IsActiveInScene()) << house;
-        int framesAllocating = 0;
-        for (int frame = 0; frame < 320; ++frame) {
+        const Watch& watch = *Scene::Find<Watch>();
+        std::vector<int> secondsLeft;  // at each frame that allocates
+        while (watch.TimeLeft() > 5) {
             const std::int64_t before = AllocationCount();
             Frames();
-            framesAllocating += AllocationCount() > before;
+            if (AllocationCount() > before) secondsLeft.push_back(watch.TimeLeft());
         }
-        EXPECT_EQ(framesAllocating, 0) << house;
+        EXPECT_THAT(secondsLeft, testing::IsEmpty()) << house << ": the seconds left on the watch";
     }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/ServiceScreen.h"
 #include "screens/report/SaveFailureNotice.h"
-#include "tools/drive/Allocations.h"
+#include "tools/allocations/Allocations.h"
 
 using namespace engine;
 

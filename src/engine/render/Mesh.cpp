@@ -73,6 +73,12 @@ void Mesh::SetSubMeshCount(int count) {
     _isStale = true;
 }
 
+std::size_t Mesh::IndexRoom() const {
+    std::size_t room = 0;
+    for (const std::vector<int>& indices : _triangles) room += indices.capacity();
+    return room;
+}
+
 std::span<const int> Mesh::Triangles(int subMesh) const {
     if (subMesh < 0 || subMesh >= _subMeshCount) return {};
     return _triangles[subMesh];

@@ -45,6 +45,10 @@ public:
     void ReplacePositions(int first, std::span<const Vec3> positions);
 
     int VertexCount() const { return static_cast<int>(_positions.size()); }
+    /// How many vertices, and indices over all its sub-meshes, it has room for without growing: lists that it is
+    /// filled from, or that follow what it holds, keep as much, so that they grow only when it does.
+    std::size_t VertexRoom() const { return _positions.capacity(); }
+    std::size_t IndexRoom() const;
     /// Around the positions.
     const Bounds& GetBounds() const { return _bounds; }
 

@@ -129,6 +129,12 @@ void UiPainter::UpdateMesh() {
     for (int batch = 0; batch < _batchCount; ++batch) {
         if (!SameBytes(_mesh.Triangles(batch), IndicesOf(batch))) _mesh.SetTriangles(IndicesOf(batch), batch);
     }
+    // As much room as the mesh, taken in the frame in which it grew, so that a shape cut into a corner more, as the
+    // watch is as it swells at its warning, finds room here whenever it finds room there.
+    _positions.reserve(_mesh.VertexRoom());
+    _uvs.reserve(_mesh.VertexRoom());
+    _colors.reserve(_mesh.VertexRoom());
+    _indices.reserve(_mesh.IndexRoom());
 }
 
 std::span<const int> UiPainter::IndicesOf(int batch) const {

@@ -17,6 +17,8 @@ protected:
 
 class zdObservableProperty final : public IObservableValue {
 public:
+    /// Bound to nothing, as a member whose object has gone.
+    zdObservableProperty() = default;
     /// Both write the current value back through the setter, and throw unless the member is a field or a property.
     zdObservableProperty(engine::Instance object, std::string_view memberName);
     zdObservableProperty(engine::Instance object, const engine::Member& member);
@@ -34,7 +36,7 @@ public:
 
 private:
     engine::Instance target;
-    const engine::Member* member;
+    const engine::Member* member = nullptr;
     engine::Value lastValue;  // as it was given, before any conversion
     bool hasChanged = false;
 };

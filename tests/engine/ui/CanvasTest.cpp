@@ -1,8 +1,11 @@
 #include "engine/content/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/UiButton.h"
 #include "engine/ui/controls/UiToggle.h"
@@ -11,6 +14,7 @@
 #include "tests/engine/ui/UiTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pixels.h"
+#include "tools/allocations/Allocations.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -253,3 +257,29 @@ TEST_F(Canvases, TheGalleryDrawsAndAnswersATapAtTheDefaultSize) {
 }
 
 }  // namespace
+
+TEST_F(Canvases, APainterAsksForMemoryOnlyWhenItsMeshMust) {
+    // A screen of 44 squares, then as many corners as its mesh has kept room for: shapes that come into sight, or that
+    // the clip cuts into more corners, as the watch is as it swells at its warning, take no more memory than that.
+    Screen::SetSize(400, 200);
+    UiPainter painter;
+    DrawList list;
+    const UiPlacement placement{.local = {0, 0, 400, 200}, .clip = {0, 0, 400, 200}};
+    const auto paint = [&painter, &list, &placement](int squares) {
+        painter.PaintFrame([&painter, &placement, squares] {
+            painter.Use(nullptr, nullptr);
+            for (int i = 0; i < squares; ++i) {
+                painter.Quad(placement, {static_cast<float>(i), 0, 1, 1}, {0, 0, 1, 1}, WHITE32);
+            }
+        });
+        painter.Submit(list);
+    };
+    paint(44);
+    const Mesh& mesh = *list.Draws()[0].mesh;
+    const int squares = static_cast<int>(mesh.VertexRoom() / 4);
+    ASSERT_GT(squares, 64);
+    const std::int64_t before = AllocationCount();
+    paint(squares);
+    EXPECT_EQ(AllocationCount() - before, 0) << squares << " squares";
+    EXPECT_EQ(mesh.VertexCount(), squares * 4);
+}

@@ -110,6 +110,12 @@ PixelRect GlDevice::PartToDraw(std::span<const DrawList> lists, const ShaderValu
     _next.headerEnd = _next.words.size();
     for (const DrawList& list : lists) _next.isComparable &= Record(list);
     const PixelRect part = ChangedPart(_drawn, _next);
+    // The record made next is made in the one drawn now: where this one had to grow, that one grows with it, so that
+    // the next frame does not pay for it again.
+    _drawn.words.reserve(_next.words.capacity());
+    _drawn.marks.reserve(_next.marks.capacity());
+    _drawn.draws.reserve(_next.draws.capacity());
+    _drawn.views.reserve(_next.views.capacity());
     std::swap(_next, _drawn);
     // Where the screen may lose what it showed once it is shown, any change draws it all.
     return _keepsPicture || part.IsEmpty() ? part : PixelRect::Whole(screenSize);
@@ -201,6 +207,12 @@ const MeshMarks& GlDevice::MarksOf(Mesh& mesh) {
     MeshMarks& marks = *mesh._marks;
     if (marks.contentHash == mesh._contentHash && !marks.subMeshStarts.empty()) return marks;
     marks.contentHash = mesh._contentHash;
+
+    // These lists keep as much room as the mesh keeps for itself, so that what grows within the mesh's storage, such
+    // as a sprite that comes into sight on a screen, grows nothing here either.
+    _vertexHashes.reserve(mesh.VertexRoom());
+    marks.triangles.reserve(mesh.IndexRoom() / 3);
+    marks.subMeshStarts.reserve(mesh._triangles.capacity() + 1);
 
     // Each corner's hash first, as a corner serves several triangles. A list shorter than the positions is absent.
     const std::size_t count = mesh._positions.size();

@@ -64,6 +64,8 @@ void zdTweenComponentBase::Describe(engine::TypeBuilder<zdTweenComponentBase>& t
         .Method("Resume", &Self::Resume);
 }
 
+zdTweenComponentBase::zdTweenComponentBase() : spareProperty(std::make_shared<zdObservableProperty>()) {}
+
 void zdTweenComponentBase::SetLength(float value) {
     length = std::max(0.0f, value);
 }
@@ -90,7 +92,8 @@ void zdTweenComponentBase::BindTarget() {
         throw std::logic_error(fmt::format("Invalid property binding configuration on {} - {}",
                                            BackslashPath(GetObject()), target.ToString()));
     }
-    // A tween that plays again and again, such as a watch's tick, would otherwise allocate at every play.
+    // A play in the middle of a quiet frame, such as the watch's first pulse, allocates nothing. Only a play from
+    // inside a write, which still holds the last member, needs a new one.
     zdObservableProperty property = target.GetProperty();
     boundProperty.reset();
     if (spareProperty && spareProperty.use_count() == 1) {

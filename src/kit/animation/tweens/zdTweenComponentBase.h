@@ -29,6 +29,8 @@ class zdTweenComponentBase : public zdTweenPlayableBase {
 public:
     static void Describe(engine::TypeBuilder<zdTweenComponentBase>& type);
 
+    zdTweenComponentBase();
+
     /// A tween that runs to its end sends TweenStopped and then TweenCompleted.
     TweenNotification TweenStarted, TweenStopped, TweenPaused, TweenResumed, TweenReset, TweenCompleted;
 
@@ -134,7 +136,8 @@ private:
     zdEasingFunctions::EasingFunction easingFunction = nullptr;
     /// Shared, because a setter or a handler can end the run while it is being written.
     std::shared_ptr<zdObservableProperty> boundProperty;
-    std::shared_ptr<zdObservableProperty> spareProperty;  // the last play's, bound again when nobody else holds it
-    double startTime = 0;                                 // real time at which the delay or the cycle began
-    float pingPongDirection = 0;                          // 1 on the way back
+    /// Made with the tween, so that not even its first play allocates; bound again whenever nobody else holds it.
+    std::shared_ptr<zdObservableProperty> spareProperty;
+    double startTime = 0;         // real time at which the delay or the cycle began
+    float pingPongDirection = 0;  // 1 on the way back
 };
