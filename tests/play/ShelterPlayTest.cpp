@@ -247,3 +247,47 @@ TEST_F(ShelterPlayTest, TheCatThatTheDayFindsOnTheSofaIsDrawnThere) {
     PlayDay(*driver);
     EXPECT_FALSE(shown("CatCalling"));
 }
+
+TEST_F(ShelterPlayTest, ATripIsAsRiskyAsItsDifficultySaysAndAGameCarriedOnOnNormalKeepsItsOdds) {
+    const std::string odds[] = {"_chanceToGetSickOnFallout", "_chanceToGetSickAfterFallout",
+                                "_chanceToBreakExpeditionInventory", "_endCountdownChanceIncrease"};
+    const auto read = [&odds](Driver& driver) {
+        std::vector<int> values;
+        for (const std::string& chance : odds) {
+            const auto answer = nlohmann::json::parse(Run(driver, "get SurvivalControl._eventManager." + chance));
+            values.push_back(answer["value"].get<int>());
+        }
+        return values;
+    };
+    // The menu calls the risks of a trip rare, sometimes and often, on easy, normal and hard.
+    std::vector<int> normal;
+    std::vector<int> before(4, 0);
+    for (const char* difficulty : {"EASY", "NORMAL", "HARD"}) {
+        auto driver = Launch();
+        ComeDown(*driver);
+        Run(*driver, fmt::format(R"(set GameSessionData.Difficulty "{}")", difficulty));
+        Run(*driver, "load level_survival");
+        Run(*driver, "wait 5");
+        const std::vector<int> values = read(*driver);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_GT(values[i], before[i]) << odds[i] << " on " << difficulty;
+        }
+        before = values;
+        if (std::string_view(difficulty) == "NORMAL") normal = values;
+    }
+    {
+        auto driver = Launch();
+        ComeDown(*driver);
+        Run(*driver, "load level_survival");
+        Run(*driver, "wait 5");
+        PlayDay(*driver);
+    }
+    // Its own odds are not saved: a game carried on takes those of the shelter, which are normal's.
+    auto driver = Launch();
+    Run(*driver, "until main_menu 60");
+    Run(*driver, "set GameSessionData.ToLoad true");
+    Run(*driver, "load level_survival");
+    Run(*driver, "wait 5");
+    EXPECT_THAT(Run(*driver, "get GameSessionData.DaysSurvived"), HasSubstr(R"("value":2)"));
+    EXPECT_EQ(read(*driver), normal);
+}

@@ -509,10 +509,12 @@ std::vector<DirectedGame> DirectedGames() {
     const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
     // And the other way about: father and son go without, and the daughter's wits go while her mother holds on.
     const JournalGame daughtersMadness{.fed = {"mom", "daughter"}, .refuses = true};
-    return {
-        {"ROCKET", rocket, {6, 8, 20, 22}},          {"RAIDERS", raiders, {6, 8, 3, 4}},
-        {"FoundHedgerow", hedgerow, {3, 4, 11, 12}}, {"FoundTollBridge", tollBridge, {8, 10, 16, 27}},
-        {"CrazySabotageSon", madness, {2, 4}},       {"CrazySabotageDaughter", daughtersMadness, {5, 6, 7, 8, 9, 10}}};
+    return {{"ROCKET", rocket, {6, 8, 20, 22}},
+            {"RAIDERS", raiders, {1, 2, 5, 10}},
+            {"FoundHedgerow", hedgerow, {16, 18, 23, 25}},
+            {"FoundTollBridge", tollBridge, {8, 10, 16, 27}},
+            {"CrazySabotageSon", madness, {1, 3, 7}},
+            {"CrazySabotageDaughter", daughtersMadness, {5, 6, 7, 8, 9, 10}}};
 }
 
 std::vector<DirectedGame> ChallengeGames() {
