@@ -52,6 +52,14 @@ protected:
         }
     }
 
+    /// From the menu into the shelter as "Carry on" goes: the saved game, loaded.
+    static void CarryOn(Driver& driver) {
+        Run(driver, "until main_menu 60");
+        Run(driver, "set GameSessionData.ToLoad true");
+        Run(driver, "load level_survival");
+        Run(driver, "wait 5");
+    }
+
     /// Turns the journal's pages to the end of the day, saying yes to a question, and waits for the next morning.
     /// `look` is called after each turn and each half second of the wait.
     static void PlayDay(Driver& driver, const std::function<void()>& look = {}) {
@@ -93,10 +101,7 @@ TEST_F(ShelterPlayTest, TheShippedShelterPlaysDaysSavesThemAndContinues) {
     }
 
     auto driver = Launch();
-    Run(*driver, "until main_menu 60");
-    Run(*driver, "set GameSessionData.ToLoad true");
-    Run(*driver, "load level_survival");
-    Run(*driver, "wait 5");
+    CarryOn(*driver);
     EXPECT_THAT(Run(*driver, "get GameSessionData.DaysSurvived"), HasSubstr(R"("value":4)"));
     EXPECT_THAT(Run(*driver, "get SurvivalControl.State"), HasSubstr("SCENE_PREVIEW"));
     // The same morning: the same page of the journal, the same event and the same things on the shelves.
@@ -284,10 +289,7 @@ TEST_F(ShelterPlayTest, ATripIsAsRiskyAsItsDifficultySaysAndAGameCarriedOnOnNorm
     }
     // Its own odds are not saved: a game carried on takes those of the shelter, which are normal's.
     auto driver = Launch();
-    Run(*driver, "until main_menu 60");
-    Run(*driver, "set GameSessionData.ToLoad true");
-    Run(*driver, "load level_survival");
-    Run(*driver, "wait 5");
+    CarryOn(*driver);
     EXPECT_THAT(Run(*driver, "get GameSessionData.DaysSurvived"), HasSubstr(R"("value":2)"));
     EXPECT_EQ(read(*driver), normal);
 }
