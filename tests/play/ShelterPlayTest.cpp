@@ -55,6 +55,14 @@ protected:
         }
     }
 
+    /// From the menu into the shelter as "Carry on" goes: the saved game, loaded.
+    static void CarryOn(Driver& driver) {
+        Run(driver, "until main_menu 60");
+        Run(driver, "set GameSessionData.ToLoad true");
+        Run(driver, "load level_survival");
+        Run(driver, "wait 5");
+    }
+
     /// Turns the journal's pages to the end of the day, saying yes to a question, and waits for the next morning.
     /// `look` is called after each turn and each half second of the wait.
     static void PlayDay(Driver& driver, const std::function<void()>& look = {}) {
@@ -96,10 +104,7 @@ TEST_F(ShelterPlayTest, TheShippedShelterPlaysDaysSavesThemAndContinues) {
     }
 
     auto driver = Launch();
-    Run(*driver, "until main_menu 60");
-    Run(*driver, "set GameSessionData.ToLoad true");
-    Run(*driver, "load level_survival");
-    Run(*driver, "wait 5");
+    CarryOn(*driver);
     EXPECT_THAT(Run(*driver, "get GameSessionData.DaysSurvived"), HasSubstr(R"("value":4)"));
     EXPECT_THAT(Run(*driver, "get SurvivalControl.State"), HasSubstr("SCENE_PREVIEW"));
     // The same morning: the same page of the journal, the same event and the same things on the shelves.
@@ -292,4 +297,45 @@ TEST_F(ShelterPlayTest, WithTheJournalClosedNoFrameAllocatesNotEvenAsTheFlyCross
     control.FlickerLightsGo();
     EXPECT_EQ(AllocationCount() - before, 0) << "the lights set flickering";
     EXPECT_EQ(framesAllocating(2), 0) << "the lights flickering";
+}
+
+TEST_F(ShelterPlayTest, ATripIsAsRiskyAsItsDifficultySaysAndAGameCarriedOnOnNormalKeepsItsOdds) {
+    const std::string odds[] = {"_chanceToGetSickOnFallout", "_chanceToGetSickAfterFallout",
+                                "_chanceToBreakExpeditionInventory", "_endCountdownChanceIncrease"};
+    const auto read = [&odds](Driver& driver) {
+        std::vector<int> values;
+        for (const std::string& chance : odds) {
+            const auto answer = nlohmann::json::parse(Run(driver, "get SurvivalControl._eventManager." + chance));
+            values.push_back(answer["value"].get<int>());
+        }
+        return values;
+    };
+    // The menu calls the risks of a trip rare, sometimes and often, on easy, normal and hard.
+    std::vector<int> normal;
+    std::vector<int> before(4, 0);
+    for (const char* difficulty : {"EASY", "NORMAL", "HARD"}) {
+        auto driver = Launch();
+        ComeDown(*driver);
+        Run(*driver, fmt::format(R"(set GameSessionData.Difficulty "{}")", difficulty));
+        Run(*driver, "load level_survival");
+        Run(*driver, "wait 5");
+        const std::vector<int> values = read(*driver);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_GT(values[i], before[i]) << odds[i] << " on " << difficulty;
+        }
+        before = values;
+        if (std::string_view(difficulty) == "NORMAL") normal = values;
+    }
+    {
+        auto driver = Launch();
+        ComeDown(*driver);
+        Run(*driver, "load level_survival");
+        Run(*driver, "wait 5");
+        PlayDay(*driver);
+    }
+    // Its own odds are not saved: a game carried on takes those of the shelter, which are normal's.
+    auto driver = Launch();
+    CarryOn(*driver);
+    EXPECT_THAT(Run(*driver, "get GameSessionData.DaysSurvived"), HasSubstr(R"("value":2)"));
+    EXPECT_EQ(read(*driver), normal);
 }

@@ -451,8 +451,14 @@ TEST_F(ShelterByTouch, EachTapOfAGearSlotStepsOnceInTheListsOrderAndTheExplorerL
         }
         return names;
     };
-    const auto tap = [&game](const char* slot) {
-        game->Tap(std::string(SLOTS) + slot);
+    // A slot answers a touch and a mouse's click alike.
+    bool byMouse = false;
+    const auto tap = [&game, &byMouse](const char* slot) {
+        if (byMouse) {
+            game->Click(std::string(SLOTS) + slot);
+        } else {
+            game->Tap(std::string(SLOTS) + slot);
+        }
         game->Wait(0.4);
     };
 
@@ -482,8 +488,10 @@ TEST_F(ShelterByTouch, EachTapOfAGearSlotStepsOnceInTheListsOrderAndTheExplorerL
             ASSERT_TRUE(game->FindTarget(std::string(SLOTS) + "Slot1"));
             const std::vector<std::string> things = spare();
             ASSERT_GE(things.size(), 6u);
-            // Twice round: each tap shows the next thing, and after the last the empty hand.
+            // Twice round, by touch and then by mouse: each tap shows the next thing, and after the last the empty
+            // hand.
             for (int round = 0; round < 2; ++round) {
+                byMouse = round == 1;
                 for (const std::string& thing : things) {
                     tap("Slot1");
                     EXPECT_EQ(shown("Slot1"), iconOf(thing)) << "round " << round;

@@ -118,6 +118,11 @@ void Tap(Driver& driver, Words& words) {
     driver.Tap(words.Rest());
 }
 
+void Click(Driver& driver, Words& words) {
+    if (ParseFloat(words.Peek())) return driver.Click(words.Position());
+    driver.Click(words.Rest());
+}
+
 template <void (Driver::*Action)(int, Vec2)>
 void Finger(Driver& driver, Words& words) {
     const int finger = words.Int();
@@ -151,6 +156,10 @@ const std::map<std::string_view, void (*)(Driver&, Words&)> ACTIONS{
     {"down", Finger<&Driver::Down>},
     {"move", Finger<&Driver::Move>},
     {"up", [](Driver& driver, Words& words) { driver.Up(words.Int()); }},
+    {"point", [](Driver& driver, Words& words) { driver.Point(words.Position()); }},
+    {"press", [](Driver& driver, Words&) { driver.Button(true); }},
+    {"release", [](Driver& driver, Words&) { driver.Button(false); }},
+    {"click", Click},
     {"key", PostKey},
     {"type", [](Driver&, Words& words) { Input::PostText(words.Rest()); }},
     {"focus", [](Driver&, Words& words) { Input::PostFocus(words.Either("on", "off")); }},

@@ -212,6 +212,29 @@ void Driver::Up(int finger) {
     Input::PostFingerUp(finger);
 }
 
+void Driver::Point(Vec2 position) {
+    Input::PostMouseMove(Flipped(position));
+}
+
+void Driver::Button(bool down) {
+    Input::PostMouseButton(MouseButton::Left, down);
+}
+
+void Driver::Click(Vec2 position) {
+    Point(position);
+    Frames();
+    Button(true);
+    Frames();
+    Button(false);
+    Frames(2);
+}
+
+void Driver::Click(std::string_view name) {
+    const std::optional<Target> target = FindTarget(name);
+    if (!target) throw std::runtime_error(fmt::format("No click would reach \"{}\" now", name));
+    Click(target->rect.Center());
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
     const std::optional<Bitmap> picture = Service<Renderer>().Capture();
     if (!picture) throw std::runtime_error("This game runs without a picture");

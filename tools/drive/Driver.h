@@ -73,6 +73,12 @@ public:
     void Down(int finger, engine::Vec2 position);
     void Move(int finger, engine::Vec2 position);
     void Up(int finger);
+    /// The mouse, as a window reports it: the pointer moved, and its left button pressed or released.
+    void Point(engine::Vec2 position);
+    void Button(bool down);
+    /// A click of the left button, pointer first moved there, as a player with a mouse taps.
+    void Click(engine::Vec2 position);
+    void Click(std::string_view name);
 
     void Shot(const std::filesystem::path& file);
 

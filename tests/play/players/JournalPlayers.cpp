@@ -8,7 +8,10 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include "data/Tags.h"
+#include "data/items/Item.h"
 #include "data/options/Settings.h"
 #include "data/profile/Profile.h"
 #include "data/session/GameSessionData.h"
@@ -18,9 +21,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "kit/core/zdControl.h"
+#include "kit/text/sprites/zdSprite.h"
 #include "shelter/control/SurvivalControl.h"
 #include "shelter/events/EventManager.h"
 #include "shelter/events/SurvivalEvent.h"
+#include "shelter/family/Character.h"
+#include "shelter/family/ItemManager.h"
+#include "shelter/journal/SurvivalGUI.h"
 #include "shelter/journal/widgets/EventItem.h"
 #include "shelter/journal/widgets/ExpeditionCharacter.h"
 #include "shelter/journal/widgets/SurvivalInventoryItem.h"
@@ -110,6 +118,11 @@ private:
     void Step(SurvivalControl& shelter) {
         Note(shelter);
         const int day = Session().DaysSurvived();
+        if (shelter.State() == State::SCENE_PREVIEW && _roomSeenOn != day) {
+            _roomSeenOn = day;
+            ExpectTheRoomToShowWhatIsOwned(shelter, day);
+        }
+        if (_packedOn >= 0 && day > _packedOn) ExpectTheExplorerToCarryWhatTheSlotsShowed(shelter, day);
         const std::vector<Driver::Target> targets = _game.Targets();
         const auto paths = [&targets](std::string_view part) {
             std::vector<std::string> found;
@@ -287,22 +300,83 @@ private:
             if (wanted != _setup.answers.end()) taps = slot == std::string_view("Slot1") ? MOST_THINGS : 0;
             for (int tap = 0; tap < taps && _game.FindTarget(slot); ++tap) {
                 if (wanted != _setup.answers.end() && holds(slot) == wanted->second) break;
-                _game.Tap(slot);
+                Press(day, slot);
                 _game.Wait(0.3);
             }
         }
         if (Careful() && wanted == _setup.answers.end() && LeavesNobodyHome()) {
             // The lock keeps the shelter while nobody is in it; the next thing, or nothing, goes instead.
             for (int tap = 0; tap < MOST_THINGS && holds("Slot1") == "padlock" && _game.FindTarget("Slot1"); ++tap) {
-                _game.Tap("Slot1");
+                Press(day, "Slot1");
                 _game.Wait(0.3);
             }
         }
+        _packedOn = day;
+        _shownInSlots = ThingsShownInTheSlots();
         std::string packed;
         for (const SurvivalInventoryItem* slot : Scene::FindAll<SurvivalInventoryItem>()) {
             if (!slot->ItemName().empty()) packed += " " + slot->ItemName();
         }
         if (!packed.empty()) Tell(day, "Packed", packed.substr(1));
+    }
+
+    /// Players with a mouse click where others touch: the slots are pressed by touch on even days, by mouse on odd
+    /// ones.
+    void Press(int day, const char* slot) {
+        if (day % 2 == 0) {
+            _game.Tap(slot);
+        } else {
+            _game.Click(slot);
+        }
+    }
+
+    /// The things whose pictures the trip's slots show, in the slots' order, read from the pictures drawn.
+    static std::vector<std::string> ThingsShownInTheSlots() {
+        const SurvivalControl* shelter = SurvivalControl::Find();
+        std::vector<std::string> shown;
+        if (!shelter) return shown;
+        for (const auto& slot : shelter->TheSurvivalGUI().InventoryItems()) {
+            const zdSprite* picture = slot ? slot->GetObject().Find<zdSprite>() : nullptr;
+            if (!picture) continue;
+            for (const Ref<Item>& item : shelter->TheItemManager().Templates()) {
+                if (item && item->IconName() == picture->SpriteName()) shown.push_back(item->SurvivalName());
+            }
+        }
+        return shown;
+    }
+
+    /// The night after the packing, whoever went out carries what the slots showed, no more and no less.
+    void ExpectTheExplorerToCarryWhatTheSlotsShowed(const SurvivalControl& shelter, int day) {
+        const int packedOn = std::exchange(_packedOn, -1);
+        const Character* explorer = shelter.TheEventManager().CurrentExpeditionChar();
+        if (!explorer || !explorer->AwayOnExpedition()) return;
+        if (explorer->Inventory() != _shownInSlots) {
+            throw std::runtime_error(fmt::format("On day {} the slots showed [{}], and on day {} {} is out with [{}]",
+                                                 packedOn, fmt::join(_shownInSlots, " "), day, explorer->Name(),
+                                                 fmt::join(explorer->Inventory(), " ")));
+        }
+    }
+
+    /// Each morning the room draws every thing that the family owns, and the broken form of one owned only broken.
+    static void ExpectTheRoomToShowWhatIsOwned(const SurvivalControl& shelter, int day) {
+        const GameSessionData& session = Session();
+        const auto drawn = [](const std::string& name) {
+            const Object* object = Scene::Find("Shelter/Scene/" + name);
+            const zdControl* picture = object ? object->Find<zdControl>() : nullptr;
+            return picture && picture->GetIsVisibleRaw();
+        };
+        for (const Ref<Item>& item : shelter.TheItemManager().Templates()) {
+            const std::string& name = item->SurvivalName();
+            if (name == Tags::ITEM_FOOD || name == Tags::ITEM_WATER) continue;
+            const bool owned = session.GetAvailableItemCount(name) > 0;
+            const bool broken = !owned && session.IsDamaged(name);
+            const bool brokenDrawn = !item->SurvivalDmgName().empty() && drawn(item->SurvivalDmgName());
+            if (drawn(name) != owned || (!item->SurvivalDmgName().empty() && brokenDrawn != broken)) {
+                throw std::runtime_error(fmt::format(
+                    "On day {} the family has {} {} (broken: {}), and the room draws it whole: {}, broken: {}", day,
+                    session.GetAvailableItemCount(name), name, session.IsDamaged(name), drawn(name), brokenDrawn));
+            }
+        }
     }
 
     /// Whether the member chosen to go out is the only one at home.
@@ -340,6 +414,8 @@ private:
     int _shotDay = 0;
     int _shotsOfDay = 0;
     int _rationedOn = -1, _plannedOn = -1, _decidedOn = -1;
+    int _roomSeenOn = -1, _packedOn = -1;
+    std::vector<std::string> _shownInSlots;
 };
 
 /// The shelter draws its chances from the calendar as well, so the seed sets the hour at which the game begins.
@@ -433,10 +509,12 @@ std::vector<DirectedGame> DirectedGames() {
     const JournalGame madness{.fed = {"dad", "son"}, .refuses = true};
     // And the other way about: father and son go without, and the daughter's wits go while her mother holds on.
     const JournalGame daughtersMadness{.fed = {"mom", "daughter"}, .refuses = true};
-    return {
-        {"ROCKET", rocket, {6, 8, 20, 22}},          {"RAIDERS", raiders, {6, 8, 3, 4}},
-        {"FoundHedgerow", hedgerow, {3, 4, 11, 12}}, {"FoundTollBridge", tollBridge, {8, 10, 16, 27}},
-        {"CrazySabotageSon", madness, {2, 4}},       {"CrazySabotageDaughter", daughtersMadness, {5, 6, 7, 8, 9, 10}}};
+    return {{"ROCKET", rocket, {6, 8, 20, 22}},
+            {"RAIDERS", raiders, {1, 2, 5, 10}},
+            {"FoundHedgerow", hedgerow, {16, 18, 23, 25}},
+            {"FoundTollBridge", tollBridge, {8, 10, 16, 27}},
+            {"CrazySabotageSon", madness, {1, 3, 7}},
+            {"CrazySabotageDaughter", daughtersMadness, {5, 6, 7, 8, 9, 10}}};
 }
 
 std::vector<DirectedGame> ChallengeGames() {

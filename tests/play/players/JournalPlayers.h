@@ -70,7 +70,8 @@ struct JournalGameResult {
     int errors = 0;
 };
 
-/// Plays one game from the shelter's first morning to its conclusion, or to the day limit.
+/// Plays one game from the shelter's first morning to its conclusion, or to the day limit. Throws where a morning's
+/// room draws other things than the family owns, or whoever went out carries other things than the slots showed.
 JournalGameResult PlayJournalGame(const JournalGame& game);
 
 /// Every record that a full game may carry out: those drawn, scheduled, run by name and the absences. These two read
