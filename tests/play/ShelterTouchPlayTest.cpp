@@ -56,12 +56,13 @@ constexpr const char* ASH = "AshDrift";
 
 class ShelterByTouch : public testing::Test {
 protected:
-    std::unique_ptr<Driver> Launch() { return Launch(data.Path(), {1280, 720}); }
-    static std::unique_ptr<Driver> Launch(const std::filesystem::path& folder, Vec2 screen, const char* locale = "en") {
+    std::unique_ptr<Driver> Launch(std::uint32_t seed = 1) { return Launch(data.Path(), {1280, 720}, "en", seed); }
+    static std::unique_ptr<Driver> Launch(const std::filesystem::path& folder, Vec2 screen, const char* locale = "en",
+                                          std::uint32_t seed = 1) {
         auto game = std::make_unique<Driver>(
             GameOptions{.window = Driver::Offscreen(static_cast<int>(screen.x), static_cast<int>(screen.y)),
                         .dataFolder = folder,
-                        .seed = 1,
+                        .seed = seed,
                         .calendar = Clock::ParseLocal("2026-06-01T10:20:30"),
                         .locale = locale});
         Service<Renderer>().SetDrawsFrames(false);
@@ -229,7 +230,8 @@ protected:
             const float after = soup ? Rations().FoodWithConsumption() : Rations().WaterWithConsumption();
             if (after < before) ++(soup ? fedAll : wateredAll);
         }
-        if (!patient) {
+        // The kit's button stands by whoever is ill or hurt, also when the shelter has no kit left to give.
+        if (!patient && Session().GetAvailableItemCount("firstaid") > 0) {
             if (const std::optional<std::string> kit = RationRow(game, "Medkit")) {
                 TapAndSettle(game, *kit);
                 patient = Rations().MedkitTarget();
@@ -320,7 +322,8 @@ protected:
 };
 
 TEST_F(ShelterByTouch, ASurvivalGameIsPlayedFromTheMenuToItsEndByTapsFlicksAndAPinch) {
-    auto game = Launch();
+    // A game in which somebody falls ill or is hurt while the shelter still has its kit.
+    auto game = Launch(4);
     StartSurvival(*game);
     // The session is directed while the shelter loads: a suitcase among what came down, ash in the vent on day 8 that
     // is left to make somebody ill, and a pedlar on day 5.
