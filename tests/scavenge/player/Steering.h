@@ -57,6 +57,16 @@ public:
         return false;
     }
 
+    /// Holds W, or the stick forward, for that long without turning: a player who walks straight at something and
+    /// keeps walking once there.
+    void Ahead(float seconds) {
+        for (int frame = 0; frame < seconds * 64; ++frame) {
+            Hold(engine::Key::W, true);
+            _frame();
+        }
+        Let();
+    }
+
     /// A press of Space, or a tap on the screen above the panels.
     void Tap() {
         if (_hands == Hands::Keys) {
