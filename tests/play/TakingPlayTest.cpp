@@ -62,7 +62,7 @@ protected:
     }
 
     /// A run of the father's in the house, long enough to visit every place, in which the house puts nothing: the
-    /// test puts each thing in its place in turn.
+    /// test puts each thing in its place in turn. Returns once the controls are read and the watch runs.
     std::vector<Place> EnterEmpty(const char* house) {
         auto setup = std::make_shared<GameSetup>(*Assets::Load<GameSetup>("Setups/Scavenge/Scavenge"));
         SLevelData level = setup->LevelData();
@@ -81,6 +81,10 @@ protected:
             if (!spawner || !spawner->Template()) continue;
             places.push_back({point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(),
                               spawner->Template()});
+        }
+        // None where the watch does not start.
+        if (!ReadTheControls(*game) || !game->WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, 10)) {
+            return {};
         }
         return places;
     }
@@ -130,8 +134,6 @@ TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
         const std::vector<Place> places = EnterEmpty(house);
         ASSERT_GT(places.size(), 20u) << house;
-        ASSERT_TRUE(ReadTheControls(*game)) << house;
-        ASSERT_TRUE(game->WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, 10)) << house;
 
         HouseWalker walker(*game, Steering::Hands::Keys);
         Steering steering([this] { game->Frames(1); }, &Parent);
@@ -174,8 +176,7 @@ TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
 TEST_F(TakingPlay, EveryOneOfTheFamilyAndAThingOnTheFloorWalkedStraightIntoIsTakenByOnePressOfSpace) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
         const std::vector<Place> places = EnterEmpty(house);
-        ASSERT_TRUE(ReadTheControls(*game)) << house;
-        ASSERT_TRUE(game->WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, 10)) << house;
+        ASSERT_FALSE(places.empty()) << house;
 
         HouseWalker walker(*game, Steering::Hands::Keys);
         Steering steering([this] { game->Frames(1); }, &Parent);
