@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -39,7 +40,7 @@ public:
             const float turn = TurnTowards(*player, aside > 0 ? Aside(way, side) : way);
             const bool walking = std::abs(turn) < 30;
             Hold(engine::Key::W, walking);
-            still = walking && std::hypot(at.x - last.x, at.z - last.z) < 0.005f ? still + 1 : 0;
+            still = walking && !HandsBusy(*player) && std::hypot(at.x - last.x, at.z - last.z) < 0.005f ? still + 1 : 0;
             last = at;
             if (still > HELD_FRAMES) {
                 still = 0;
@@ -119,6 +120,11 @@ private:
     static constexpr int HELD_FRAMES = 12, ASIDE_FRAMES = 24;
 
     static float Heading(engine::Vec3 way) { return glm::degrees(std::atan2(way.x, way.z)); }
+    /// A take or a drop holds the parent still for a moment too.
+    static bool HandsBusy(const engine::Object& player) {
+        const auto* animator = player.Find<engine::Animator>();
+        return animator && (animator->GetBool("grabbing") || animator->GetBool("dropping"));
+    }
     /// The way turned 60 degrees to the right (`side` 1) or the left (-1).
     static engine::Vec3 Aside(engine::Vec3 way, float side) {
         const float turn = glm::radians(60.0f * side);
