@@ -159,7 +159,10 @@ public:
     /// Walks the shortest way to the place, turn by turn; false when the parent does not get there, as when furniture
     /// is in the way of the body where the map saw room.
     bool WalkTo(HouseMap::Cell cell, float within = 0.4f) {
-        const std::vector<engine::Vec3> corners = _map.Route(_map.Nearest(Parent()->GetTransform().Position()), cell);
+        const HouseMap::Cell from = _map.Nearest(Parent()->GetTransform().Position());
+        // Already on it, there is no way to walk but the last step.
+        if (from == cell) return _steering.WalkTo(HouseMap::Middle(cell), within, 2);
+        const std::vector<engine::Vec3> corners = _map.Route(from, cell);
         if (corners.empty()) return false;
         bool arrived = false;
         for (size_t corner = 0; corner < corners.size() && Running(); ++corner) {

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <iomanip>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,11 @@ constexpr float AIM_OFF_DEGREES = 30;
 /// Where a player stops, on the ground from the thing: a few steps short of it, within the parent's reach of five.
 constexpr float STOP_SHORT = 4;
 
+/// How far back a player starts who walks straight at a thing.
+constexpr float RUN_UP = 4;
+/// How many of the things on the floor of each house are walked straight at, besides the family.
+constexpr int FLOOR_THINGS = 4;
+
 /// A place where the house may put a thing, as it stood before the run began.
 struct Place {
     std::string point;
@@ -55,7 +62,7 @@ protected:
     }
 
     /// A run of the father's in the house, long enough to visit every place, in which the house puts nothing: the
-    /// test puts each thing in its place in turn.
+    /// test puts each thing in its place in turn. Returns once the controls are read and the watch runs.
     std::vector<Place> EnterEmpty(const char* house) {
         auto setup = std::make_shared<GameSetup>(*Assets::Load<GameSetup>("Setups/Scavenge/Scavenge"));
         SLevelData level = setup->LevelData();
@@ -75,6 +82,10 @@ protected:
             places.push_back({point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(),
                               spawner->Template()});
         }
+        // None where the watch does not start.
+        if (!ReadTheControls(*game) || !game->WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, 10)) {
+            return {};
+        }
         return places;
     }
 
@@ -88,6 +99,33 @@ protected:
         return steering.Face(from + aside);
     }
 
+    /// The walkable cell about `RUN_UP` from the thing at `at` from which the body walks straight up to it on free
+    /// floor; none where furniture stands in every such way.
+    static std::optional<HouseMap::Cell> RunUp(const HouseMap& map, Vec3 at) {
+        std::optional<HouseMap::Cell> best;
+        float bestOff = HouseMap::STEP;
+        for (const HouseMap::Cell& cell : map.Walkable()) {
+            const Vec3 from = HouseMap::Middle(cell);
+            const Vec3 way{at.x - from.x, 0, at.z - from.z};
+            const float length = glm::length(way);
+            if (std::abs(length - RUN_UP) >= bestOff) continue;
+            const Vec3 along = way / length;
+            const Vec3 side = Vec3(along.z, 0, -along.x) * 0.3f;
+            bool free = true;
+            // Up to where the body would touch the thing.
+            for (float walked = 0; free && walked < length - 1; walked += 0.2f) {
+                const Vec3 step = from + along * walked;
+                for (const Vec3& edge : {step, step + side, step - side}) {
+                    free = free && map.Walkable().contains(HouseMap::CellOf(edge));
+                }
+            }
+            if (!free) continue;
+            best = cell;
+            bestOff = std::abs(length - RUN_UP);
+        }
+        return best;
+    }
+
     TempFolder data;
     std::unique_ptr<Driver> game;
 };
@@ -96,8 +134,6 @@ TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
         const std::vector<Place> places = EnterEmpty(house);
         ASSERT_GT(places.size(), 20u) << house;
-        ASSERT_TRUE(ReadTheControls(*game)) << house;
-        ASSERT_TRUE(game->WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, 10)) << house;
 
         HouseWalker walker(*game, Steering::Hands::Keys);
         Steering steering([this] { game->Frames(1); }, &Parent);
@@ -134,6 +170,52 @@ TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
             game->Frames(2);
         }
         EXPECT_EQ(taken, std::ssize(places)) << house;
+    }
+}
+
+TEST_F(TakingPlay, EveryOneOfTheFamilyAndAThingOnTheFloorWalkedStraightIntoIsTakenByOnePressOfSpace) {
+    for (const char* house : {"house_1", "house_2", "house_3"}) {
+        const std::vector<Place> places = EnterEmpty(house);
+        ASSERT_FALSE(places.empty()) << house;
+
+        HouseWalker walker(*game, Steering::Hands::Keys);
+        Steering steering([this] { game->Frames(1); }, &Parent);
+        const HouseMap map(Parent()->GetTransform().Position(), *Scene::Find("House/Lawn"));
+        PlayerInventory& carried = *Parent()->Find<PlayerInventory>();
+        const PlayerInteraction& reach = *Parent()->Find<PlayerInteraction>();
+        int family = 0, floor = 0;
+        for (const Place& place : places) {
+            const bool isFamily = place.thing->Find<Item>()->IsCharacter();
+            if (!isFamily && (floor == FLOOR_THINGS || place.at.y > 0.2f)) continue;
+            const std::optional<HouseMap::Cell> start = RunUp(map, place.at);
+            if (!isFamily && !start) continue;
+            SCOPED_TRACE(fmt::format("{}: {} at {:.2f}, {:.2f}", house, place.point, place.at.x, place.at.z));
+            ASSERT_TRUE(start) << "no free run-up to one of the family";
+            (isFamily ? family : floor) += 1;
+
+            // The thing is put there once the parent stands back, lest it stand in the way there.
+            EXPECT_TRUE(walker.WalkTo(*start)) << "cannot get to the run-up at " << HouseMap::Middle(*start).x << ", "
+                                               << HouseMap::Middle(*start).z << ", stopped at "
+                                               << Parent()->GetTransform().Position().x << ", "
+                                               << Parent()->GetTransform().Position().z;
+            const Ref<Object> copy = &place.thing->Copy(place.at, place.turn);
+            EXPECT_TRUE(steering.Face(place.at)) << "cannot turn there";
+            // Well past the time that it takes to get there, even at a walk.
+            steering.Ahead(RUN_UP / 2);
+            const float off = reach.GetAngleTo(*copy);
+            steering.Tap();
+            const bool took = game->WaitFor([&] { return !copy->IsActive(); }, 1);
+            const Vec3 stood = Parent()->GetTransform().Position();
+            EXPECT_TRUE(took) << "the parent " << std::fixed << std::setprecision(2)
+                              << std::hypot(stood.x - place.at.x, stood.z - place.at.z) << " from it, at " << stood.x
+                              << ", " << stood.z << ", facing " << off << " degrees off it";
+            game->Wait(1.1);  // the hands are busy for a moment after a take
+            carried.ResetInventory();
+            if (copy) copy->Destroy();
+            game->Frames(2);
+        }
+        EXPECT_GT(family, 0) << house;
+        EXPECT_EQ(floor, FLOOR_THINGS) << house;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -28,6 +29,13 @@ Vec3 Level(Vec3 vector) {
 RigidBody* LooseBodyOf(const Collider& collider) {
     RigidBody* body = collider.Body();
     return body && body->IsLoose() ? body : nullptr;
+}
+
+/// Whether a walk along `velocity` meets the collider, pushing out along `out`, head-on enough to stop against it.
+bool StopsHeadOn(const Collider& collider, Vec3 out, Vec3 velocity) {
+    const float within = collider.StopsWalkersWithin();
+    if (within <= 0 || glm::length(velocity) < SLACK) return false;
+    return glm::dot(-out, Normalized(velocity)) > std::cos(glm::radians(within));
 }
 
 }  // namespace
@@ -120,7 +128,8 @@ bool CharacterController::LeaveFixedColliders(Move& move) {
             isClear = false;
             // Ground lifts and walls push level, so that it neither slips off a step nor climbs the furniture.
             const bool isGround = gap.normal.y > GROUND_NORMAL_Y;
-            const Vec3 out = isGround ? UP : gap.normal.y < -GROUND_NORMAL_Y ? -UP : Normalized(Level(gap.normal));
+            Vec3 out = isGround ? UP : gap.normal.y < -GROUND_NORMAL_Y ? -UP : Normalized(Level(gap.normal));
+            if (!isGround && StopsHeadOn(*other, out, move.velocity)) out = -Normalized(move.velocity);
             move.capsule.center -= out * gap.distance / glm::dot(out, gap.normal);
             move.Note(*other, gap, isGround ? -UP : Normalized(move.velocity));
             if (isGround) {

@@ -10,6 +10,7 @@ namespace engine {
 void Collider::Describe(TypeBuilder<Collider>& type) {
     type.Field("center", &Collider::_center)
         .Field("trigger", &Collider::_isTrigger)
+        .Field("stopsWalkersWithin", &Collider::_stopsWalkersWithin)
         .Event("Entered", &Collider::Entered)
         .Event("Exited", &Collider::Exited);
 }

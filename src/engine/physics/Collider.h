@@ -34,6 +34,10 @@ public:
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool on) { _isTrigger = on; }
 
+    /// A character that walks at it within this many degrees of head-on stops against it, rather than sliding round
+    /// it as it slides along everything else; one that comes at it more aslant slides by. 0 for none.
+    float StopsWalkersWithin() const { return _stopsWalkersWithin; }
+
     /// In the object's own space.
     Vec3 Center() const { return _center; }
     void SetCenter(Vec3 center);
@@ -62,6 +66,7 @@ private:
 
     Vec3 _center{0};
     bool _isTrigger = false;
+    float _stopsWalkersWithin = 0;
 
     mutable Solid _solid;
     mutable Bounds _bounds;

@@ -67,6 +67,36 @@ TEST_F(MotionTest, TheCharacterGetsOutOfAWedgeAndOutOfFurnitureItWasPutIn) {
     EXPECT_THAT(PositionOf("Player"), IsNear({10, 0, 0.825f}, 0.01f));
 }
 
+TEST_F(MotionTest, ARoundBodyStopsAWalkerThatComesAtItHeadOnAndOnlyThat) {
+    struct Case {
+        float aside;  // how far the walk passes to the side of the body's middle
+        float within;
+        bool stops;
+    };
+    // The walker touches the body 0.75 from its middle: 0.3 aside meets it 24 degrees off head-on, 0.5 aside 42.
+    BuildOnFloor(PLAYER);
+    for (const Case& c : {Case{0, 30, true}, Case{0.3f, 30, true}, Case{0.5f, 30, false}, Case{0.05f, 0, false}}) {
+        GetObject("Player").GetTransform().SetPosition({0, 0, 0});
+        Build(fmt::format("- {{name: Body, position: [{}, 0, 3], components: {{SphereCollider: "
+                          "{{center: [0, 0.8, 0], radius: 0.3, stopsWalkersWithin: {}}}}}}}",
+                          c.aside, c.within));
+        Walk({}, 0.1f);
+        Walk({0, 0, 5}, 2);
+        if (c.stops) {
+            EXPECT_THAT(PositionOf("Player"), IsNear({0, 0, 3 - std::sqrt(0.75f * 0.75f - c.aside * c.aside)}, 0.02f))
+                << c.aside;
+        } else {
+            EXPECT_GT(PositionOf("Player").z, 5) << c.aside << " aside slides round it and walks on";
+        }
+        if (c.stops) {
+            Walk({0, 0, -5}, 0.5f);
+            EXPECT_LT(PositionOf("Player").z, 0.5f) << c.aside << " backs away freely";
+        }
+        GetObject("Body").Destroy();
+        Frames(2);
+    }
+}
+
 TEST_F(MotionTest, TheCharacterKnocksPropsAsideAndReportsIt) {
     BuildOnFloor(PLAYER + "- {name: Lamp, template: House/Props/FloorLamp, position: [0.1, 0, 2]}");
     std::vector<ControllerHit> hits;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -21,17 +22,33 @@ public:
     ~Steering() { Let(); }
 
     /// Walks until the parent is within `within` of `target` on the ground; false when that takes too long.
+    /// Held by something in the way, as one of the family or a thing on the floor holds one who walks straight at it,
+    /// it turns aside for a moment, one way and then the other, as a player does.
     bool WalkTo(engine::Vec3 target, float within = 0.6f, float seconds = 20) {
+        engine::Vec3 last{0};
+        int still = 0, aside = 0;
+        float side = 1;
         for (int frame = 0; frame < seconds * 64; ++frame) {
             engine::Object* player = _player();
             if (!player) break;
-            const engine::Vec3 way = target - player->GetTransform().Position();
+            const engine::Vec3 at = player->GetTransform().Position();
+            const engine::Vec3 way = target - at;
             if (std::hypot(way.x, way.z) < within) {
                 Let();
                 return true;
             }
-            const float turn = TurnTowards(*player, way);
-            Hold(engine::Key::W, std::abs(turn) < 30);
+            const float turn = TurnTowards(*player, aside > 0 ? Aside(way, side) : way);
+            const bool walking = std::abs(turn) < 30;
+            Hold(engine::Key::W, walking);
+            still = walking && !HandsBusy(*player) && std::hypot(at.x - last.x, at.z - last.z) < 0.005f ? still + 1 : 0;
+            last = at;
+            if (still > HELD_FRAMES) {
+                still = 0;
+                aside = ASIDE_FRAMES;
+                side = -side;
+            } else if (aside > 0) {
+                --aside;
+            }
             _frame();
         }
         Let();
@@ -55,6 +72,16 @@ public:
         }
         Let();
         return false;
+    }
+
+    /// Holds W, or the stick forward, for that long without turning: a player who walks straight at something and
+    /// keeps walking once there.
+    void Ahead(float seconds) {
+        for (int frame = 0; frame < seconds * 64; ++frame) {
+            Hold(engine::Key::W, true);
+            _frame();
+        }
+        Let();
     }
 
     /// A press of Space, or a tap on the screen above the panels.
@@ -89,7 +116,20 @@ private:
     static constexpr float DEGREES_PER_PIXEL = 0.3f;  // at the options' sensitivity
     static constexpr float MOST_PIXELS_A_FRAME = 10;
 
+    /// Frames without a step that tell a player something holds the body, and frames spent walking round it.
+    static constexpr int HELD_FRAMES = 12, ASIDE_FRAMES = 24;
+
     static float Heading(engine::Vec3 way) { return glm::degrees(std::atan2(way.x, way.z)); }
+    /// A take or a drop holds the parent still for a moment too.
+    static bool HandsBusy(const engine::Object& player) {
+        const auto* animator = player.Find<engine::Animator>();
+        return animator && (animator->GetBool("grabbing") || animator->GetBool("dropping"));
+    }
+    /// The way turned 60 degrees to the right (`side` 1) or the left (-1).
+    static engine::Vec3 Aside(engine::Vec3 way, float side) {
+        const float turn = glm::radians(60.0f * side);
+        return {way.x * std::cos(turn) + way.z * std::sin(turn), 0, -way.x * std::sin(turn) + way.z * std::cos(turn)};
+    }
 
     /// Holds Q or E as the way asks and returns how far there is still to turn.
     float TurnTowards(const engine::Object& player, engine::Vec3 way) {

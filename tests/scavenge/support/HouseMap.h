@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/items/Item.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 class HouseMap {
 public:
@@ -23,6 +25,8 @@ public:
     static constexpr float STEP = 0.5f;
     /// The body's radius, with a little to spare.
     static constexpr float BODY = 0.5f;
+    /// How near to one of the family the parent's middle may walk by, from the side.
+    static constexpr float PASSING_FAMILY = 0.6f;
     /// How far from an item's middle the parent may stand and still take it.
     static constexpr float REACH = 1.9f;
     /// The nearest that the parent stands to an item that it means to take, so that the item lies ahead and not
@@ -157,8 +161,14 @@ private:
                                           engine::LayerMask::Of({engine::Layer::Wall}));
     }
 
-    /// Room for the body at both heights that can hit it.
+    /// Room for the body at both heights that can hit it, and off the family, who stop the parent that walks at them:
+    /// near enough to one of them to touch them only in passing, it slides by.
     static bool Fits(Cell cell) {
+        const engine::Vec3 ground = Middle(cell);
+        for (const Item* member : engine::Scene::FindAll<Item>()) {
+            const engine::Vec3 at = member->GetTransform().Position();
+            if (member->IsCharacter() && std::hypot(at.x - ground.x, at.z - ground.z) < PASSING_FAMILY) return false;
+        }
         for (float height : {0.3f, 1.2f}) {
             const engine::Vec3 middle = Middle(cell, height);
             if (!Clear(middle - engine::Vec3(BODY, 0, 0), middle + engine::Vec3(BODY, 0, 0))) return false;

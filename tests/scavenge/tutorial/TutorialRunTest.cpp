@@ -65,6 +65,21 @@ protected:
         return !item->IsActive();
     }
 
+    /// Closes the controls and walks into the rings in turn, up to where the voice asks for the son.
+    bool WalkTheRings() {
+        Wait(2);
+        if (!Driver()) return false;
+        Tap(OVERLAY_OK);
+        if (!WaitFor(Stage::MOVE1) || !steering.WalkTo(GetObject("MoveMarker1").GetTransform().Position(), 0.3f) ||
+            !WaitFor(Stage::MOVE2) || !steering.WalkTo(GetObject("MoveMarker2").GetTransform().Position(), 0.3f) ||
+            !WaitFor(Stage::EXPLORE)) {
+            return false;
+        }
+        steering.WalkTo(HALL_DOOR_WEST);
+        steering.WalkTo(HALL_DOOR_EAST);
+        return steering.WalkTo(GetObject("ExploreMarker").GetTransform().Position(), 0.3f) && WaitFor(Stage::GRAB_SON);
+    }
+
     bool DropAtHatch(bool fromKitchen) {
         if (fromKitchen) {
             steering.WalkTo(KITCHEN_DOOR_EAST);
@@ -85,21 +100,23 @@ protected:
     Steering steering{[this] { Frames(); }, &TutorialRunTest::ThePlayer};
 };
 
+TEST_F(TutorialRunTest, TheSonWalkedStraightIntoIsTakenByOnePressOfSpace) {
+    ASSERT_TRUE(WalkTheRings());
+    const Object& son = GetObject("son");
+    const Vec3 at = son.GetTransform().Position();
+    // Four metres off across the living room, facing him, then W held well past the time it takes to get there.
+    ASSERT_TRUE(steering.WalkTo(at + 4.0f * Normalized(Vec3(-4, 0, 1.2f)), 0.3f));
+    ASSERT_TRUE(steering.Face(at));
+    steering.Ahead(2);
+    steering.Tap();
+    Wait(0.8f);
+    const Vec3 stood = ThePlayer()->GetTransform().Position();
+    EXPECT_FALSE(son.IsActive()) << "the parent " << std::hypot(stood.x - at.x, stood.z - at.z) << " from him";
+    EXPECT_TRUE(WaitFor(Stage::GRAB_FOOD)) << "the voice goes on to the soup";
+}
+
 TEST_F(TutorialRunTest, TheVoiceLeadsThroughEveryStageAndThePracticeIsRepeatedUntilPassed) {
-    Wait(2);
-    ASSERT_NE(Driver(), nullptr);
-    Tap(OVERLAY_OK);
-
-    ASSERT_TRUE(WaitFor(Stage::MOVE1));
-    ASSERT_TRUE(steering.WalkTo(GetObject("MoveMarker1").GetTransform().Position(), 0.3f));
-    ASSERT_TRUE(WaitFor(Stage::MOVE2));
-    ASSERT_TRUE(steering.WalkTo(GetObject("MoveMarker2").GetTransform().Position(), 0.3f));
-    ASSERT_TRUE(WaitFor(Stage::EXPLORE));
-    steering.WalkTo(HALL_DOOR_WEST);
-    steering.WalkTo(HALL_DOOR_EAST);
-    ASSERT_TRUE(steering.WalkTo(GetObject("ExploreMarker").GetTransform().Position(), 0.3f));
-
-    ASSERT_TRUE(WaitFor(Stage::GRAB_SON));
+    ASSERT_TRUE(WalkTheRings());
     ASSERT_TRUE(Fetch("son"));
     ASSERT_TRUE(WaitFor(Stage::GRAB_FOOD));
     ASSERT_TRUE(Fetch("tutorial_soup"));
