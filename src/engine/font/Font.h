@@ -109,7 +109,7 @@ private:
     const PlacedGlyph* FindPlaced(std::uint64_t key);
 
     std::optional<Source> FindSource(char32_t character, int size, FontStyle style);
-    std::optional<Source> FindOwnSource(char32_t character, FontStyle style) const;
+    std::optional<Source> FindOwnSource(char32_t character, int size, FontStyle style) const;
     Font* Fallback();
     bool Place(char32_t character, int size, FontStyle style);
     bool PlaceAll(std::u32string_view characters, int size, FontStyle style);
