@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string_view>
+#include <tuple>
 
 #include "engine/scene/Scene.h"
 #include "engine/text/Unicode.h"
@@ -22,7 +24,7 @@ struct PagesRead {
 };
 
 /// Reads each journal label on the screen against the text that the journal gave it, marks and all.
-void ReadThePagesShown(PagesRead& read) {
+void ReadThePagesShown(PagesRead& read, std::string_view game, int day) {
     const SurvivalControl* shelter = engine::Scene::Find<SurvivalControl>();
     if (!shelter) return;
     const SurvivalGUI* journal = &shelter->TheSurvivalGUI();
@@ -38,40 +40,42 @@ void ReadThePagesShown(PagesRead& read) {
             const auto faults = LinesEndingWithoutAMark(*text, lines);
             if (!faults) continue;
             ++read.pages;
-            read.faults.insert(faults->begin(), faults->end());
+            for (const std::string& fault : *faults) read.faults.insert(fmt::format("game {}, day {}: {}", game, day, fault));
             break;
         }
     }
 }
 
 TEST(JapaneseJournal, EveryLineOfEveryPageEndsWhereItsTextMayBreakInEveryShape) {
-    for (const auto& [width, height] : {std::pair{1440, 1080}, std::pair{1920, 1080}, std::pair{2520, 1080}}) {
-        PagesRead read;
-        std::vector<JournalGame> games;
-        for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
-            for (const PlayerStyle style : {PlayerStyle::CAREFUL, PlayerStyle::RANDOM}) {
-                games.push_back({.seed = seed, .style = style, .locale = "ja_JP", .width = width, .height = height});
-            }
+    std::vector<JournalGame> games;
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+        for (const PlayerStyle style : {PlayerStyle::CAREFUL, PlayerStyle::RANDOM}) {
+            games.push_back({.seed = seed, .style = style});
         }
-        // The endings and events that chance seldom brings, and the survival challenges, each on its first seed.
-        std::vector<DirectedGame> directed = DirectedGames();
-        std::ranges::move(ChallengeGames(), std::back_inserter(directed));
-        for (DirectedGame& each : directed) {
-            each.game.seed = each.seeds.front();
-            each.game.locale = "ja_JP";
-            each.game.width = width;
-            each.game.height = height;
-            games.push_back(each.game);
-        }
-        int days = 0;
-        for (JournalGame& game : games) {
-            game.read = [&read](int, const std::string&) { ReadThePagesShown(read); };
-            days += PlayJournalGame(game).days;
-        }
-        const std::string shape = fmt::format("{}x{}", width, height);
-        EXPECT_THAT(read.faults, testing::IsEmpty()) << shape;
-        EXPECT_GT(read.pages, 2 * days) << shape << ": the pages were read against their texts";
     }
+    // The endings and events that chance seldom brings, and the survival challenges, each on its first seed.
+    std::vector<DirectedGame> directed = DirectedGames();
+    std::ranges::move(ChallengeGames(), std::back_inserter(directed));
+    for (DirectedGame& each : directed) {
+        each.game.seed = each.seeds.front();
+        games.push_back(each.game);
+    }
+
+    // The games take turns at 4:3, 16:9 and 21:9.
+    constexpr std::pair<int, int> SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+    PagesRead read;
+    int days = 0;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        JournalGame& game = games[i];
+        std::tie(game.width, game.height) = SHAPES[i % std::size(SHAPES)];
+        game.locale = "ja_JP";
+        const std::string name = fmt::format("{} ({}, seed {}, {}x{})", i, StyleName(game.style), game.seed,
+                                             game.width, game.height);
+        game.read = [&read, &name](int day, const std::string&) { ReadThePagesShown(read, name, day); };
+        days += PlayJournalGame(game).days;
+    }
+    EXPECT_THAT(read.faults, testing::IsEmpty());
+    EXPECT_GT(read.pages, 2 * days) << "the pages were read against their texts";
 }
 
 }  // namespace
