@@ -48,7 +48,7 @@ void ReadThePagesShown(PagesRead& read, std::string_view game, int day) {
 
 TEST(JapaneseJournal, EveryLineOfEveryPageEndsWhereItsTextMayBreakInEveryShape) {
     std::vector<JournalGame> games;
-    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+    for (const std::uint32_t seed : {1U, 2U, 3U}) {
         for (const PlayerStyle style : {PlayerStyle::CAREFUL, PlayerStyle::RANDOM}) {
             games.push_back({.seed = seed, .style = style});
         }

@@ -1,6 +1,6 @@
 // A family of type that draws characters on demand, at any pixel size and in four styles, into one shared texture.
 // `Assets::Load<Font>("Journal")` reads fonts/<name>.font and its -Bold, -Italic and -BoldItalic faces; a style without
-// a face is imitated. What the family lacks is taken from the font "Japanese".
+// a face is imitated. What the family lacks is taken from the font "Japanese", drawn a little smaller.
 #pragma once
 
 #include <array>
