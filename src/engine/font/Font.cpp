@@ -1,5 +1,6 @@
 #include "engine/font/Font.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +19,12 @@ namespace {
 
 constexpr std::string_view DEFAULT = "Body";
 constexpr std::string_view FALLBACK = "Japanese";
+/// The fallback's letters fill the square of their size, where the families' own leave room around theirs, so it is
+/// drawn at this share of the size asked. A line of Japanese that is broken to hold its width divided by the size in
+/// characters may hold one character more, since the word breaking lets a text that long through in one piece: the
+/// share gives that character room on the journal's page (28 characters of 29 pixels in 820, at size 30), and a
+/// label's layout does not cut the line in the middle of a word.
+constexpr float FALLBACK_SHARE = 0.96f;
 constexpr std::array<std::string_view, 4> STYLE_SUFFIXES{"", "-Bold", "-Italic", "-BoldItalic"};
 constexpr int BOLD_BIT = static_cast<int>(FontStyle::Bold);
 constexpr int ITALIC_BIT = static_cast<int>(FontStyle::Italic);
@@ -39,6 +46,7 @@ struct LatinFace {
 struct Font::Source {
     Typeface* face;
     Typeface::Imitation imitation;
+    int size;  // in pixels, at which the face draws the character
 };
 
 void Font::Describe(TypeBuilder<Font>& type) {
@@ -96,7 +104,7 @@ float Font::CapHeight() const {
 
 float Font::Advance(char32_t character, int size, FontStyle style) {
     const std::optional<Source> source = FindSource(character, size, style);
-    return source ? source->face->Advance(character, size, source->imitation) : 0;
+    return source ? source->face->Advance(character, source->size, source->imitation) : 0;
 }
 
 void Font::Request(std::string_view utf8, int size, FontStyle style) {
@@ -154,19 +162,20 @@ const Font::PlacedGlyph* Font::FindPlaced(std::uint64_t key) {
 std::optional<Font::Source> Font::FindSource(char32_t character, int size, FontStyle style) {
     if (!IsDrawable(character, size)) return {};
     Font* fallback = Fallback();
+    const int fallbackSize = std::max(1, RoundToInt(FALLBACK_SHARE * static_cast<float>(size)));
     if (fallback && IsLatin(character) && DrawsLatinFromFallback()) {
-        if (std::optional<Source> source = fallback->FindOwnSource(character, style)) return source;
+        if (std::optional<Source> source = fallback->FindOwnSource(character, fallbackSize, style)) return source;
     }
-    if (std::optional<Source> source = FindOwnSource(character, style)) return source;
-    return fallback ? fallback->FindSource(character, size, style) : std::nullopt;
+    if (std::optional<Source> source = FindOwnSource(character, size, style)) return source;
+    return fallback ? fallback->FindOwnSource(character, fallbackSize, style) : std::nullopt;
 }
 
-std::optional<Font::Source> Font::FindOwnSource(char32_t character, FontStyle style) const {
+std::optional<Font::Source> Font::FindOwnSource(char32_t character, int size, FontStyle style) const {
     const int wanted = static_cast<int>(style);
     for (const int drawn : {wanted & (BOLD_BIT | ITALIC_BIT), wanted & BOLD_BIT, wanted & ITALIC_BIT, 0}) {
         if (!_faces[drawn] || !_faces[drawn]->Has(character)) continue;
         const int lacking = wanted & ~drawn;
-        return Source{_faces[drawn].get(), {(lacking & BOLD_BIT) != 0, (lacking & ITALIC_BIT) != 0}};
+        return Source{_faces[drawn].get(), {(lacking & BOLD_BIT) != 0, (lacking & ITALIC_BIT) != 0}, size};
     }
     return {};
 }
@@ -191,8 +200,8 @@ bool Font::PlaceAll(std::u32string_view characters, int size, FontStyle style) {
 bool Font::Place(char32_t character, int size, FontStyle style) {
     PlacedGlyph glyph;
     if (const std::optional<Source> source = FindSource(character, size, style)) {
-        const auto [coverage, left, top] = source->face->Draw(character, size, source->imitation);
-        const int advance = RoundToInt(source->face->Advance(character, size, source->imitation));
+        const auto [coverage, left, top] = source->face->Draw(character, source->size, source->imitation);
+        const int advance = RoundToInt(source->face->Advance(character, source->size, source->imitation));
         glyph = {.isAvailable = true, .box = Rect::Between({0, 0}, {advance, 0}), .advance = advance};
 
         if (coverage.Width() > 0 && coverage.Height() > 0) {

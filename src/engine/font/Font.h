@@ -1,6 +1,6 @@
 // A family of type that draws characters on demand, at any pixel size and in four styles, into one shared texture.
 // `Assets::Load<Font>("Journal")` reads fonts/<name>.font and its -Bold, -Italic and -BoldItalic faces; a style without
-// a face is imitated. What the family lacks is taken from the font "Japanese".
+// a face is imitated. What the family lacks is taken from the font "Japanese", drawn a little smaller.
 #pragma once
 
 #include <array>
@@ -109,7 +109,7 @@ private:
     const PlacedGlyph* FindPlaced(std::uint64_t key);
 
     std::optional<Source> FindSource(char32_t character, int size, FontStyle style);
-    std::optional<Source> FindOwnSource(char32_t character, FontStyle style) const;
+    std::optional<Source> FindOwnSource(char32_t character, int size, FontStyle style) const;
     Font* Fallback();
     bool Place(char32_t character, int size, FontStyle style);
     bool PlaceAll(std::u32string_view characters, int size, FontStyle style);

@@ -59,7 +59,9 @@ TEST_F(Fonts, WhatCannotBeDrawnIsUnavailableAndTakesNoRoom) {
 }
 
 TEST_F(Fonts, JapaneseComesFromTheFallbackAndMissingStylesAreImitated) {
-    EXPECT_EQ(font->GetGlyph(U'家', 40).advance, 40);
+    // Drawn a little smaller than the family's own letters, whose squares leave room around them: 38 of 40.
+    EXPECT_EQ(font->GetGlyph(U'家', 40).advance, 38);
+    EXPECT_EQ(font->GetGlyph(U'家', 30).advance, 29);
     for (const char32_t character : {U'H', U'家'}) {
         EXPECT_GT(InkOf(character, 40, FontStyle::Bold), InkOf(character, 40) * 1.15);
     }
@@ -75,7 +77,7 @@ TEST_F(Fonts, WhileTheFallbackDrawsLatinALineOfJapaneseIsInOneFace) {
             EXPECT_EQ(font->FaceOf(character) == font->FaceOf(U'家'), fromFallback) << char(character);
         }
         // A glyph that was placed before the change is not taken for the other face's.
-        EXPECT_EQ(font->GetGlyph('8', 40).advance, fromFallback ? japanese->GetGlyph('8', 40).advance : ownPitch);
+        EXPECT_EQ(font->GetGlyph('8', 40).advance, fromFallback ? japanese->GetGlyph('8', 38).advance : ownPitch);
     }
     EXPECT_NE(japanese->GetGlyph('8', 40).advance, ownPitch);
     EXPECT_EQ(font->FaceOf(U' '), font->FaceOf(U'H')) << "a space is left to the family";

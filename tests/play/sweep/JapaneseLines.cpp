@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <fmt/core.h>
 #include <unicode/brkiter.h>
@@ -27,7 +28,59 @@ std::string AroundTheEnd(std::u32string_view before, std::u32string_view after) 
     return engine::ToUtf8(end) + "/" + engine::ToUtf8(after.substr(0, SHOWN));
 }
 
+/// A text's characters without its marks, blanks and tags, each with whether a line may end before it.
+struct Breakable {
+    std::u32string characters;
+    std::vector<bool> mayBreakBefore;
+};
+
+Breakable BreakableOf(std::string_view marked) {
+    constexpr char32_t MARK = U'`';
+    Breakable text;
+    bool mayBreak = true;
+    bool inTag = false;
+    for (const char32_t character : engine::ToUtf32(marked)) {
+        if (inTag) {
+            inTag = character != U'>';
+        } else if (character == U'<') {
+            inTag = mayBreak = true;
+        } else if (character == MARK || engine::IsWhiteSpace(character)) {
+            mayBreak = true;
+        } else {
+            text.characters += character;
+            text.mayBreakBefore.push_back(std::exchange(mayBreak, false));
+        }
+    }
+    return text;
+}
+
+std::u32string WithoutBlanks(std::string_view line) {
+    std::u32string characters = engine::ToUtf32(line);
+    std::erase_if(characters, engine::IsWhiteSpace);
+    return characters;
+}
+
 }  // namespace
+
+std::optional<std::vector<std::string>> LinesEndingWithoutAMark(std::string_view marked,
+                                                                const std::vector<std::string>& lines) {
+    const Breakable text = BreakableOf(marked);
+    std::vector<std::string> faults;
+    std::size_t at = 0;  // in the text's characters, where the next line begins
+    for (const std::string& line : lines) {
+        const std::u32string shown = WithoutBlanks(line);
+        if (shown.empty()) continue;
+        if (text.characters.compare(at, shown.size(), shown) != 0) return std::nullopt;
+        const bool nearJapanese = at > 0 && (engine::IsCjk(text.characters[at - 1]) || engine::IsCjk(shown.front()));
+        if (nearJapanese && !text.mayBreakBefore[at]) {
+            faults.push_back(fmt::format("breaks where no mark stands at {}",
+                                         AroundTheEnd(std::u32string_view(text.characters).substr(0, at), shown)));
+        }
+        at += shown.size();
+    }
+    if (at != text.characters.size()) return std::nullopt;
+    return faults;
+}
 
 std::vector<std::string> WordsCutAtLineEnds(const std::vector<Driver::Text>& texts) {
     UErrorCode status = U_ZERO_ERROR;

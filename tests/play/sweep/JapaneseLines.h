@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@
 /// One line for each place where a line of Japanese ends inside a word, where the dictionary of the language's word
 /// boundaries sees none between the last letter of one line and the first of the next.
 std::vector<std::string> WordsCutAtLineEnds(const std::vector<Driver::Text>& texts);
+
+/// One line for each place where a line laid out from `marked`, a text of markup with the break marks of a language
+/// without blanks, ends where that text has neither a mark nor a blank nor a tag, beside a letter or sign of that
+/// language. None when the lines hold other words than the text: they were laid out from another.
+std::optional<std::vector<std::string>> LinesEndingWithoutAMark(std::string_view marked,
+                                                                const std::vector<std::string>& lines);
 
 /// Which face draws a character: any value that tells faces apart, none for a character that no face has.
 using FaceOfCharacter = std::function<const void*(char32_t)>;
