@@ -41,6 +41,11 @@ struct Font::Source {
     Typeface::Imitation imitation;
 };
 
+struct Font::Shape {
+    Typeface::Drawing drawing;
+    int advance = 0;
+};
+
 void Font::Describe(TypeBuilder<Font>& type) {
     type.Property("Generation", &Font::Generation);
 }
@@ -188,11 +193,25 @@ bool Font::PlaceAll(std::u32string_view characters, int size, FontStyle style) {
     return allFit;
 }
 
+std::optional<Font::Shape> Font::ShapeOf(char32_t character, int size, FontStyle style) {
+    const std::optional<Source> source = FindSource(character, size, style);
+    if (!source) return {};
+    return Shape{source->face->Draw(character, size, source->imitation),
+                 RoundToInt(source->face->Advance(character, size, source->imitation))};
+}
+
+Font::Ink Font::InkOf(char32_t character, int size, FontStyle style) {
+    const std::optional<Shape> shape = ShapeOf(character, size, style);
+    if (!shape || shape->drawing.coverage.Width() == 0) return {};
+    const int left = shape->drawing.left;
+    return {left, left + shape->drawing.coverage.Width(), shape->advance};
+}
+
 bool Font::Place(char32_t character, int size, FontStyle style) {
     PlacedGlyph glyph;
-    if (const std::optional<Source> source = FindSource(character, size, style)) {
-        const auto [coverage, left, top] = source->face->Draw(character, size, source->imitation);
-        const int advance = RoundToInt(source->face->Advance(character, size, source->imitation));
+    if (std::optional<Shape> shape = ShapeOf(character, size, style)) {
+        const auto& [coverage, left, top] = shape->drawing;
+        const int advance = shape->advance;
         glyph = {.isAvailable = true, .box = Rect::Between({0, 0}, {advance, 0}), .advance = advance};
 
         if (coverage.Width() > 0 && coverage.Height() > 0) {
