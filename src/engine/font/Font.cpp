@@ -160,7 +160,10 @@ std::optional<Font::Source> Font::FindSource(char32_t character, int size, FontS
     if (!IsDrawable(character, size)) return {};
     Font* fallback = Fallback();
     if (fallback && IsLatin(character) && DrawsLatinFromFallback()) {
-        if (std::optional<Source> source = fallback->FindOwnSource(character, style)) return source;
+        if (std::optional<Source> source = fallback->FindOwnSource(character, style)) {
+            source->imitation.proportional = true;  // its Latin stands on a fixed pitch, unlike the family's
+            return source;
+        }
     }
     if (std::optional<Source> source = FindOwnSource(character, style)) return source;
     return fallback ? fallback->FindSource(character, size, style) : std::nullopt;
