@@ -89,4 +89,34 @@ TEST(FacesMixedInJapaneseLines, FiguresInALatinFaceAmongJapaneseWordsAreFoundOnc
     }
 }
 
+TEST(FiguresSetApartInJapaneseLines, ASignThatStandsInAFiguresCellParts12Point5) {
+    // Figures and signs in cells of 20 pixels, as a Japanese face sets Latin, and the same signs closed up to their
+    // ink.
+    const auto cells = [](char32_t character) -> engine::Font::Ink {
+        if (character == U'.' || character == U':') return {2, 7, 20};
+        return {1, 18, 20};
+    };
+    const auto closed = [](char32_t character) -> engine::Font::Ink {
+        if (character == U'.' || character == U':') return {1, 6, 8};
+        return {1, 18, 20};
+    };
+    const struct {
+        const char* text;
+        std::size_t inCells, closedUp;
+    } cases[] = {
+        {"スープ：12.5", 1, 0},
+        {"3:05まで", 1, 0},
+        {"版 1.0.0", 1, 0},       // found once a line
+        {"v 1.0.0\n4.75", 2, 0},  // lines without Japanese words, which its face draws too
+        {"12。5日目", 0, 0},      // not a Latin sign
+        {"1/6日目", 0, 0},        // a sign as wide as a figure
+        {"1日目.", 0, 0},         // not between figures
+        {"スープ12.5\n水4.75", 2, 0},
+    };
+    for (const auto& [text, inCells, closedUp] : cases) {
+        EXPECT_EQ(FiguresSetApartInJapaneseLines({Lines(text)}, cells, 40).size(), inCells) << text;
+        EXPECT_EQ(FiguresSetApartInJapaneseLines({Lines(text)}, closed, 40).size(), closedUp) << text;
+    }
+}
+
 }  // namespace

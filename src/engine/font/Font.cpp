@@ -49,6 +49,11 @@ struct Font::Source {
     int size;  // in pixels, at which the face draws the character
 };
 
+struct Font::Shape {
+    Typeface::Drawing drawing;
+    int advance = 0;
+};
+
 void Font::Describe(TypeBuilder<Font>& type) {
     type.Property("Generation", &Font::Generation);
 }
@@ -164,7 +169,10 @@ std::optional<Font::Source> Font::FindSource(char32_t character, int size, FontS
     Font* fallback = Fallback();
     const int fallbackSize = std::max(1, RoundToInt(FALLBACK_SHARE * static_cast<float>(size)));
     if (fallback && IsLatin(character) && DrawsLatinFromFallback()) {
-        if (std::optional<Source> source = fallback->FindOwnSource(character, fallbackSize, style)) return source;
+        if (std::optional<Source> source = fallback->FindOwnSource(character, fallbackSize, style)) {
+            source->imitation.proportional = true;  // its Latin stands on a fixed pitch, unlike the family's
+            return source;
+        }
     }
     if (std::optional<Source> source = FindOwnSource(character, size, style)) return source;
     return fallback ? fallback->FindOwnSource(character, fallbackSize, style) : std::nullopt;
@@ -197,11 +205,25 @@ bool Font::PlaceAll(std::u32string_view characters, int size, FontStyle style) {
     return allFit;
 }
 
+std::optional<Font::Shape> Font::ShapeOf(char32_t character, int size, FontStyle style) {
+    const std::optional<Source> source = FindSource(character, size, style);
+    if (!source) return {};
+    return Shape{source->face->Draw(character, source->size, source->imitation),
+                 RoundToInt(source->face->Advance(character, source->size, source->imitation))};
+}
+
+Font::Ink Font::InkOf(char32_t character, int size, FontStyle style) {
+    const std::optional<Shape> shape = ShapeOf(character, size, style);
+    if (!shape || shape->drawing.coverage.Width() == 0) return {};
+    const int left = shape->drawing.left;
+    return {left, left + shape->drawing.coverage.Width(), shape->advance};
+}
+
 bool Font::Place(char32_t character, int size, FontStyle style) {
     PlacedGlyph glyph;
-    if (const std::optional<Source> source = FindSource(character, size, style)) {
-        const auto [coverage, left, top] = source->face->Draw(character, source->size, source->imitation);
-        const int advance = RoundToInt(source->face->Advance(character, source->size, source->imitation));
+    if (std::optional<Shape> shape = ShapeOf(character, size, style)) {
+        const auto& [coverage, left, top] = shape->drawing;
+        const int advance = shape->advance;
         glyph = {.isAvailable = true, .box = Rect::Between({0, 0}, {advance, 0}), .advance = advance};
 
         if (coverage.Width() > 0 && coverage.Height() > 0) {

@@ -81,6 +81,14 @@ public:
     float CapHeight() const;
     /// The face that draws the character in the style: its own or the fallback's. None where no face has it.
     const Typeface* FaceOf(char32_t character, FontStyle style = FontStyle::Normal);
+    /// Where a character's ink lies, in whole pixels from the pen, and where the pen goes on: what the blank between
+    /// two characters set side by side is made of. All zero for one that no face has, or that leaves no ink.
+    struct Ink {
+        int left = 0;
+        int right = 0;
+        int advance = 0;
+    };
+    Ink InkOf(char32_t character, int size, FontStyle style = FontStyle::Normal);
 
     /// The font's own material and its main texture. Both are the same objects for as long as the font lives.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
@@ -111,6 +119,8 @@ private:
     std::optional<Source> FindSource(char32_t character, int size, FontStyle style);
     std::optional<Source> FindOwnSource(char32_t character, int size, FontStyle style) const;
     Font* Fallback();
+    struct Shape;
+    std::optional<Shape> ShapeOf(char32_t character, int size, FontStyle style);
     bool Place(char32_t character, int size, FontStyle style);
     bool PlaceAll(std::u32string_view characters, int size, FontStyle style);
 

@@ -30,6 +30,10 @@ std::unique_ptr<Typeface> Typeface::Open(std::string bytes) {
     if (typeface->Has('H') && FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE) == 0) {
         typeface->_capHeight = static_cast<float>(face->glyph->metrics.horiBearingY) / face->units_per_EM;
     }
+    if (typeface->Has('0') && FT_Load_Char(face, '0', FT_LOAD_NO_SCALE) == 0) {
+        const FT_Glyph_Metrics& zero = face->glyph->metrics;
+        typeface->_figureSide = std::max(zero.horiBearingX, zero.horiAdvance - zero.horiBearingX - zero.width);
+    }
     return typeface;
 }
 
@@ -41,14 +45,29 @@ bool Typeface::Has(char32_t character) const {
     return FT_Get_Char_Index(_face, character) != 0;
 }
 
+Typeface::Closing Typeface::ClosingOf(char32_t character) const {
+    if (FT_Load_Char(_face, character, FT_LOAD_NO_SCALE) != 0) return {};
+    const FT_Glyph_Metrics& metrics = _face->glyph->metrics;
+    const long left = metrics.horiBearingX;
+    const long right = metrics.horiAdvance - left - metrics.width;
+    if (_figureSide < 0 || metrics.width == 0) return {0, metrics.horiAdvance};  // a blank keeps its width
+    const long closedLeft = std::min(left, _figureSide);
+    return {left - closedLeft, closedLeft + metrics.width + std::min(right, _figureSide)};
+}
+
 float Typeface::Advance(char32_t character, int size, Imitation imitation) const {
     FT_Fixed units = 0;
-    FT_Get_Advance(_face, FT_Get_Char_Index(_face, character), FT_LOAD_NO_SCALE, &units);
+    if (imitation.proportional) {
+        units = ClosingOf(character).advance;
+    } else {
+        FT_Get_Advance(_face, FT_Get_Char_Index(_face, character), FT_LOAD_NO_SCALE, &units);
+    }
     const float share = static_cast<float>(units) / _face->units_per_EM;
     return (share + (imitation.bold ? BOLD_GROWTH : 0)) * size;
 }
 
 Typeface::Drawing Typeface::Draw(char32_t character, int size, Imitation imitation) {
+    const long shift = imitation.proportional ? ClosingOf(character).shift : 0;
     if (FT_Set_Pixel_Sizes(_face, 0, size) != 0) return {};
     if (FT_Load_Char(_face, character, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
 
@@ -59,7 +78,8 @@ Typeface::Drawing Typeface::Draw(char32_t character, int size, Imitation imitati
 
     const int width = static_cast<int>(slot->bitmap.width);
     const int height = static_cast<int>(slot->bitmap.rows);
-    Drawing drawing{Bitmap(width, height, PixelFormat::Coverage), slot->bitmap_left, slot->bitmap_top};
+    const int left = slot->bitmap_left - RoundToInt(static_cast<float>(shift) * size / _face->units_per_EM);
+    Drawing drawing{Bitmap(width, height, PixelFormat::Coverage), left, slot->bitmap_top};
     for (int y = 0; y < height; ++y) {
         std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, width, drawing.coverage.Row(height - 1 - y));
     }

@@ -17,6 +17,9 @@ public:
     struct Imitation {
         bool bold = false;
         bool italic = false;
+        /// Latin set on a fixed pitch, as a Japanese face sets it, closed up to the ink: neither side of a character is
+        /// left wider than a figure's, so that the point of 12.5 stands beside its figures and not in a figure's cell.
+        bool proportional = false;
     };
 
     struct Drawing {
@@ -43,10 +46,18 @@ public:
 private:
     Typeface() = default;
 
+    /// In font units: how far a proportional setting moves the ink to the left, and its advance.
+    struct Closing {
+        long shift = 0;
+        long advance = 0;
+    };
+    Closing ClosingOf(char32_t character) const;
+
     std::string _bytes;  // FreeType reads them for as long as the face is open
     FT_LibraryRec_* _library = nullptr;
     FT_FaceRec_* _face = nullptr;
     float _capHeight = 0.7f;
+    long _figureSide = -1;  // font units: the wider side of a zero beside its ink; none in a face without figures
 };
 
 }  // namespace engine

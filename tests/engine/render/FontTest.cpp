@@ -83,6 +83,34 @@ TEST_F(Fonts, WhileTheFallbackDrawsLatinALineOfJapaneseIsInOneFace) {
     EXPECT_EQ(font->FaceOf(U' '), font->FaceOf(U'H')) << "a space is left to the family";
 }
 
+TEST_F(Fonts, WhileTheFallbackDrawsLatinASignStandsAsCloseToItsFiguresAsTheyStandToEachOther) {
+    const auto blank = [this](char32_t before, char32_t after) {
+        const Font::Ink one = font->InkOf(before, 40), other = font->InkOf(after, 40);
+        return one.advance - one.right + other.left;
+    };
+    const int familyPoint = font->GetGlyph('.', 40).advance;
+    Font::SetFallbackDrawsLatin(true);
+    for (const std::u32string_view number : {U"12.5", U"4.75", U"3:05", U"1.0.0", U"1/6", U"0,5", U"19%"}) {
+        for (std::size_t i = 1; i + 1 < number.size(); ++i) {
+            const char32_t sign = number[i];
+            if (sign >= U'0' && sign <= U'9') continue;
+            const int figures = blank(number[i - 1], number[i + 1]);
+            EXPECT_LE(blank(number[i - 1], sign), figures + 2) << char(sign) << " in " << i;
+            EXPECT_LE(blank(sign, number[i + 1]), figures + 2) << char(sign) << " in " << i;
+        }
+        // What is drawn moves the pen as far as the ink was measured for.
+        for (const char32_t character : number) {
+            EXPECT_EQ(font->GetGlyph(character, 40).advance, font->InkOf(character, 40).advance);
+        }
+    }
+    // The Japanese face by itself sets a point in a figure's cell; the family's own type is left as it is.
+    const std::shared_ptr<Font> japanese = Assets::Load<Font>("Japanese");
+    EXPECT_EQ(japanese->InkOf('.', 40).advance, japanese->InkOf('0', 40).advance);
+    EXPECT_LT(font->InkOf('.', 40).advance, japanese->InkOf('.', 40).advance / 2 + 1);
+    Font::SetFallbackDrawsLatin(false);
+    EXPECT_EQ(font->GetGlyph('.', 40).advance, familyPoint);
+}
+
 TEST_F(Fonts, EveryChangeOfTextureCoordinatesIsAnnouncedAndSettles) {
     // Stands for a label that keeps the coordinates of its letter.
     Tracked label;

@@ -1,6 +1,7 @@
 #include "tests/play/sweep/JapaneseLines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <utility>
 
@@ -129,6 +130,41 @@ std::vector<std::string> FacesMixedInJapaneseLines(const std::vector<Driver::Tex
                 if (face == lineFace) continue;
                 faults.push_back(fmt::format("{} draws {} in another face than the rest of \"{}\"", text.path,
                                              engine::ToUtf8(character), line));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> FiguresSetApartInJapaneseLines(const std::vector<Driver::Text>& texts,
+                                                        const InkOfCharacter& inkOf, int size) {
+    const auto isFigure = [](char32_t character) { return character >= U'0' && character <= U'9'; };
+    const auto isSign = [](char32_t character) {
+        return character < 0x80 && std::ispunct(static_cast<int>(character));
+    };
+    // The blank between the ink of one character and that of the next, set side by side.
+    const auto blank = [&inkOf](char32_t before, char32_t after) {
+        const engine::Font::Ink one = inkOf(before), other = inkOf(after);
+        return one.advance - one.right + other.left;
+    };
+    const int leeway = std::max(1, size / 20);  // pixels of rounding either way
+
+    std::vector<std::string> faults;
+    for (const Driver::Text& text : texts) {
+        for (const std::string_view line : engine::Split(text.text, '\n')) {
+            // While Japanese is shown its face draws every line, figures and all: v 1.0.0 as much as 12.5個.
+            const std::u32string characters = engine::ToUtf32(line);
+            for (std::size_t i = 1; i + 1 < characters.size(); ++i) {
+                const char32_t before = characters[i - 1], sign = characters[i], after = characters[i + 1];
+                if (!isFigure(before) || !isSign(sign) || !isFigure(after)) continue;
+                const int figures = blank(before, after);
+                const int wider = std::max(blank(before, sign), blank(sign, after)) - figures;
+                if (wider <= leeway) continue;
+                faults.push_back(
+                    fmt::format("{} sets {} of \"{}\" {} pixels further from its figures than they stand "
+                                "from each other",
+                                text.path, engine::ToUtf8(sign), line, wider));
                 break;
             }
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/font/Font.h"
 #include "tools/drive/Driver.h"
 
 /// One line for each place where a line of Japanese ends inside a word, where the dictionary of the language's word
@@ -25,3 +26,12 @@ using FaceOfCharacter = std::function<const void*(char32_t)>;
 /// the words in the Japanese one.
 std::vector<std::string> FacesMixedInJapaneseLines(const std::vector<Driver::Text>& texts,
                                                    const FaceOfCharacter& faceOf);
+
+/// Where a character's ink lies and where the pen goes on, as the face that draws it in the screen's type sets it.
+using InkOfCharacter = std::function<engine::Font::Ink(char32_t)>;
+
+/// One line for each line of a Japanese screen with a sign between two figures, such as the point of 12.5 or the colon
+/// of 3:05, that stands further from either figure than the two figures would stand from each other: the number reads
+/// as two. Every line counts, for the Japanese face draws the figures of lines without Japanese words too.
+std::vector<std::string> FiguresSetApartInJapaneseLines(const std::vector<Driver::Text>& texts,
+                                                        const InkOfCharacter& inkOf, int size);

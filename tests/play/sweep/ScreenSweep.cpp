@@ -157,17 +157,27 @@ std::vector<Driver::Target> RunHud() {
     return pieces;
 }
 
-/// Lines of Japanese that end inside a word or mix two faces. Every family of type that the texts are set in falls
-/// back on the Japanese one alike, so a line is read in each, until one mixes faces.
+/// Lines of Japanese that end inside a word, mix two faces or set a number's sign apart from its figures. Every family
+/// of type that the texts are set in falls back on the Japanese one alike, so a line is read in each, until one errs.
 std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& texts) {
+    constexpr int SIZE = 40;  // a text scale of 1
     std::vector<std::string> faults = WordsCutAtLineEnds(texts);
     for (const char* family : {"Body", "Title", "Journal"}) {
         const std::shared_ptr<Font> font = Assets::Load<Font>(family);
         if (!font) continue;
         const auto faceOf = [&font](char32_t character) -> const void* { return font->FaceOf(character); };
-        const std::vector<std::string> mixed = FacesMixedInJapaneseLines(texts, faceOf);
-        for (const std::string& fault : mixed) faults.push_back(fmt::format("{}, in {}", fault, family));
-        if (!mixed.empty()) break;
+        const auto inkOf = [&font](char32_t character) { return font->InkOf(character, SIZE); };
+        std::vector<std::string> found = FacesMixedInJapaneseLines(texts, faceOf);
+        // Only the Japanese face's figures are read so; the typewriter's stand on a fixed pitch in English, as it
+        // should.
+        const bool setInJapanese = font->FaceOf('0') == font->FaceOf(U'日');
+        if (setInJapanese) {
+            for (std::string& apart : FiguresSetApartInJapaneseLines(texts, inkOf, SIZE)) {
+                found.push_back(std::move(apart));
+            }
+        }
+        for (const std::string& fault : found) faults.push_back(fmt::format("{}, in {}", fault, family));
+        if (!found.empty()) break;
     }
     return faults;
 }
