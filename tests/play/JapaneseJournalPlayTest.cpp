@@ -40,7 +40,8 @@ void ReadThePagesShown(PagesRead& read, std::string_view game, int day) {
             const auto faults = LinesEndingWithoutAMark(*text, lines);
             if (!faults) continue;
             ++read.pages;
-            for (const std::string& fault : *faults) read.faults.insert(fmt::format("game {}, day {}: {}", game, day, fault));
+            for (const std::string& fault : *faults)
+                read.faults.insert(fmt::format("game {}, day {}: {}", game, day, fault));
             break;
         }
     }
@@ -69,8 +70,8 @@ TEST(JapaneseJournal, EveryLineOfEveryPageEndsWhereItsTextMayBreakInEveryShape) 
         JournalGame& game = games[i];
         std::tie(game.width, game.height) = SHAPES[i % std::size(SHAPES)];
         game.locale = "ja_JP";
-        const std::string name = fmt::format("{} ({}, seed {}, {}x{})", i, StyleName(game.style), game.seed,
-                                             game.width, game.height);
+        const std::string name =
+            fmt::format("{} ({}, seed {}, {}x{})", i, StyleName(game.style), game.seed, game.width, game.height);
         game.read = [&read, &name](int day, const std::string&) { ReadThePagesShown(read, name, day); };
         days += PlayJournalGame(game).days;
     }

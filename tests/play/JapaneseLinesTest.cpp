@@ -44,13 +44,17 @@ TEST(LinesEndingWithoutAMark, OnlyALineThatEndsWhereItsTextHasNoMarkIsFound) {
         const char* fault;  // the end of the line found, none where there is none
     } cases[] = {
         // ICU's dictionary takes 整/え for a boundary; the text's marks do not.
-        {"誰の`ためでもなく`食卓を`整えた。", {"誰のためでもなく食卓を整", "えた。"}, "breaks where no mark stands at なく食卓を整/えた。"},
+        {"誰の`ためでもなく`食卓を`整えた。",
+         {"誰のためでもなく食卓を整", "えた。"},
+         "breaks where no mark stands at なく食卓を整/えた。"},
         {"ついつい`傾けてしまう。", {"ついつい傾けてし", "まう。"}, "つい傾けてし/まう。"},
         {"残りの`水を`傾けると。", {"残りの", "水を傾", "けると。"}, "の水を傾/けると。"},
         {"誰の`ためでもなく`食卓を`整えた。", {"誰のためでもなく", "食卓を整えた。"}, nullptr},
-        {"食卓を`整えた。\n<br>ヴェラディンは`まだ`空腹で", {"食卓を整えた。", "", "ヴェラディンは", "まだ空腹で"}, nullptr},
+        {"食卓を`整えた。\n<br>ヴェラディンは`まだ`空腹で",
+         {"食卓を整えた。", "", "ヴェラディンは", "まだ空腹で"},
+         nullptr},
         {"缶<img src=\"icon_soup\">スープ", {"缶", "スープ"}, nullptr},  // beside a picture
-        {"Burrel is home.", {"Burrel is ho", "me."}, nullptr},              // not Japanese
+        {"Burrel is home.", {"Burrel is ho", "me."}, nullptr},           // not Japanese
     };
     for (const auto& [marked, lines, fault] : cases) {
         const std::optional<std::vector<std::string>> found = LinesEndingWithoutAMark(marked, lines);

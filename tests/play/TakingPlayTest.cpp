@@ -194,10 +194,10 @@ TEST_F(TakingPlay, EveryOneOfTheFamilyAndAThingOnTheFloorWalkedStraightIntoIsTak
             (isFamily ? family : floor) += 1;
 
             // The thing is put there once the parent stands back, lest it stand in the way there.
-            EXPECT_TRUE(walker.WalkTo(*start)) << "cannot get to the run-up at " << HouseMap::Middle(*start).x << ", "
-                                               << HouseMap::Middle(*start).z << ", stopped at "
-                                               << Parent()->GetTransform().Position().x << ", "
-                                               << Parent()->GetTransform().Position().z;
+            EXPECT_TRUE(walker.WalkTo(*start))
+                << "cannot get to the run-up at " << HouseMap::Middle(*start).x << ", " << HouseMap::Middle(*start).z
+                << ", stopped at " << Parent()->GetTransform().Position().x << ", "
+                << Parent()->GetTransform().Position().z;
             const Ref<Object> copy = &place.thing->Copy(place.at, place.turn);
             EXPECT_TRUE(steering.Face(place.at)) << "cannot turn there";
             // Well past the time that it takes to get there, even at a walk.

@@ -77,9 +77,10 @@ TEST_F(MotionTest, ARoundBodyStopsAWalkerThatComesAtItHeadOnAndOnlyThat) {
     BuildOnFloor(PLAYER);
     for (const Case& c : {Case{0, 30, true}, Case{0.3f, 30, true}, Case{0.5f, 30, false}, Case{0.05f, 0, false}}) {
         GetObject("Player").GetTransform().SetPosition({0, 0, 0});
-        Build(fmt::format("- {{name: Body, position: [{}, 0, 3], components: {{SphereCollider: "
-                          "{{center: [0, 0.8, 0], radius: 0.3, stopsWalkersWithin: {}}}}}}}",
-                          c.aside, c.within));
+        Build(
+            fmt::format("- {{name: Body, position: [{}, 0, 3], components: {{SphereCollider: "
+                        "{{center: [0, 0.8, 0], radius: 0.3, stopsWalkersWithin: {}}}}}}}",
+                        c.aside, c.within));
         Walk({}, 0.1f);
         Walk({0, 0, 5}, 2);
         if (c.stops) {
