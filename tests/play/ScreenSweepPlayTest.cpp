@@ -175,6 +175,26 @@ TEST(PicturesAgainstControls, FindAPictureOnOrBesideAButton) {
     }
 }
 
+TEST(TextsUnderControlsOfAnotherScreen, FindATipUnderAButtonInTheCornerAndNothingOfItsOwnScreen) {
+    constexpr engine::Vec2 SCREEN{1280, 720};
+    const Driver::Text tip = At("Shelter/Tooltip1", {620, 32, 640, 44});
+    const struct {
+        const char* what;
+        Driver::Target control;
+        bool under;
+    } cases[] = {
+        {"the pause button over the tip's end", {"PauseCorner/Pause", {1187, 16, 77, 77}}, true},
+        {"the pause button in the other corner", {"PauseCorner/Pause", {16, 16, 77, 77}}, false},
+        {"a place in the room under the tip that it tells of", {"Shelter/Taps/TapRadio", {960, 40, 100, 80}}, false},
+        {"a field of another screen under the whole of it", {"Journal/Turn", {0, 0, 1280, 720}}, false},
+    };
+    for (const auto& [what, control, under] : cases) {
+        const std::vector<std::string> found = TextsUnderControlsOfAnotherScreen({tip}, {control}, SCREEN);
+        ASSERT_EQ(found.size(), under ? 1u : 0u) << what << ": " << testing::PrintToString(found);
+        if (under) EXPECT_THAT(found[0], testing::EndsWith("lies under PauseCorner/Pause")) << what;
+    }
+}
+
 TEST(ControlsTooSmallToTap, MeasureTheShortSideAtTheWindowsScale) {
     const struct {
         engine::Vec2 screen;

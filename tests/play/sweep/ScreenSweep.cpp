@@ -19,10 +19,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "scavenge/run/GameFlow.h"
 #include "scavenge/run/Shelter.h"
+#include "scavenge/run/Spawner.h"
+#include "scavenge/tutorial/ScavengeTutorialDriver.h"
+#include "tests/play/HousePlay.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/play/sweep/DrawnTextFaults.h"
 #include "tests/play/sweep/JapaneseLines.h"
+#include "tests/scavenge/support/Houses.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
@@ -90,9 +95,21 @@ std::vector<Driver::Target> FramedInsides() {
     return insides;
 }
 
-/// What the run shows over the house, which must leave the family in sight.
-constexpr const char* RUN_HUD[] = {"Run/Screen/Watch", "Run/Screen/Watch/SirenTag", "Run/Screen/Collect",
-                                   "Run/Screen/Main/Restart", "Run/Screen/Main/Inventory"};
+/// What the run shows over the house, which must leave the family in sight; in the drill also its banner and the
+/// radio's speech, wherever that speaks from.
+constexpr const char* RUN_HUD[] = {"Run/Screen/Watch",
+                                   "Run/Screen/Watch/SirenTag",
+                                   "Run/Screen/Collect",
+                                   "Run/Screen/Main/Restart",
+                                   "Run/Screen/Main/Inventory",
+                                   "Run/Screen/TutorialGUI/Goal",
+                                   "Run/Screen/TutorialGUI/Goal/Count",
+                                   "Run/Screen/TutorialGUI/Low/Voice/Back",
+                                   "Run/Screen/TutorialGUI/Low/Voice/Wireless",
+                                   "Run/Screen/TutorialGUI/High/Voice/Back",
+                                   "Run/Screen/TutorialGUI/High/Voice/Wireless"};
+/// The drill's banner and the radio's speech, which must lie over nothing else of the run's screen.
+constexpr const char* DRILL_PANEL = "Run/Screen/TutorialGUI/";
 /// Of a member's drawn box, before the member is said to stand under a piece of it or off the screen.
 constexpr float UNDER_SHARE = 0.2f;
 
@@ -186,6 +203,20 @@ constexpr const char* LOADING_PAGES[] = {"Screen/Listen", "Screen/Gather", "Scre
 constexpr const char* ROOM_TAPS[] = {"TapDad",  "TapMom",   "TapDaughter",  "TapSon",  "TapDog",
                                      "TapSoup", "TapWater", "TapRadio",     "TapMap",  "TapFan",
                                      "TapLamp", "TapCards", "TapHarmonica", "TapGrime"};
+/// The drill's stages in which the radio speaks, each with the ring that it sends the parent to, if any.
+using Stage = ScavengeTutorialDriver::ETutorialStage;
+struct DrillStage {
+    Stage stage;
+    const char* name;
+    const char* ring = nullptr;
+};
+constexpr DrillStage DRILL_RINGS[] = {{Stage::MOVE1, "ring1", "MoveMarker1"},
+                                      {Stage::MOVE2, "ring2", "MoveMarker2"},
+                                      {Stage::EXPLORE, "ring3", "ExploreMarker"}};
+constexpr double DRILL_STAGE_SECONDS = 90;  // the longest lines of a stage, read at the pace of Japanese
+
+/// The two labels of the tip that a tap in the room brings up, its name over its words.
+constexpr const char* ROOM_TIP = "Shelter/Tooltip";
 constexpr double TIP_SECONDS = 0.4;        // for a tip to come up, well before it fades
 constexpr double TIP_FADES_SECONDS = 3.0;  // after it came up
 
@@ -207,6 +238,7 @@ public:
         Menus();
         BugForm();
         House();
+        Drill();
         Shelter();
         Questions();
         Conclusions();
@@ -394,10 +426,10 @@ private:
         _game.Wait(PANEL_SECONDS);
     }
 
-    /// The hatch in sight must not stand under the run's screen either.
+    /// The hatch in sight must not stand under the run's screen either, unless its pointer shows where it lies.
     void LookAtTheHatch(std::string_view where) {
         const std::optional<Driver::Target> hatch = HatchInSight();
-        if (!hatch) return;
+        if (!hatch || ScreenBox(Scene::Find(HATCH_POINTER))) return;
         const float area = hatch->rect.width * hatch->rect.height;
         for (const Driver::Target& piece : RunHud()) {
             if (SharedArea(hatch->rect, piece.rect) > UNDER_SHARE * area) {
@@ -432,16 +464,145 @@ private:
         }
     }
 
+    static Stage DrillStageNow() {
+        const auto* voice = Scene::Find<ScavengeTutorialDriver>();
+        return voice ? voice->CurrentStage() : Stage::NONE;
+    }
+
+    /// The radio's speech in the drill lies over no other piece of the run's screen nor the walking stick.
+    void LookAtTheSpeech(std::string_view where) {
+        std::vector<Driver::Target> pieces = RunHud();
+        if (const std::optional<Rect> stick = ScreenBox(Scene::Find(STICK))) pieces.push_back({STICK, *stick});
+        for (const Driver::Target& speech : pieces) {
+            if (!speech.path.starts_with(DRILL_PANEL) || speech.path.find("/Voice/") == std::string::npos) continue;
+            for (const Driver::Target& piece : pieces) {
+                if (piece.path.starts_with(speech.path.substr(0, speech.path.rfind('/')))) continue;
+                if (SharedArea(speech.rect, piece.rect) > 0) {
+                    _found.push_back(fmt::format("{}: {} lies over {}", where, speech.path, piece.path));
+                }
+            }
+        }
+    }
+
+    /// Waits until the drill is at the stage and the radio speaks there, and reads the screen once its speech has slid
+    /// in; false when the drill never gets there.
+    bool HearTheRadio(Stage stage, std::string_view name) {
+        const std::string where = fmt::format("drill/{}", name);
+        const bool speaks = _game.WaitFor(
+            [stage] {
+                const GameFlow* flow = Scene::Find<GameFlow>();
+                return DrillStageNow() == stage && flow && !flow->GmanText().empty();
+            },
+            DRILL_STAGE_SECONDS);
+        if (!speaks) {
+            _found.push_back(fmt::format("{}: the drill never gets here", where));
+            return false;
+        }
+        _game.Wait(PANEL_SECONDS);
+        Look(where);
+        LookAtTheFamily(where);
+        LookAtTheHatch(where);
+        LookAtTheSpeech(where);
+        return true;
+    }
+
+    /// Takes a thing that the voice asks for once the parent may move again.
+    bool FetchInTheDrill(Steering& steering, std::string_view thing) {
+        const bool free = _game.WaitFor([] { return Parent() && !Parent()->Find<PlayerMovement>()->IsBlocked(); },
+                                        DRILL_STAGE_SECONDS);
+        if (free && Fetch(_game, steering, thing)) return true;
+        _found.push_back(fmt::format("drill: the parent cannot take the {}", thing));
+        return false;
+    }
+
+    /// The drill, stage by stage, as far as the practice against the watch: the radio speaks from the foot of the
+    /// screen and then, once the parent carries things, from higher up, where it may cover neither the son, nor the
+    /// hatch and its arrow, nor the banner.
+    void Drill() {
+        RunCommand(_game, R"(set GameSessionData.Setup "Setups/Tutorial/Tutorial")");
+        _game.Load("tutorial");
+        if (!Tap("Hands/Panel/Ok", "drill")) return;
+        for (const auto& [stage, name, ring] : DRILL_RINGS) {
+            if (!HearTheRadio(stage, name)) return;
+            // Straight into the ring, which a test of the drill of its own finds by sight.
+            Parent()->GetTransform().SetPosition(Scene::Find(ring)->GetTransform().Position());
+        }
+        Steering steering{[this] { _game.Frames(1); }, &Parent};
+        using House = TutorialHouse;
+        if (!HearTheRadio(Stage::GRAB_SON, "son") || !FetchInTheDrill(steering, "son")) return;
+        if (!HearTheRadio(Stage::GRAB_FOOD, "soup") || !FetchInTheDrill(steering, "tutorial_soup")) return;
+        if (!HearTheRadio(Stage::GRAB_WATER, "water") || !FetchInTheDrill(steering, "tutorial_water")) return;
+        if (!HearTheRadio(Stage::DROP, "hatch")) return;
+        if (!Unload(_game, steering, {House::HALL_DOOR_EAST, House::HALL_DOOR_WEST}, House::BEFORE_HATCH,
+                    House::HATCH)) {
+            _found.push_back("drill: the hatch takes nothing");
+            return;
+        }
+        if (!HearTheRadio(Stage::SPECIALS, "radio")) return;
+        for (const Vec3& doorway :
+             {House::HALL_DOOR_WEST, House::HALL_DOOR_EAST, House::KITCHEN_DOOR_WEST, House::KITCHEN_DOOR_EAST}) {
+            steering.WalkTo(doorway);
+        }
+        if (!FetchInTheDrill(steering, "radio") || !HearTheRadio(Stage::TIMED_SCAVENGE, "practice")) return;
+        if (!_game.WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, DRILL_STAGE_SECONDS)) {
+            _found.push_back("drill/practice: the watch never starts");
+            return;
+        }
+        _game.Wait(PANEL_SECONDS);
+        Look("drill/practice-running");
+        LookAtTheFamily("drill/practice-running");
+        LookAtTheHatch("drill/practice-running");
+    }
+
+    /// The explanation of the controls covers the house, stick and watch and all, until it is closed; it shows before
+    /// the first run of a kind.
+    void CloseTheControlsCard(const std::function<void()>& look = {}) {
+        _game.Wait(3);
+        if (!_game.FindTarget("Hands/Panel/Ok")) return;
+        if (look) look();
+        _game.Tap("Hands/Panel/Ok");
+        _game.Wait(PANEL_SECONDS);
+    }
+
+    /// Every place where a house may put one of the family, with that one put there as the run begins: nobody may stand
+    /// under the run's screen or half off the screen's edge, whichever places the run draws.
+    void LookAtEveryPlaceOfTheFamily(const char* house) {
+        auto setup = std::make_shared<GameSetup>(*Assets::Load<GameSetup>("Setups/Full/Full"));
+        SLevelData level = setup->LevelData();
+        level.SetFlowData(false);  // the house puts nobody anywhere: the sweep puts each in turn
+        setup->SetLevelData(level);
+        GameSessionData::Instance()->SetSetup(setup);
+        _game.Load(house);
+        // The points remove themselves in their first frame.
+        struct Place {
+            std::string point;
+            Vec3 at;
+            Quat turn;
+            Ref<Object> member;
+        };
+        std::vector<Place> places;
+        for (const Object* point : Scene::FindAllTagged("SpawnPoint")) {
+            const Spawner* spawner = point->Find<Spawner>();
+            const Item* item = spawner && spawner->Template() ? spawner->Template()->Find<Item>() : nullptr;
+            if (!item || !item->IsCharacter()) continue;
+            places.push_back({point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(),
+                              spawner->Template()});
+        }
+        if (places.empty()) _found.push_back(fmt::format("{}: the house has no place for the family", house));
+        CloseTheControlsCard();
+        for (const Place& place : places) {
+            const Ref<Object> member = &place.member->Copy(place.at, place.turn);
+            _game.Frames(2);
+            LookAtTheFamily(fmt::format("{}/preparation, {}", house, place.point));
+            if (member) member->Destroy();
+            _game.Frames(1);
+        }
+    }
+
     void House() {
         RunCommand(_game, R"(set GameSessionData.Setup "Setups/Full/Full")");
         _game.Load("house_1");
-        _game.Wait(3);
-        // The explanation of the controls covers the house, stick and watch and all, until it is closed.
-        if (_game.FindTarget("Hands/Panel/Ok")) {
-            Look("house/controls");
-            _game.Tap("Hands/Panel/Ok");
-            _game.Wait(PANEL_SECONDS);
-        }
+        CloseTheControlsCard([this] { Look("house/controls"); });
         Look("house/preparation");
         LookAtTheFamily("house/preparation");
         LookAtTheHatch("house/preparation");
@@ -451,6 +612,7 @@ private:
         LookAtTheHatch("house/run");
         LookPaused("house/pause");
         LookAtTheHatchPointer();
+        for (const char* house : {"house_1", "house_2", "house_3"}) LookAtEveryPlaceOfTheFamily(house);
     }
 
     /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it shows.
@@ -463,7 +625,13 @@ private:
             if (!_game.FindTarget(place)) continue;
             _game.Tap(place);
             _game.Wait(TIP_SECONDS);
-            Look(fmt::format("shelter/{}", place));
+            const std::string where = fmt::format("shelter/{}", place);
+            Look(where);
+            std::vector<Driver::Text> tip = _game.Texts();
+            std::erase_if(tip, [](const Driver::Text& text) { return !text.path.starts_with(ROOM_TIP); });
+            for (const std::string& fault : TextsUnderControlsOfAnotherScreen(tip, _game.Targets(), Screen::Size())) {
+                _found.push_back(fmt::format("{}: {}", where, fault));
+            }
         }
         _game.Wait(TIP_SECONDS + TIP_FADES_SECONDS);
     }
