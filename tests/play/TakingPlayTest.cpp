@@ -18,10 +18,10 @@
 #include "scavenge/player/PlayerInteraction.h"
 #include "scavenge/player/PlayerInventory.h"
 #include "scavenge/run/GameFlow.h"
-#include "scavenge/run/Spawner.h"
 #include "tests/play/HousePlay.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/HouseMap.h"
+#include "tests/scavenge/support/Houses.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
 
@@ -33,14 +33,6 @@ namespace {
 constexpr float AIM_OFF_DEGREES = 30;
 /// Where a player stops, on the ground from the thing: a few steps short of it, within the parent's reach of five.
 constexpr float STOP_SHORT = 4;
-
-/// A place where the house may put a thing, as it stood before the run began.
-struct Place {
-    std::string point;
-    Vec3 at;
-    Quat turn;
-    Ref<Object> thing;
-};
 
 class TakingPlay : public testing::Test {
 protected:
@@ -56,7 +48,7 @@ protected:
 
     /// A run of the father's in the house, long enough to visit every place, in which the house puts nothing: the
     /// test puts each thing in its place in turn.
-    std::vector<Place> EnterEmpty(const char* house) {
+    std::vector<SpawnPlace> EnterEmpty(const char* house) {
         auto setup = std::make_shared<GameSetup>(*Assets::Load<GameSetup>("Setups/Scavenge/Scavenge"));
         SLevelData level = setup->LevelData();
         level.SetFlowData(false);
@@ -67,15 +59,7 @@ protected:
         GameSessionData::Instance()->SetScavengeData(2, 3600);
         GameSessionData::Instance()->SetCharacter(ECharacter::DAD);
         game->Load(house);
-        // The points remove themselves in their first frame.
-        std::vector<Place> places;
-        for (const Object* point : Scene::FindAllTagged("SpawnPoint")) {
-            const Spawner* spawner = point->Find<Spawner>();
-            if (!spawner || !spawner->Template()) continue;
-            places.push_back({point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(),
-                              spawner->Template()});
-        }
-        return places;
+        return SpawnPlaces();
     }
 
     /// Turns until `at` lies `off` degrees to the side of straight ahead.
@@ -94,7 +78,7 @@ protected:
 
 TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        const std::vector<Place> places = EnterEmpty(house);
+        const std::vector<SpawnPlace> places = EnterEmpty(house);
         ASSERT_GT(places.size(), 20u) << house;
         ASSERT_TRUE(ReadTheControls(*game)) << house;
         ASSERT_TRUE(game->WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, 10)) << house;
@@ -106,7 +90,7 @@ TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
         const PlayerInteraction& reach = *Parent()->Find<PlayerInteraction>();
         int taken = 0;
         float off = AIM_OFF_DEGREES;
-        for (const Place& place : places) {
+        for (const SpawnPlace& place : places) {
             SCOPED_TRACE(fmt::format("{}: {} at {:.2f}, {:.2f}, {:.2f}", house, place.point, place.at.x, place.at.y,
                                      place.at.z));
             const Ref<Object> copy = &place.thing->Copy(place.at, place.turn);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -21,7 +22,6 @@
 #include "engine/ui/UiImage.h"
 #include "scavenge/run/GameFlow.h"
 #include "scavenge/run/Shelter.h"
-#include "scavenge/run/Spawner.h"
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "tests/play/HousePlay.h"
 #include "tests/play/JournalPlay.h"
@@ -191,9 +191,15 @@ std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& tex
 
 /// The arrow to the hatch while it is out of sight, and the walking stick that it must keep off.
 constexpr const char* HATCH_POINTER = "Run/Screen/HatchPointer/Badge";
+constexpr const char* HATCH_POINTER_TIP = "Run/Screen/HatchPointer/Badge/Tip";
 constexpr const char* STICK = "Run/Screen/Main/Controls/Stick/Base";
+constexpr const char* STICK_KNOB = "Run/Screen/Main/Controls/Stick/Base/Knob";  // out of the base while held
 constexpr double TURN_SECONDS = 4;  // long enough for a whole turn of the parent, away from the hatch and back
 constexpr double TURN_STEP_SECONDS = 0.1;
+constexpr double WALK_AWAY_SECONDS = 4;  // from the hatch, far enough for it to lie well off the screen
+constexpr double SIREN_SECONDS = 12;     // from the controls card's closing, through the preparation
+constexpr double WAVE_SECONDS = 1.2;     // about one wave of the arms of one of the family
+constexpr int WAVE_LOOKS = 4;
 
 /// The things about the menu's garden, each of which shows up on some visits.
 constexpr const char* GARDEN = "Menu/Decor";
@@ -375,7 +381,8 @@ private:
         }
     }
 
-    /// The questions asked before what cannot be undone: leaving, and a new game over the one that the shelter saved.
+    /// The questions asked before what cannot be undone: leaving, and a new game over the one that the shelter
+    /// saved.
     void Questions() {
         if (FromMenu({"ExitGame"})) {
             Look("leave", "Menu/LeaveQuestion/");
@@ -403,18 +410,24 @@ private:
     /// The run's screen must not hide one of the family in sight, who stand about the parent at the start, nor the
     /// camera cut them at the screen's edge.
     void LookAtTheFamily(std::string_view where) {
+        for (std::string& fault : FamilyFaults(where)) _found.push_back(std::move(fault));
+    }
+
+    static std::vector<std::string> FamilyFaults(std::string_view where) {
+        std::vector<std::string> faults;
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         for (const Driver::Target& member : FamilyInSight()) {
             const float area = member.rect.width * member.rect.height;
             if (area - SharedArea(member.rect, screen) > UNDER_SHARE * area) {
-                _found.push_back(fmt::format("{}: {} stands half off the screen", where, member.path));
+                faults.push_back(fmt::format("{}: {} stands half off the screen", where, member.path));
             }
             for (const Driver::Target& piece : RunHud()) {
                 if (SharedArea(member.rect, piece.rect) > UNDER_SHARE * area) {
-                    _found.push_back(fmt::format("{}: {} stands under {}", where, member.path, piece.path));
+                    faults.push_back(fmt::format("{}: {} stands under {}", where, member.path, piece.path));
                 }
             }
         }
+        return faults;
     }
 
     /// Pauses, reads the pause menu and carries on.
@@ -438,8 +451,8 @@ private:
         }
     }
 
-    /// With the hatch behind the parent, its pointer stands at the screen's edge, clear of the run's screen and of the
-    /// walking stick.
+    /// With the hatch behind the parent, its pointer stands at the screen's edge, clear of the run's screen and of
+    /// the walking stick.
     void LookAtTheHatchPointer() {
         // The hatch lies to the left of the parent at the start: turning right puts it behind.
         RunCommand(_game, "key D down");
@@ -450,18 +463,60 @@ private:
         RunCommand(_game, "key D up");
         _game.Wait(PANEL_SECONDS);
         Look("house/hatch-behind");
-        const std::optional<Rect> badge = ScreenBox(Scene::Find(HATCH_POINTER));
-        if (!badge) {
+        if (!ScreenBox(Scene::Find(HATCH_POINTER))) {
             _found.push_back("house/hatch-behind: the hatch is out of sight, and nothing points to it");
             return;
         }
+        // Then away from it, with the stick held forward, and round on the spot, the pointer looked at all the
+        // while.
+        std::set<std::string> seen;
+        const auto lookAtThePointer = [&](const char* keys, double seconds) {
+            RunCommand(_game, fmt::format("key {} down", keys));
+            for (double held = 0; held < seconds; held += TURN_STEP_SECONDS) {
+                _game.Wait(TURN_STEP_SECONDS);
+                for (const std::string& fault : PointerFaults()) {
+                    if (seen.insert(fault).second) _found.push_back("house/hatch-behind: " + fault);
+                }
+            }
+            RunCommand(_game, fmt::format("key {} up", keys));
+        };
+        lookAtThePointer("W", WALK_AWAY_SECONDS);
+        lookAtThePointer("D", TURN_SECONDS);
+    }
+
+    /// The hatch's pointer, its badge and the point of its tip, where it shows, lying over a piece of the run's
+    /// screen or the walking stick.
+    static std::vector<std::string> PointerFaults() {
         std::vector<Driver::Target> pieces = RunHud();
-        if (const std::optional<Rect> stick = ScreenBox(Scene::Find(STICK))) pieces.push_back({STICK, *stick});
-        for (const Driver::Target& piece : pieces) {
-            if (SharedArea(*badge, piece.rect) > 0) {
-                _found.push_back(fmt::format("house/hatch-behind: {} lies over {}", HATCH_POINTER, piece.path));
+        for (const char* stick : {STICK, STICK_KNOB}) {
+            if (const std::optional<Rect> box = ScreenBox(Scene::Find(stick))) pieces.push_back({stick, *box});
+        }
+        std::vector<std::string> faults;
+        const std::pair<const char*, std::optional<Rect>> parts[] = {
+            {HATCH_POINTER, ScreenBox(Scene::Find(HATCH_POINTER))}, {HATCH_POINTER_TIP, PointOfTheTip()}};
+        for (const auto& [part, drawn] : parts) {
+            for (const Driver::Target& piece : pieces) {
+                if (drawn && SharedArea(*drawn, piece.rect) > 0) {
+                    faults.push_back(fmt::format("{} lies over {}", part, piece.path));
+                }
             }
         }
+        return faults;
+    }
+
+    /// Where the point of the pointer's tip is drawn, from the top left: the little triangle at the rim of its
+    /// picture, which turns with the tip towards the hatch.
+    static std::optional<Rect> PointOfTheTip() {
+        const Object* tip = Scene::Find(HATCH_POINTER_TIP);
+        const std::optional<UiPlacement> placed =
+            tip && tip->IsActiveInScene() ? Canvas::PlacementOf(*tip) : std::nullopt;
+        if (!placed) return std::nullopt;
+        // As the picture draws it: 24 either side of its middle, from 58 to 96 above it, of 200.
+        const Rect& whole = placed->local;
+        const Rect point{whole.Center().x - 0.12f * whole.width, whole.Center().y + 0.29f * whole.height,
+                         0.24f * whole.width, 0.19f * whole.height};
+        const Rect box = placed->Around(point);
+        return Rect{box.x, Screen::Size().y - box.Max().y, box.width, box.height};
     }
 
     static Stage DrillStageNow() {
@@ -484,8 +539,8 @@ private:
         }
     }
 
-    /// Waits until the drill is at the stage and the radio speaks there, and reads the screen once its speech has slid
-    /// in; false when the drill never gets there.
+    /// Waits until the drill is at the stage and the radio speaks there, and reads the screen once its speech has
+    /// slid in; false when the drill never gets there.
     bool HearTheRadio(Stage stage, std::string_view name) {
         const std::string where = fmt::format("drill/{}", name);
         const bool speaks = _game.WaitFor(
@@ -554,8 +609,8 @@ private:
         LookAtTheHatch("drill/practice-running");
     }
 
-    /// The explanation of the controls covers the house, stick and watch and all, until it is closed; it shows before
-    /// the first run of a kind.
+    /// The explanation of the controls covers the house, stick and watch and all, until it is closed; it shows
+    /// before the first run of a kind.
     void CloseTheControlsCard(const std::function<void()>& look = {}) {
         _game.Wait(3);
         if (!_game.FindTarget("Hands/Panel/Ok")) return;
@@ -564,8 +619,8 @@ private:
         _game.Wait(PANEL_SECONDS);
     }
 
-    /// Every place where a house may put one of the family, with that one put there as the run begins: nobody may stand
-    /// under the run's screen or half off the screen's edge, whichever places the run draws.
+    /// Every place where a house may put one of the family, with that one put there as the run begins: nobody may
+    /// stand under the run's screen or half off the screen's edge, whichever places the run draws.
     void LookAtEveryPlaceOfTheFamily(const char* house) {
         auto setup = std::make_shared<GameSetup>(*Assets::Load<GameSetup>("Setups/Full/Full"));
         SLevelData level = setup->LevelData();
@@ -573,27 +628,27 @@ private:
         setup->SetLevelData(level);
         GameSessionData::Instance()->SetSetup(setup);
         _game.Load(house);
-        // The points remove themselves in their first frame.
-        struct Place {
-            std::string point;
-            Vec3 at;
-            Quat turn;
-            Ref<Object> member;
-        };
-        std::vector<Place> places;
-        for (const Object* point : Scene::FindAllTagged("SpawnPoint")) {
-            const Spawner* spawner = point->Find<Spawner>();
-            const Item* item = spawner && spawner->Template() ? spawner->Template()->Find<Item>() : nullptr;
-            if (!item || !item->IsCharacter()) continue;
-            places.push_back({point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(),
-                              spawner->Template()});
-        }
+        std::vector<SpawnPlace> places = SpawnPlaces();
+        std::erase_if(places, [](const SpawnPlace& place) {
+            const Item* item = place.thing->Find<Item>();
+            return !item || !item->IsCharacter();
+        });
         if (places.empty()) _found.push_back(fmt::format("{}: the house has no place for the family", house));
         CloseTheControlsCard();
-        for (const Place& place : places) {
-            const Ref<Object> member = &place.member->Copy(place.at, place.turn);
-            _game.Frames(2);
-            LookAtTheFamily(fmt::format("{}/preparation, {}", house, place.point));
+        // Once the siren sounds they wave for help, arms and all: looked at through a wave.
+        if (!_game.WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, SIREN_SECONDS)) {
+            _found.push_back(fmt::format("{}: the siren never sounds", house));
+            return;
+        }
+        for (const SpawnPlace& place : places) {
+            const Ref<Object> member = &place.thing->Copy(place.at, place.turn);
+            std::set<std::string> seen;
+            for (int look = 0; look < WAVE_LOOKS; ++look) {
+                _game.Wait(WAVE_SECONDS / WAVE_LOOKS);
+                for (const std::string& fault : FamilyFaults(fmt::format("{}/run, {}", house, place.point))) {
+                    if (seen.insert(fault).second) _found.push_back(fault);
+                }
+            }
             if (member) member->Destroy();
             _game.Frames(1);
         }
@@ -615,7 +670,8 @@ private:
         for (const char* house : {"house_1", "house_2", "house_3"}) LookAtEveryPlaceOfTheFamily(house);
     }
 
-    /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it shows.
+    /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it
+    /// shows.
     void LookAtTheRoomsTips() {
         if (!_game.FindTarget("JournalOpen")) {
             _found.push_back("shelter: the journal does not lie aside, and nothing in the room can be tapped");
