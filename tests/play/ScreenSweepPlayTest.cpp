@@ -41,6 +41,13 @@ Driver::Text At(std::string path, engine::Rect rect, int lines = 1) {
     return {.path = path, .text = path, .rect = rect, .overflows = false, .cutOff = false, .lines = lines};
 }
 
+/// The faults found, one for each ending expected, in order.
+void ExpectFaultsEndingWith(const std::vector<std::string>& found, const std::vector<std::string>& endings,
+                            const char* what) {
+    ASSERT_EQ(found.size(), endings.size()) << what << ": " << testing::PrintToString(found);
+    for (std::size_t i = 0; i < endings.size(); ++i) EXPECT_THAT(found[i], testing::EndsWith(endings[i])) << what;
+}
+
 TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
     constexpr engine::Vec2 SCREEN{1280, 720};
     Driver::Text overflowing = At("Panel/Long", {100, 100, 200, 40});
@@ -146,9 +153,7 @@ TEST(DrawnTextFaults, FindWhatAPlayerWouldFrownAtAndNothingElse) {
          {{"End/Card", {280, 180, 640, 240}}}},
     };
     for (const auto& [what, texts, faults, controls, framed] : cases) {
-        const std::vector<std::string> found = DrawnTextFaults(texts, controls, SCREEN, framed);
-        ASSERT_EQ(found.size(), faults.size()) << what << ": " << testing::PrintToString(found);
-        for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(found[i], testing::EndsWith(faults[i])) << what;
+        ExpectFaultsEndingWith(DrawnTextFaults(texts, controls, SCREEN, framed), faults, what);
     }
 }
 
@@ -167,11 +172,29 @@ TEST(PicturesAgainstControls, FindAPictureOnOrBesideAButton) {
         {"a button's own picture", {"Menu/Start/ExitGame/Icon", {1010, 550, 50, 40}}, false},
     };
     for (const auto& [what, picture, against] : cases) {
-        const std::vector<std::string> found = PicturesAgainstControls({picture}, buttons, SCREEN);
-        ASSERT_EQ(found.size(), against ? 1u : 0u) << what << ": " << testing::PrintToString(found);
-        if (against) {
-            EXPECT_THAT(found[0], testing::EndsWith("lies against Menu/Start/ExitGame")) << what;
-        }
+        ExpectFaultsEndingWith(
+            PicturesAgainstControls({picture}, buttons, SCREEN),
+            against ? std::vector<std::string>{"lies against Menu/Start/ExitGame"} : std::vector<std::string>{}, what);
+    }
+}
+
+TEST(TextsUnderControlsOfAnotherScreen, FindATipUnderAButtonInTheCornerAndNothingOfItsOwnScreen) {
+    constexpr engine::Vec2 SCREEN{1280, 720};
+    const Driver::Text tip = At("Shelter/Tooltip1", {620, 32, 640, 44});
+    const struct {
+        const char* what;
+        Driver::Target control;
+        bool under;
+    } cases[] = {
+        {"the pause button over the tip's end", {"PauseCorner/Pause", {1187, 16, 77, 77}}, true},
+        {"the pause button in the other corner", {"PauseCorner/Pause", {16, 16, 77, 77}}, false},
+        {"a place in the room under the tip that it tells of", {"Shelter/Taps/TapRadio", {960, 40, 100, 80}}, false},
+        {"a field of another screen under the whole of it", {"Journal/Turn", {0, 0, 1280, 720}}, false},
+    };
+    for (const auto& [what, control, under] : cases) {
+        ExpectFaultsEndingWith(
+            TextsUnderControlsOfAnotherScreen({tip}, {control}, SCREEN),
+            under ? std::vector<std::string>{"lies under PauseCorner/Pause"} : std::vector<std::string>{}, what);
     }
 }
 

@@ -20,10 +20,10 @@
 #include "scavenge/player/PlayerInteraction.h"
 #include "scavenge/player/PlayerInventory.h"
 #include "scavenge/run/GameFlow.h"
-#include "scavenge/run/Spawner.h"
 #include "tests/play/HousePlay.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/HouseMap.h"
+#include "tests/scavenge/support/Houses.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
 
@@ -41,14 +41,6 @@ constexpr float RUN_UP = 4;
 /// How many of the things on the floor of each house are walked straight at, besides the family.
 constexpr int FLOOR_THINGS = 4;
 
-/// A place where the house may put a thing, as it stood before the run began.
-struct Place {
-    std::string point;
-    Vec3 at;
-    Quat turn;
-    Ref<Object> thing;
-};
-
 class TakingPlay : public testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +55,7 @@ protected:
 
     /// A run of the father's in the house, long enough to visit every place, in which the house puts nothing: the
     /// test puts each thing in its place in turn. Returns once the controls are read and the watch runs.
-    std::vector<Place> EnterEmpty(const char* house) {
+    std::vector<SpawnPlace> EnterEmpty(const char* house) {
         auto setup = std::make_shared<GameSetup>(*Assets::Load<GameSetup>("Setups/Scavenge/Scavenge"));
         SLevelData level = setup->LevelData();
         level.SetFlowData(false);
@@ -74,14 +66,7 @@ protected:
         GameSessionData::Instance()->SetScavengeData(2, 3600);
         GameSessionData::Instance()->SetCharacter(ECharacter::DAD);
         game->Load(house);
-        // The points remove themselves in their first frame.
-        std::vector<Place> places;
-        for (const Object* point : Scene::FindAllTagged("SpawnPoint")) {
-            const Spawner* spawner = point->Find<Spawner>();
-            if (!spawner || !spawner->Template()) continue;
-            places.push_back({point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(),
-                              spawner->Template()});
-        }
+        std::vector<SpawnPlace> places = SpawnPlaces();
         // None where the watch does not start.
         if (!ReadTheControls(*game) || !game->WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, 10)) {
             return {};
@@ -132,7 +117,7 @@ protected:
 
 TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        const std::vector<Place> places = EnterEmpty(house);
+        const std::vector<SpawnPlace> places = EnterEmpty(house);
         ASSERT_GT(places.size(), 20u) << house;
 
         HouseWalker walker(*game, Steering::Hands::Keys);
@@ -142,7 +127,7 @@ TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
         const PlayerInteraction& reach = *Parent()->Find<PlayerInteraction>();
         int taken = 0;
         float off = AIM_OFF_DEGREES;
-        for (const Place& place : places) {
+        for (const SpawnPlace& place : places) {
             SCOPED_TRACE(fmt::format("{}: {} at {:.2f}, {:.2f}, {:.2f}", house, place.point, place.at.x, place.at.y,
                                      place.at.z));
             const Ref<Object> copy = &place.thing->Copy(place.at, place.turn);
@@ -175,7 +160,7 @@ TEST_F(TakingPlay, EveryThingOfEveryHouseIsTakenByOnePressOfSpace) {
 
 TEST_F(TakingPlay, EveryOneOfTheFamilyAndAThingOnTheFloorWalkedStraightIntoIsTakenByOnePressOfSpace) {
     for (const char* house : {"house_1", "house_2", "house_3"}) {
-        const std::vector<Place> places = EnterEmpty(house);
+        const std::vector<SpawnPlace> places = EnterEmpty(house);
         ASSERT_FALSE(places.empty()) << house;
 
         HouseWalker walker(*game, Steering::Hands::Keys);
@@ -184,7 +169,7 @@ TEST_F(TakingPlay, EveryOneOfTheFamilyAndAThingOnTheFloorWalkedStraightIntoIsTak
         PlayerInventory& carried = *Parent()->Find<PlayerInventory>();
         const PlayerInteraction& reach = *Parent()->Find<PlayerInteraction>();
         int family = 0, floor = 0;
-        for (const Place& place : places) {
+        for (const SpawnPlace& place : places) {
             const bool isFamily = place.thing->Find<Item>()->IsCharacter();
             if (!isFamily && (floor == FLOOR_THINGS || place.at.y > 0.2f)) continue;
             const std::optional<HouseMap::Cell> start = RunUp(map, place.at);

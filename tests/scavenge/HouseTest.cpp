@@ -20,10 +20,10 @@
 #include "scavenge/player/PlayerInventory.h"
 #include "scavenge/player/ScavengePlayer.h"
 #include "scavenge/run/Shelter.h"
-#include "scavenge/run/Spawner.h"
 #include "scavenge/run/Watch.h"
 #include "tests/scavenge/player/Steering.h"
 #include "tests/scavenge/support/HouseMap.h"
+#include "tests/scavenge/support/Houses.h"
 #include "tests/scavenge/support/RunTest.h"
 #include "tools/allocations/Allocations.h"
 #include "tools/drive/Probe.h"
@@ -87,20 +87,9 @@ TEST_F(HouseTest, TheItemOfEverySpawnPointCanBeTakenWhereItLies) {
         ChooseFullRun(3600);  // time enough to visit every point
         SkipControlsOverlay(EGameType::FULL);
         LoadScene(house);
-        // The points remove themselves in their first frame: note what each would put where before any frame runs.
-        struct Place {
-            std::string point;
-            Vec3 at;
-            Quat turn;
-            Ref<Object> item;
-        };
-        std::vector<Place> places;
-        for (const Object* point : Scene::FindAllTagged("SpawnPoint")) {
-            const Spawner* spawner = point->Find<Spawner>();
-            ASSERT_TRUE(spawner && spawner->Template()) << house << ": " << point->Path() << " names no item";
-            places.push_back({point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(),
-                              spawner->Template()});
-        }
+        // Every point names what it would put there.
+        const std::vector<SpawnPlace> places = SpawnPlaces();
+        ASSERT_EQ(places.size(), Scene::FindAllTagged("SpawnPoint").size()) << house << ": a point names no item";
         ASSERT_GT(places.size(), 20u) << house;
         const HouseMap map(Scene::Find<ScavengePlayer>()->GetTransform().Position(), GetObject("House/Lawn"));
         Wait(1.2f + 2.5f + 3);  // the iris, the first tick and the preparation: now the parent may grab
@@ -109,7 +98,7 @@ TEST_F(HouseTest, TheItemOfEverySpawnPointCanBeTakenWhereItLies) {
         PlayerInventory& carried = *parent.Find<PlayerInventory>();
         const PlayerInteraction& interaction = *parent.Find<PlayerInteraction>();
         Steering steering([this] { Frames(); }, [&parent] { return &parent; });
-        for (const Place& place : places) {
+        for (const SpawnPlace& place : places) {
             SCOPED_TRACE(fmt::format("{}: {} at {}, {}, {}", house, place.point, place.at.x, place.at.y, place.at.z));
             // Stand on the nearest floor that the walk reaches and from which the item is in sight, yet not on top of
             // it, and face it.
@@ -122,9 +111,9 @@ TEST_F(HouseTest, TheItemOfEverySpawnPointCanBeTakenWhereItLies) {
             Frames(2);
             EXPECT_TRUE(steering.Face(place.at));
             // Then it appears there as the run would put it.
-            const Ref<Object> copy = &place.item->Copy(place.at, place.turn);
+            const Ref<Object> copy = &place.thing->Copy(place.at, place.turn);
             const Item* item = copy->Find<Item>();
-            ASSERT_TRUE(item) << place.item->Name() << " is no item";
+            ASSERT_TRUE(item) << place.thing->Name() << " is no item";
             Wait(0.3f);  // long enough for the parent to see it and aim at it
             // By the hatch the parent hands over whatever it carries without a tap, and with empty hands that takes
             // what it aims at; anywhere else only the tap may take it.

@@ -15,8 +15,9 @@ using namespace engine;
 
 namespace {
 
-/// How far round a panel the badge keeps, as a share of the margin: about its own radius.
-constexpr float CLEARANCE = 0.75f;
+/// How far round a panel the badge's middle keeps, as a share of the margin: beyond the reach of its tip's point,
+/// which stands out past the badge towards the hatch, whichever way that lies.
+constexpr float CLEARANCE = 1.15f;
 constexpr float STEP_OUT = 1;  // pixels past a panel's edge, which still counts as on it
 constexpr int PASSES = 4;      // panels that the badge may be moved off in turn
 

@@ -140,6 +140,20 @@ std::vector<std::string> ControlsTooSmallToTap(const std::vector<Driver::Target>
     return faults;
 }
 
+std::vector<std::string> TextsUnderControlsOfAnotherScreen(const std::vector<Driver::Text>& texts,
+                                                           const std::vector<Driver::Target>& controls, Vec2 screen) {
+    std::vector<std::string> faults;
+    for (const Driver::Text& text : texts) {
+        for (const Driver::Target& control : controls) {
+            if (Root(text.path) == Root(control.path) || IsAField(control.rect, screen)) continue;
+            if (LiesOver(text.rect, control.rect)) {
+                faults.push_back(fmt::format("{} lies under {}", Quoted(text), control.path));
+            }
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> PicturesAgainstControls(const std::vector<Driver::Target>& pictures,
                                                  const std::vector<Driver::Target>& controls, Vec2 screen) {
     std::vector<std::string> faults;

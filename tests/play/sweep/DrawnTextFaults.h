@@ -15,6 +15,13 @@ std::vector<std::string> DrawnTextFaults(const std::vector<Driver::Text>& texts,
                                          const std::vector<Driver::Target>& controls, engine::Vec2 screen,
                                          const std::vector<Driver::Target>& framed = {});
 
+/// One line for each text that lies under a control of another screen that stands over it, such as a button in a
+/// corner above a tip that a tap brings up over the room. Other texts of a screen under another are left alone, as
+/// those of the house under the pause menu's card, which hides them as it means to.
+std::vector<std::string> TextsUnderControlsOfAnotherScreen(const std::vector<Driver::Text>& texts,
+                                                           const std::vector<Driver::Target>& controls,
+                                                           engine::Vec2 screen);
+
 /// One line for each control that a finger could miss: shorter on a side than 96 units of the 1920 x 1080 that the
 /// screens are drawn for, at the window's scale.
 std::vector<std::string> ControlsTooSmallToTap(const std::vector<Driver::Target>& controls, engine::Vec2 screen);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -19,10 +20,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "scavenge/run/GameFlow.h"
 #include "scavenge/run/Shelter.h"
+#include "scavenge/tutorial/ScavengeTutorialDriver.h"
+#include "tests/play/HousePlay.h"
 #include "tests/play/JournalPlay.h"
 #include "tests/play/sweep/DrawnTextFaults.h"
 #include "tests/play/sweep/JapaneseLines.h"
+#include "tests/scavenge/support/Houses.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
@@ -90,9 +95,21 @@ std::vector<Driver::Target> FramedInsides() {
     return insides;
 }
 
-/// What the run shows over the house, which must leave the family in sight.
-constexpr const char* RUN_HUD[] = {"Run/Screen/Watch", "Run/Screen/Watch/SirenTag", "Run/Screen/Collect",
-                                   "Run/Screen/Main/Restart", "Run/Screen/Main/Inventory"};
+/// What the run shows over the house, which must leave the family in sight; in the drill also its banner and the
+/// radio's speech, wherever that speaks from.
+constexpr const char* RUN_HUD[] = {"Run/Screen/Watch",
+                                   "Run/Screen/Watch/SirenTag",
+                                   "Run/Screen/Collect",
+                                   "Run/Screen/Main/Restart",
+                                   "Run/Screen/Main/Inventory",
+                                   "Run/Screen/TutorialGUI/Goal",
+                                   "Run/Screen/TutorialGUI/Goal/Count",
+                                   "Run/Screen/TutorialGUI/Low/Voice/Back",
+                                   "Run/Screen/TutorialGUI/Low/Voice/Wireless",
+                                   "Run/Screen/TutorialGUI/High/Voice/Back",
+                                   "Run/Screen/TutorialGUI/High/Voice/Wireless"};
+/// The drill's banner and the radio's speech, which must lie over nothing else of the run's screen.
+constexpr const char* DRILL_PANEL = "Run/Screen/TutorialGUI/";
 /// Of a member's drawn box, before the member is said to stand under a piece of it or off the screen.
 constexpr float UNDER_SHARE = 0.2f;
 
@@ -184,9 +201,15 @@ std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& tex
 
 /// The arrow to the hatch while it is out of sight, and the walking stick that it must keep off.
 constexpr const char* HATCH_POINTER = "Run/Screen/HatchPointer/Badge";
+constexpr const char* HATCH_POINTER_TIP = "Run/Screen/HatchPointer/Badge/Tip";
 constexpr const char* STICK = "Run/Screen/Main/Controls/Stick/Base";
+constexpr const char* STICK_KNOB = "Run/Screen/Main/Controls/Stick/Base/Knob";  // out of the base while held
 constexpr double TURN_SECONDS = 4;  // long enough for a whole turn of the parent, away from the hatch and back
 constexpr double TURN_STEP_SECONDS = 0.1;
+constexpr double WALK_AWAY_SECONDS = 4;  // from the hatch, far enough for it to lie well off the screen
+constexpr double SIREN_SECONDS = 12;     // from the controls card's closing, through the preparation
+constexpr double WAVE_SECONDS = 1.2;     // about one wave of the arms of one of the family
+constexpr int WAVE_LOOKS = 4;
 
 /// The things about the menu's garden, each of which shows up on some visits.
 constexpr const char* GARDEN = "Menu/Decor";
@@ -196,6 +219,20 @@ constexpr const char* LOADING_PAGES[] = {"Screen/Listen", "Screen/Gather", "Scre
 constexpr const char* ROOM_TAPS[] = {"TapDad",  "TapMom",   "TapDaughter",  "TapSon",  "TapDog",
                                      "TapSoup", "TapWater", "TapRadio",     "TapMap",  "TapFan",
                                      "TapLamp", "TapCards", "TapHarmonica", "TapGrime"};
+/// The drill's stages in which the radio speaks, each with the ring that it sends the parent to, if any.
+using Stage = ScavengeTutorialDriver::ETutorialStage;
+struct DrillStage {
+    Stage stage;
+    const char* name;
+    const char* ring = nullptr;
+};
+constexpr DrillStage DRILL_RINGS[] = {{Stage::MOVE1, "ring1", "MoveMarker1"},
+                                      {Stage::MOVE2, "ring2", "MoveMarker2"},
+                                      {Stage::EXPLORE, "ring3", "ExploreMarker"}};
+constexpr double DRILL_STAGE_SECONDS = 90;  // the longest lines of a stage, read at the pace of Japanese
+
+/// The two labels of the tip that a tap in the room brings up, its name over its words.
+constexpr const char* ROOM_TIP = "Shelter/Tooltip";
 constexpr double TIP_SECONDS = 0.4;        // for a tip to come up, well before it fades
 constexpr double TIP_FADES_SECONDS = 3.0;  // after it came up
 
@@ -217,6 +254,7 @@ public:
         Menus();
         BugForm();
         House();
+        Drill();
         Shelter();
         Questions();
         Conclusions();
@@ -353,7 +391,8 @@ private:
         }
     }
 
-    /// The questions asked before what cannot be undone: leaving, and a new game over the one that the shelter saved.
+    /// The questions asked before what cannot be undone: leaving, and a new game over the one that the shelter
+    /// saved.
     void Questions() {
         if (FromMenu({"ExitGame"})) {
             Look("leave", "Menu/LeaveQuestion/");
@@ -381,18 +420,24 @@ private:
     /// The run's screen must not hide one of the family in sight, who stand about the parent at the start, nor the
     /// camera cut them at the screen's edge.
     void LookAtTheFamily(std::string_view where) {
+        for (std::string& fault : FamilyFaults(where)) _found.push_back(std::move(fault));
+    }
+
+    static std::vector<std::string> FamilyFaults(std::string_view where) {
+        std::vector<std::string> faults;
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         for (const Driver::Target& member : FamilyInSight()) {
             const float area = member.rect.width * member.rect.height;
             if (area - SharedArea(member.rect, screen) > UNDER_SHARE * area) {
-                _found.push_back(fmt::format("{}: {} stands half off the screen", where, member.path));
+                faults.push_back(fmt::format("{}: {} stands half off the screen", where, member.path));
             }
             for (const Driver::Target& piece : RunHud()) {
                 if (SharedArea(member.rect, piece.rect) > UNDER_SHARE * area) {
-                    _found.push_back(fmt::format("{}: {} stands under {}", where, member.path, piece.path));
+                    faults.push_back(fmt::format("{}: {} stands under {}", where, member.path, piece.path));
                 }
             }
         }
+        return faults;
     }
 
     /// Pauses, reads the pause menu and carries on.
@@ -404,10 +449,10 @@ private:
         _game.Wait(PANEL_SECONDS);
     }
 
-    /// The hatch in sight must not stand under the run's screen either.
+    /// The hatch in sight must not stand under the run's screen either, unless its pointer shows where it lies.
     void LookAtTheHatch(std::string_view where) {
         const std::optional<Driver::Target> hatch = HatchInSight();
-        if (!hatch) return;
+        if (!hatch || ScreenBox(Scene::Find(HATCH_POINTER))) return;
         const float area = hatch->rect.width * hatch->rect.height;
         for (const Driver::Target& piece : RunHud()) {
             if (SharedArea(hatch->rect, piece.rect) > UNDER_SHARE * area) {
@@ -416,8 +461,8 @@ private:
         }
     }
 
-    /// With the hatch behind the parent, its pointer stands at the screen's edge, clear of the run's screen and of the
-    /// walking stick.
+    /// With the hatch behind the parent, its pointer stands at the screen's edge, clear of the run's screen and of
+    /// the walking stick.
     void LookAtTheHatchPointer() {
         // The hatch lies to the left of the parent at the start: turning right puts it behind.
         RunCommand(_game, "key D down");
@@ -428,30 +473,201 @@ private:
         RunCommand(_game, "key D up");
         _game.Wait(PANEL_SECONDS);
         Look("house/hatch-behind");
-        const std::optional<Rect> badge = ScreenBox(Scene::Find(HATCH_POINTER));
-        if (!badge) {
+        if (!ScreenBox(Scene::Find(HATCH_POINTER))) {
             _found.push_back("house/hatch-behind: the hatch is out of sight, and nothing points to it");
             return;
         }
+        // Then away from it, with the stick held forward, and round on the spot, the pointer looked at all the
+        // while.
+        std::set<std::string> seen;
+        const auto lookAtThePointer = [&](const char* keys, double seconds) {
+            RunCommand(_game, fmt::format("key {} down", keys));
+            for (double held = 0; held < seconds; held += TURN_STEP_SECONDS) {
+                _game.Wait(TURN_STEP_SECONDS);
+                for (const std::string& fault : PointerFaults()) {
+                    if (seen.insert(fault).second) _found.push_back("house/hatch-behind: " + fault);
+                }
+            }
+            RunCommand(_game, fmt::format("key {} up", keys));
+        };
+        lookAtThePointer("W", WALK_AWAY_SECONDS);
+        lookAtThePointer("D", TURN_SECONDS);
+    }
+
+    /// The hatch's pointer, its badge and the point of its tip, where it shows, lying over a piece of the run's
+    /// screen or the walking stick.
+    static std::vector<std::string> PointerFaults() {
+        std::vector<Driver::Target> pieces = RunHud();
+        for (const char* stick : {STICK, STICK_KNOB}) {
+            if (const std::optional<Rect> box = ScreenBox(Scene::Find(stick))) pieces.push_back({stick, *box});
+        }
+        std::vector<std::string> faults;
+        const std::pair<const char*, std::optional<Rect>> parts[] = {
+            {HATCH_POINTER, ScreenBox(Scene::Find(HATCH_POINTER))}, {HATCH_POINTER_TIP, PointOfTheTip()}};
+        for (const auto& [part, drawn] : parts) {
+            for (const Driver::Target& piece : pieces) {
+                if (drawn && SharedArea(*drawn, piece.rect) > 0) {
+                    faults.push_back(fmt::format("{} lies over {}", part, piece.path));
+                }
+            }
+        }
+        return faults;
+    }
+
+    /// Where the point of the pointer's tip is drawn, from the top left: the little triangle at the rim of its
+    /// picture, which turns with the tip towards the hatch.
+    static std::optional<Rect> PointOfTheTip() {
+        const Object* tip = Scene::Find(HATCH_POINTER_TIP);
+        const std::optional<UiPlacement> placed =
+            tip && tip->IsActiveInScene() ? Canvas::PlacementOf(*tip) : std::nullopt;
+        if (!placed) return std::nullopt;
+        // As the picture draws it: 24 either side of its middle, from 58 to 96 above it, of 200.
+        const Rect& whole = placed->local;
+        const Rect point{whole.Center().x - 0.12f * whole.width, whole.Center().y + 0.29f * whole.height,
+                         0.24f * whole.width, 0.19f * whole.height};
+        const Rect box = placed->Around(point);
+        return Rect{box.x, Screen::Size().y - box.Max().y, box.width, box.height};
+    }
+
+    static Stage DrillStageNow() {
+        const auto* voice = Scene::Find<ScavengeTutorialDriver>();
+        return voice ? voice->CurrentStage() : Stage::NONE;
+    }
+
+    /// The radio's speech in the drill lies over no other piece of the run's screen nor the walking stick.
+    void LookAtTheSpeech(std::string_view where) {
         std::vector<Driver::Target> pieces = RunHud();
         if (const std::optional<Rect> stick = ScreenBox(Scene::Find(STICK))) pieces.push_back({STICK, *stick});
-        for (const Driver::Target& piece : pieces) {
-            if (SharedArea(*badge, piece.rect) > 0) {
-                _found.push_back(fmt::format("house/hatch-behind: {} lies over {}", HATCH_POINTER, piece.path));
+        for (const Driver::Target& speech : pieces) {
+            if (!speech.path.starts_with(DRILL_PANEL) || speech.path.find("/Voice/") == std::string::npos) continue;
+            for (const Driver::Target& piece : pieces) {
+                if (piece.path.starts_with(speech.path.substr(0, speech.path.rfind('/')))) continue;
+                if (SharedArea(speech.rect, piece.rect) > 0) {
+                    _found.push_back(fmt::format("{}: {} lies over {}", where, speech.path, piece.path));
+                }
             }
+        }
+    }
+
+    /// Waits until the drill is at the stage and the radio speaks there, and reads the screen once its speech has
+    /// slid in; false when the drill never gets there.
+    bool HearTheRadio(Stage stage, std::string_view name) {
+        const std::string where = fmt::format("drill/{}", name);
+        const bool speaks = _game.WaitFor(
+            [stage] {
+                const GameFlow* flow = Scene::Find<GameFlow>();
+                return DrillStageNow() == stage && flow && !flow->GmanText().empty();
+            },
+            DRILL_STAGE_SECONDS);
+        if (!speaks) {
+            _found.push_back(fmt::format("{}: the drill never gets here", where));
+            return false;
+        }
+        _game.Wait(PANEL_SECONDS);
+        Look(where);
+        LookAtTheFamily(where);
+        LookAtTheHatch(where);
+        LookAtTheSpeech(where);
+        return true;
+    }
+
+    /// Takes a thing that the voice asks for once the parent may move again.
+    bool FetchInTheDrill(Steering& steering, std::string_view thing) {
+        const bool free = _game.WaitFor([] { return Parent() && !Parent()->Find<PlayerMovement>()->IsBlocked(); },
+                                        DRILL_STAGE_SECONDS);
+        if (free && Fetch(_game, steering, thing)) return true;
+        _found.push_back(fmt::format("drill: the parent cannot take the {}", thing));
+        return false;
+    }
+
+    /// The drill, stage by stage, as far as the practice against the watch: the radio speaks from the foot of the
+    /// screen and then, once the parent carries things, from higher up, where it may cover neither the son, nor the
+    /// hatch and its arrow, nor the banner.
+    void Drill() {
+        RunCommand(_game, R"(set GameSessionData.Setup "Setups/Tutorial/Tutorial")");
+        _game.Load("tutorial");
+        if (!Tap("Hands/Panel/Ok", "drill")) return;
+        for (const auto& [stage, name, ring] : DRILL_RINGS) {
+            if (!HearTheRadio(stage, name)) return;
+            // Straight into the ring, which a test of the drill of its own finds by sight.
+            Parent()->GetTransform().SetPosition(Scene::Find(ring)->GetTransform().Position());
+        }
+        Steering steering{[this] { _game.Frames(1); }, &Parent};
+        using House = TutorialHouse;
+        if (!HearTheRadio(Stage::GRAB_SON, "son") || !FetchInTheDrill(steering, "son")) return;
+        if (!HearTheRadio(Stage::GRAB_FOOD, "soup") || !FetchInTheDrill(steering, "tutorial_soup")) return;
+        if (!HearTheRadio(Stage::GRAB_WATER, "water") || !FetchInTheDrill(steering, "tutorial_water")) return;
+        if (!HearTheRadio(Stage::DROP, "hatch")) return;
+        if (!Unload(_game, steering, {House::HALL_DOOR_EAST, House::HALL_DOOR_WEST}, House::BEFORE_HATCH,
+                    House::HATCH)) {
+            _found.push_back("drill: the hatch takes nothing");
+            return;
+        }
+        if (!HearTheRadio(Stage::SPECIALS, "radio")) return;
+        for (const Vec3& doorway :
+             {House::HALL_DOOR_WEST, House::HALL_DOOR_EAST, House::KITCHEN_DOOR_WEST, House::KITCHEN_DOOR_EAST}) {
+            steering.WalkTo(doorway);
+        }
+        if (!FetchInTheDrill(steering, "radio") || !HearTheRadio(Stage::TIMED_SCAVENGE, "practice")) return;
+        if (!_game.WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, DRILL_STAGE_SECONDS)) {
+            _found.push_back("drill/practice: the watch never starts");
+            return;
+        }
+        _game.Wait(PANEL_SECONDS);
+        Look("drill/practice-running");
+        LookAtTheFamily("drill/practice-running");
+        LookAtTheHatch("drill/practice-running");
+    }
+
+    /// The explanation of the controls covers the house, stick and watch and all, until it is closed; it shows
+    /// before the first run of a kind.
+    void CloseTheControlsCard(const std::function<void()>& look = {}) {
+        _game.Wait(3);
+        if (!_game.FindTarget("Hands/Panel/Ok")) return;
+        if (look) look();
+        _game.Tap("Hands/Panel/Ok");
+        _game.Wait(PANEL_SECONDS);
+    }
+
+    /// Every place where a house may put one of the family, with that one put there as the run begins: nobody may
+    /// stand under the run's screen or half off the screen's edge, whichever places the run draws.
+    void LookAtEveryPlaceOfTheFamily(const char* house) {
+        auto setup = std::make_shared<GameSetup>(*Assets::Load<GameSetup>("Setups/Full/Full"));
+        SLevelData level = setup->LevelData();
+        level.SetFlowData(false);  // the house puts nobody anywhere: the sweep puts each in turn
+        setup->SetLevelData(level);
+        GameSessionData::Instance()->SetSetup(setup);
+        _game.Load(house);
+        std::vector<SpawnPlace> places = SpawnPlaces();
+        std::erase_if(places, [](const SpawnPlace& place) {
+            const Item* item = place.thing->Find<Item>();
+            return !item || !item->IsCharacter();
+        });
+        if (places.empty()) _found.push_back(fmt::format("{}: the house has no place for the family", house));
+        CloseTheControlsCard();
+        // Once the siren sounds they wave for help, arms and all: looked at through a wave.
+        if (!_game.WaitFor([] { return Scene::Find<GameFlow>()->GameRunning(); }, SIREN_SECONDS)) {
+            _found.push_back(fmt::format("{}: the siren never sounds", house));
+            return;
+        }
+        for (const SpawnPlace& place : places) {
+            const Ref<Object> member = &place.thing->Copy(place.at, place.turn);
+            std::set<std::string> seen;
+            for (int look = 0; look < WAVE_LOOKS; ++look) {
+                _game.Wait(WAVE_SECONDS / WAVE_LOOKS);
+                for (const std::string& fault : FamilyFaults(fmt::format("{}/run, {}", house, place.point))) {
+                    if (seen.insert(fault).second) _found.push_back(fault);
+                }
+            }
+            if (member) member->Destroy();
+            _game.Frames(1);
         }
     }
 
     void House() {
         RunCommand(_game, R"(set GameSessionData.Setup "Setups/Full/Full")");
         _game.Load("house_1");
-        _game.Wait(3);
-        // The explanation of the controls covers the house, stick and watch and all, until it is closed.
-        if (_game.FindTarget("Hands/Panel/Ok")) {
-            Look("house/controls");
-            _game.Tap("Hands/Panel/Ok");
-            _game.Wait(PANEL_SECONDS);
-        }
+        CloseTheControlsCard([this] { Look("house/controls"); });
         Look("house/preparation");
         LookAtTheFamily("house/preparation");
         LookAtTheHatch("house/preparation");
@@ -461,9 +677,11 @@ private:
         LookAtTheHatch("house/run");
         LookPaused("house/pause");
         LookAtTheHatchPointer();
+        for (const char* house : {"house_1", "house_2", "house_3"}) LookAtEveryPlaceOfTheFamily(house);
     }
 
-    /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it shows.
+    /// Each place in the room that tells of itself, tapped while the journal lies aside, with the tip that it
+    /// shows.
     void LookAtTheRoomsTips() {
         if (!_game.FindTarget("JournalOpen")) {
             _found.push_back("shelter: the journal does not lie aside, and nothing in the room can be tapped");
@@ -473,7 +691,13 @@ private:
             if (!_game.FindTarget(place)) continue;
             _game.Tap(place);
             _game.Wait(TIP_SECONDS);
-            Look(fmt::format("shelter/{}", place));
+            const std::string where = fmt::format("shelter/{}", place);
+            Look(where);
+            std::vector<Driver::Text> tip = _game.Texts();
+            std::erase_if(tip, [](const Driver::Text& text) { return !text.path.starts_with(ROOM_TIP); });
+            for (const std::string& fault : TextsUnderControlsOfAnotherScreen(tip, _game.Targets(), Screen::Size())) {
+                _found.push_back(fmt::format("{}: {}", where, fault));
+            }
         }
         _game.Wait(TIP_SECONDS + TIP_FADES_SECONDS);
     }

@@ -2,11 +2,36 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "data/items/Item.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "scavenge/run/Spawner.h"
+
+/// A place where the house may put a thing, as it stood before the run began.
+struct SpawnPlace {
+    std::string point;
+    engine::Vec3 at;
+    engine::Quat turn;
+    engine::Ref<engine::Object> thing;
+};
+
+/// Every place of the house just loaded that names a thing to put there, read before any frame runs: the points
+/// remove themselves in their first.
+inline std::vector<SpawnPlace> SpawnPlaces() {
+    std::vector<SpawnPlace> places;
+    for (const engine::Object* point : engine::Scene::FindAllTagged("SpawnPoint")) {
+        const Spawner* spawner = point->Find<Spawner>();
+        if (!spawner || !spawner->Template()) continue;
+        places.push_back(
+            {point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(), spawner->Template()});
+    }
+    return places;
+}
 
 /// The living room, where the parent starts, opens on the hall with the hatch.
 struct Cottage {

@@ -137,8 +137,9 @@ TEST_F(RunScreenTest, TheHatchsBadgeShowsWhereTheHatchLiesOnlyWhileItIsOutOfSigh
         ASSERT_EQ(place.has_value(), c.shown);
         if (!place) continue;
         EXPECT_TRUE(Rect::Between(Vec2(MARGIN - 0.5f), screen - Vec2(MARGIN - 0.5f)).Contains(*place));
-        const Rect badge{place->x - MARGIN * 0.7f, place->y - MARGIN * 0.7f, MARGIN * 1.4f, MARGIN * 1.4f};
-        for (const Rect& panel : panels) EXPECT_FALSE(Overlap(badge, panel)) << place->x << ", " << place->y;
+        // Nor does the point of its tip, which reaches out farther, whichever way it turns.
+        const Rect reach{place->x - MARGIN * 1.1f, place->y - MARGIN * 1.1f, MARGIN * 2.2f, MARGIN * 2.2f};
+        for (const Rect& panel : panels) EXPECT_FALSE(Overlap(reach, panel)) << place->x << ", " << place->y;
     }
     // Off to the right it sits on the right edge, level with the hatch; behind the camera, mirrored below.
     EXPECT_NEAR(HatchPointer::Place({1700, 360, 10}, screen, MARGIN, panels)->x, screen.x - MARGIN, 0.5f);
