@@ -108,6 +108,8 @@ constexpr const char* RUN_HUD[] = {"Run/Screen/Watch",
                                    "Run/Screen/TutorialGUI/Low/Voice/Wireless",
                                    "Run/Screen/TutorialGUI/High/Voice/Back",
                                    "Run/Screen/TutorialGUI/High/Voice/Wireless"};
+/// The walking stick's base, at the bottom left where the thumb rests: the family must stand clear of it too.
+constexpr const char* STICK = "Run/Screen/Main/Controls/Stick/Base";
 /// The drill's banner and the radio's speech, which must lie over nothing else of the run's screen.
 constexpr const char* DRILL_PANEL = "Run/Screen/TutorialGUI/";
 /// Of a member's drawn box, before the member is said to stand under a piece of it or off the screen.
@@ -174,6 +176,13 @@ std::vector<Driver::Target> RunHud() {
     return pieces;
 }
 
+/// The pieces of the run's screen and the walking stick's base under the thumb.
+std::vector<Driver::Target> RunHudAndStick() {
+    std::vector<Driver::Target> pieces = RunHud();
+    if (const std::optional<Rect> box = ScreenBox(Scene::Find(STICK))) pieces.push_back({STICK, *box});
+    return pieces;
+}
+
 /// Lines of Japanese that end inside a word, mix two faces or set a number's sign apart from its figures. Every family
 /// of type that the texts are set in falls back on the Japanese one alike, so a line is read in each, until one errs.
 std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& texts) {
@@ -202,7 +211,6 @@ std::vector<std::string> JapaneseLineFaults(const std::vector<Driver::Text>& tex
 /// The arrow to the hatch while it is out of sight, and the walking stick that it must keep off.
 constexpr const char* HATCH_POINTER = "Run/Screen/HatchPointer/Badge";
 constexpr const char* HATCH_POINTER_TIP = "Run/Screen/HatchPointer/Badge/Tip";
-constexpr const char* STICK = "Run/Screen/Main/Controls/Stick/Base";
 constexpr const char* STICK_KNOB = "Run/Screen/Main/Controls/Stick/Base/Knob";  // out of the base while held
 constexpr double TURN_SECONDS = 4;  // long enough for a whole turn of the parent, away from the hatch and back
 constexpr double TURN_STEP_SECONDS = 0.1;
@@ -431,7 +439,7 @@ private:
             if (area - SharedArea(member.rect, screen) > UNDER_SHARE * area) {
                 faults.push_back(fmt::format("{}: {} stands half off the screen", where, member.path));
             }
-            for (const Driver::Target& piece : RunHud()) {
+            for (const Driver::Target& piece : RunHudAndStick()) {
                 if (SharedArea(member.rect, piece.rect) > UNDER_SHARE * area) {
                     faults.push_back(fmt::format("{}: {} stands under {}", where, member.path, piece.path));
                 }
@@ -497,10 +505,8 @@ private:
     /// The hatch's pointer, its badge and the point of its tip, where it shows, lying over a piece of the run's
     /// screen or the walking stick.
     static std::vector<std::string> PointerFaults() {
-        std::vector<Driver::Target> pieces = RunHud();
-        for (const char* stick : {STICK, STICK_KNOB}) {
-            if (const std::optional<Rect> box = ScreenBox(Scene::Find(stick))) pieces.push_back({stick, *box});
-        }
+        std::vector<Driver::Target> pieces = RunHudAndStick();
+        if (const std::optional<Rect> box = ScreenBox(Scene::Find(STICK_KNOB))) pieces.push_back({STICK_KNOB, *box});
         std::vector<std::string> faults;
         const std::pair<const char*, std::optional<Rect>> parts[] = {
             {HATCH_POINTER, ScreenBox(Scene::Find(HATCH_POINTER))}, {HATCH_POINTER_TIP, PointOfTheTip()}};
@@ -536,8 +542,7 @@ private:
 
     /// The radio's speech in the drill lies over no other piece of the run's screen nor the walking stick.
     void LookAtTheSpeech(std::string_view where) {
-        std::vector<Driver::Target> pieces = RunHud();
-        if (const std::optional<Rect> stick = ScreenBox(Scene::Find(STICK))) pieces.push_back({STICK, *stick});
+        const std::vector<Driver::Target> pieces = RunHudAndStick();
         for (const Driver::Target& speech : pieces) {
             if (!speech.path.starts_with(DRILL_PANEL) || speech.path.find("/Voice/") == std::string::npos) continue;
             for (const Driver::Target& piece : pieces) {
