@@ -10,6 +10,11 @@ using namespace engine;
 
 namespace {
 
+/// How light a colour reads, 0 for black to 1 for white, by the usual weights of the three inks.
+float Lightness(const Color& color) {
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+}
+
 class ConclusionTest : public ScreensTest {
 protected:
     void SetUp() override { StartGame(); }
@@ -180,10 +185,12 @@ TEST_F(ConclusionTest, TheWayBackShowsAndATapCountsOnlyOnceTheIrisHasOpenedOnARe
     Play(EGameType::FULL);
     Enter();
     const Wrapped& hint = Get<Wrapped>("Conclusion/Tap");
+    const Wrapped& shadow = Get<Wrapped>("Conclusion/TapShadow");
     // A quick tap while the iris opens is lost, and the line that offers the way back is not there to invite it.
     for (int frame = 0; CircleFader::IsActive(); ++frame) {
         ASSERT_LT(frame, 600) << "the iris never opened";
         EXPECT_FALSE(hint.IsSwitchedOn()) << "frame " << frame;
+        EXPECT_FALSE(shadow.IsSwitchedOn()) << "frame " << frame;
         if (frame == 20) Tap({200, 200});
         Frames();
     }
@@ -194,6 +201,11 @@ TEST_F(ConclusionTest, TheWayBackShowsAndATapCountsOnlyOnceTheIrisHasOpenedOnARe
     Wait(0.5f);
     EXPECT_TRUE(hint.IsSwitchedOn());
     EXPECT_FLOAT_EQ(hint.GetColor().a, 1);
+    // The light words come up with their dark shadow, which keeps them readable over the hill.
+    EXPECT_TRUE(shadow.IsSwitchedOn());
+    EXPECT_EQ(shadow.Text(), hint.Text());
+    EXPECT_GT(shadow.GetColor().a, 0.5f);
+    EXPECT_LT(Lightness(shadow.GetColor()) * 4, Lightness(hint.GetColor())) << "a shadow darker than its words";
     Tap({200, 200});
     Wait(4);
     EXPECT_EQ(Scene::Name(), "main_menu");

@@ -63,6 +63,7 @@ void ConclusionControl::Describe(TypeBuilder<ConclusionControl>& type) {
         .Field("_conclusionRightValue", &ConclusionControl::_conclusionRightValue)
         .Field("_jingle", &ConclusionControl::_jingle)
         .Field("_tapHint", &ConclusionControl::_tapHint)
+        .Field("_tapHintShadow", &ConclusionControl::_tapHintShadow)
         .Method("End", &ConclusionControl::End)
         .Method("ExitToMenu", &ConclusionControl::ExitToMenu);
 }
@@ -73,6 +74,10 @@ void ConclusionControl::OnCreated() {
     if (_tapHint) {
         _tapHintColor = _tapHint->GetColor();
         _tapHint->SetSwitchedOn(false);
+    }
+    if (_tapHintShadow) {
+        _tapHintShadowColor = _tapHintShadow->GetColor();
+        _tapHintShadow->SetSwitchedOn(false);
     }
 }
 
@@ -200,10 +205,13 @@ void ConclusionControl::OnFrame() {
     if (CircleFader::IsActive() || _end) return;
     if (_tapHint && _tapHintShown < TAP_HINT_FADE) {
         _tapHintShown = std::min(_tapHintShown + Clock::FrameTime(), TAP_HINT_FADE);
-        Color color = _tapHintColor;
-        color.a *= _tapHintShown / TAP_HINT_FADE;
-        _tapHint->SetColor(color);
-        _tapHint->SetSwitchedOn(true);
+        for (auto [hint, color] :
+             {std::pair{_tapHint.Get(), _tapHintColor}, std::pair{_tapHintShadow.Get(), _tapHintShadowColor}}) {
+            if (!hint) continue;
+            color.a *= _tapHintShown / TAP_HINT_FADE;
+            hint->SetColor(color);
+            hint->SetSwitchedOn(true);
+        }
     }
     if (Input::IsAnyKeyHeld() || !Input::Touches().empty()) End();
 }

@@ -50,9 +50,12 @@ private:
     engine::Ref<Wrapped> _conclusionRightLabel;
     engine::Ref<Wrapped> _conclusionRightValue;
     engine::Ref<engine::AudioSource> _jingle;
-    /// "Tap to go back": hidden while the iris opens, faded in once a tap counts.
+    /// "Tap to go back": hidden while the iris opens, faded in once a tap counts, together with its soft shadow in
+    /// night ink that keeps the light words readable over the hill.
     engine::Ref<Wrapped> _tapHint;
+    engine::Ref<Wrapped> _tapHintShadow;
     engine::Color _tapHintColor;
+    engine::Color _tapHintShadowColor;
     float _tapHintShown = 0;
     bool _end = false;
 };
