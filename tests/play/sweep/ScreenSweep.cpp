@@ -124,14 +124,7 @@ std::optional<Rect> SeenBox(const Object& object) {
     Vec2 low(INFINITY), high(-INFINITY);
     for (ModelRenderer* model : object.FindAllBelow<ModelRenderer>()) {
         const std::optional<Bounds> bounds = model->WorldBounds();
-        for (int corner = 0; bounds && corner < 8; ++corner) {
-            const Vec3 at{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
-                          corner & 4 ? bounds->max.z : bounds->min.z};
-            const Vec3 seen = camera->WorldToScreen(at);
-            if (seen.z <= 0) return std::nullopt;
-            low = glm::min(low, Vec2(seen));
-            high = glm::max(high, Vec2(seen));
-        }
+        if (bounds && !TakeInOnScreen(*camera, *bounds, low, high)) return std::nullopt;
     }
     if (low.x > high.x) return std::nullopt;
     const Rect box{low.x, screen.y - high.y, high.x - low.x, high.y - low.y};

@@ -1,4 +1,4 @@
-// Where a player walks in two of the houses, and what the parent can find there.
+// Where a player walks in two of the houses, what the parent can find there, and where a thing of a house is drawn.
 #pragma once
 
 #include <algorithm>
@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "data/items/Item.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "scavenge/run/Spawner.h"
@@ -31,6 +33,21 @@ inline std::vector<SpawnPlace> SpawnPlaces() {
             {point->Path(), point->GetTransform().Position(), point->GetTransform().Rotation(), spawner->Template()});
     }
     return places;
+}
+
+/// Widens `low` and `high` to take in the screen pixels (from the bottom left, as the camera gives them) of every
+/// corner of a box in the world. False, with nothing widened past the corner met, when a corner lies behind the camera.
+inline bool TakeInOnScreen(const engine::Camera& camera, const engine::Bounds& bounds, engine::Vec2& low,
+                           engine::Vec2& high) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z};
+        const engine::Vec3 seen = camera.WorldToScreen(at);
+        if (seen.z <= 0) return false;
+        low = glm::min(low, engine::Vec2(seen));
+        high = glm::max(high, engine::Vec2(seen));
+    }
+    return true;
 }
 
 /// The living room, where the parent starts, opens on the hall with the hatch.

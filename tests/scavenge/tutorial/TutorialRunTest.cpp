@@ -254,14 +254,7 @@ std::optional<Rect> Drawn(const Object& object) {
     const std::optional<Bounds> bounds = renderer ? renderer->WorldBounds() : std::nullopt;
     if (!camera || !bounds) return std::nullopt;
     Vec2 low(INFINITY), high(-INFINITY);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
-                         corner & 4 ? bounds->max.z : bounds->min.z};
-        const Vec3 seen = camera->WorldToScreen(point);
-        if (seen.z <= 0) return std::nullopt;
-        low = glm::min(low, Vec2(seen));
-        high = glm::max(high, Vec2(seen));
-    }
+    if (!TakeInOnScreen(*camera, *bounds, low, high)) return std::nullopt;
     return Rect::Between(low, high);
 }
 
